@@ -1,0 +1,99 @@
+#include "about/about_form.h"
+
+#include "about/about_form_module.h"
+#include "toolkit/events.h"
+
+#include <QKeySequence>
+#include <QShortcut>
+
+namespace {
+
+const QString SignatureResource = QStringLiteral(":/assets/signature.gif");
+
+QFont designFont(const QFont &base, const QString &family, double points, bool bold = false,
+                 bool underline = false)
+{
+    QFont font = base;
+    font.setFamilies({family});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setUnderline(underline);
+    return font;
+}
+
+} // namespace
+
+AboutForm::AboutForm(QWidget *owner)
+    // A dialog of its owner: no taskbar entry of its own, closed with it.
+    : Form(QStringLiteral("AboutForm"), owner,
+           Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("About"));
+    if (owner)
+        setWindowIcon(owner->windowIcon());
+    setClientSizeInTwips(3810, 2055);
+    setFixedSize(size());
+    setAutoRedraw(true);
+
+    ProjectTitle = new toolkit::Label(QStringLiteral("ProjectTitle"), this, toolkit::Scale::Pixels);
+    placeInTwips(ProjectTitle, 623, 0, 2565, 555);
+    ProjectTitle->setFont(designFont(font(), QStringLiteral("Arial"), 24, true));
+    ProjectTitle->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ProjectTitle->setCaption(QStringLiteral("Typorium"));
+    ProjectTitle->setAutoSize(true);
+
+    Version = new toolkit::Label(QStringLiteral("Version"), this, toolkit::Scale::Pixels);
+    placeInTwips(Version, 3240, 300, 285, 180);
+    Version->setFont(designFont(font(), QStringLiteral("Arial"), 6.75));
+    Version->setCaption(QStringLiteral("v" TYPORIUM_VERSION));
+    Version->setAutoSize(true);
+
+    ProjectDescription = new toolkit::Label(QStringLiteral("ProjectDescription"), this, toolkit::Scale::Pixels);
+    placeInTwips(ProjectDescription, 240, 540, 3375, 495);
+    ProjectDescription->setFont(designFont(font(), QStringLiteral("Times New Roman"), 8.25));
+    ProjectDescription->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    ProjectDescription->setWordWrap(true);
+    ProjectDescription->setCaption(QStringLiteral(
+        "Shows all system fonts with a user given text string at a user given font size for quick lookup."));
+
+    Signature = new toolkit::PictureBox(QStringLiteral("Signature"), this);
+    placeInTwips(Signature, 720, 1080, 3105, 630);
+    Signature->setVisible(false);
+    Signature->setAutoSize(true);
+    Signature->setPicture(QImage(SignatureResource));
+
+    ProjectURL = new toolkit::TextBox(QStringLiteral("ProjectURL"), this);
+    placeInTwips(ProjectURL, 0, 1800, 3975, 285);
+    ProjectURL->setReadOnly(true);
+    ProjectURL->setFrame(false);
+    ProjectURL->setBackColor(toolkit::SystemColour::ButtonFace);
+    ProjectURL->setForeColor(toolkit::SystemColour::Highlight);
+    ProjectURL->setCursor(Qt::ArrowCursor);
+    ProjectURL->setFont(designFont(font(), QStringLiteral("MS Sans Serif"), 8.25, false, true));
+    ProjectURL->setText(projectAddress());
+    ProjectURL->setCursorPosition(0);
+    ProjectURL->setAccessibleName(QStringLiteral("Project page"));
+    ProjectURL->setAccessibleDescription(QStringLiteral("Double-click to open the project page"));
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    toolkit::on(ProjectURL, &toolkit::TextBox::DblClick, this, "ProjectURL.DblClick", &AboutForm::ProjectURL_DblClick);
+}
+
+QString AboutForm::projectAddress()
+{
+    return QStringLiteral("https://" TYPORIUM_PROJECT_HOST "/Projects/Typorium");
+}
+
+void AboutForm::Form_Load()
+{
+    AboutFormModule::TintSignature(*this);
+}
+
+void AboutForm::ProjectURL_DblClick()
+{
+    AboutFormModule::OpenLink(ProjectURL->Text());
+}

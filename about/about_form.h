@@ -1,0 +1,30 @@
+#pragma once
+
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/text_box.h"
+
+// The About window: the program's name, version and what it does, the
+// signature tinted to the window's colours, and the project page address,
+// which opens on a double-click.
+class AboutForm : public toolkit::Form {
+    Q_OBJECT
+public:
+    explicit AboutForm(QWidget *owner);
+
+    // The project page: the host is a build setting.
+    static QString projectAddress();
+
+protected:
+    void Form_Load() override;
+
+private:
+    void ProjectURL_DblClick();
+
+    toolkit::Label *ProjectTitle;
+    toolkit::Label *Version;
+    toolkit::Label *ProjectDescription;
+    toolkit::PictureBox *Signature;
+    toolkit::TextBox *ProjectURL;
+};

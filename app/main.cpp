@@ -1,0 +1,13 @@
+#include "app/startup.h"
+#include "font_browser/typorium.h"
+
+int main(int argc, char *argv[])
+{
+    const auto application = app::openDisplay(argc, argv);
+    if (!application)
+        return 1;
+    Typorium window;
+    app::closeOnTerminationSignals(window);
+    window.Show();
+    return QApplication::exec();
+}

@@ -1,0 +1,92 @@
+#include "app/startup.h"
+
+#include <QByteArray>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace app {
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+int signalPipe[2] = {-1, -1};
+
+void onTerminationSignal(int)
+{
+    const char byte = 1;
+    // Only async-signal-safe work here: the event loop does the rest.
+    [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
+}
+
+// While the platform plugin starts, a fatal message means no display: say
+// that in one line and leave with an error instead of a core dump. The
+// plugin's chatter leading up to it is dropped with it.
+void startupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "typorium: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set to a running one?)\n");
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    const bool platformChatter = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
+    if (!platformChatter && previousHandler)
+        previousHandler(type, context, message);
+}
+
+bool platformNamed(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> openDisplay(int &argc, char **argv)
+{
+    if (!platformNamed(argc, argv) && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "typorium: no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+        return nullptr;
+    }
+    previousHandler = qInstallMessageHandler(startupMessage);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    QApplication::setApplicationName(QStringLiteral("Typorium"));
+    QApplication::setApplicationVersion(QStringLiteral(TYPORIUM_VERSION));
+    QApplication::setOrganizationDomain(QStringLiteral("typorium.example.org"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.Typorium"));
+    return application;
+}
+
+void closeOnTerminationSignals(QWidget &window)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
+        return;
+    auto *notifier = new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char byte = 0;
+        [[maybe_unused]] const auto got = ::read(signalPipe[1], &byte, 1);
+        window.close();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+} // namespace app

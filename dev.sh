@@ -1,0 +1,47 @@
+#!/bin/sh
+# Builds Typorium and runs it or its tests, installing whatever Debian
+# packages are missing first (with sudo unless run as root).
+#   ./dev.sh run    build and start the program
+#   ./dev.sh test   build and run every test
+set -eu
+cd "$(dirname "$0")"
+
+packages="cmake ninja-build g++ qt6-base-dev qt6-wayland libgtest-dev libbenchmark-dev
+          xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2"
+
+install_missing() {
+    missing=""
+    for package in $packages; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing="$missing $package"
+        fi
+    done
+    [ -z "$missing" ] && return 0
+    echo "Installing:$missing"
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+}
+
+build() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build
+}
+
+case "${1:-}" in
+run)
+    install_missing
+    build
+    exec build/typorium
+    ;;
+test)
+    install_missing
+    build
+    cd build && ctest --output-on-failure -j "$(nproc)"
+    ;;
+*)
+    echo "usage: $0 run|test" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,221 @@
+#include "font_browser/typorium.h"
+
+#include "about/about_form.h"
+#include "font_browser/size_rules.h"
+#include "toolkit/events.h"
+#include "toolkit/screen.h"
+#include "toolkit/shell.h"
+
+using toolkit::Int16;
+using toolkit::wrap16;
+
+namespace {
+
+// The window was designed for an 8-point interface font at 96 DPI; its
+// controls keep the desktop's family at that size so that they fit.
+constexpr int DesignFontPixels = 11;
+
+const QString DefaultSampleText = QStringLiteral("Font Text");
+
+toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
+{
+    auto *specimen = new toolkit::Label(QString(), frame, toolkit::Scale::Twips);
+    QFont font = specimen->font();
+    font.setFamilies({QStringLiteral("Script")});
+    font.setPointSize(24);
+    font.setBold(true);
+    specimen->setFont(font);
+    specimen->setCaption(DefaultSampleText);
+    specimen->setBackColor(toolkit::SystemColour::Highlight);
+    specimen->setBackStyle(0);
+    specimen->setGeometry(0, 0, toolkit::Screen::twipsToPixelsX(1275), toolkit::Screen::twipsToPixelsY(540));
+    specimen->setAutoSize(true);
+    return specimen;
+}
+
+} // namespace
+
+Typorium::Typorium()
+    : Form(QStringLiteral("Typorium"), nullptr, Qt::Window)
+    , FontFrame(new toolkit::Frame(QStringLiteral("FontFrame"), this))
+    , Labels(QStringLiteral("Labels"), makeFirstSpecimen(FontFrame))
+{
+    setWindowTitle(QStringLiteral("Typorium"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/assets/icons/%1/typorium.png").arg(size));
+    setWindowIcon(icon);
+    QFont designFont = font();
+    designFont.setPixelSize(DesignFontPixels);
+    // The specimens set their own font, so they keep it.
+    setFont(designFont);
+
+    FontSizeLabel = new toolkit::Label(QStringLiteral("FontSizeLabel"), this, toolkit::Scale::Pixels);
+    placeInTwips(FontSizeLabel, 0, 0, 750, 195);
+    FontSizeLabel->setCaption(QStringLiteral("Font Size: "));
+    FontSizeLabel->setAutoSize(true);
+
+    FontSizeText = new toolkit::TextBox(QStringLiteral("FontSizeText"), this);
+    placeInTwips(FontSizeText, 720, -30, 375, 285);
+    FontSizeText->setText(QStringLiteral("24"));
+    FontSizeText->setMaxLength(3);
+    FontSizeText->setAccessibleName(QStringLiteral("Font size"));
+    FontSizeLabel->setBuddy(FontSizeText);
+
+    FontSizeUp = new QPushButton(QStringLiteral("+"), this);
+    FontSizeUp->setObjectName(QStringLiteral("FontSizeUp"));
+    placeInTwips(FontSizeUp, 1080, 0, 255, 255);
+    FontSizeUp->setAccessibleDescription(QStringLiteral("Increase the font size by one point"));
+
+    FontSizeDown = new QPushButton(QStringLiteral("-"), this);
+    FontSizeDown->setObjectName(QStringLiteral("FontSizeDown"));
+    placeInTwips(FontSizeDown, 1320, 0, 255, 255);
+    FontSizeDown->setAccessibleDescription(QStringLiteral("Decrease the font size by one point"));
+
+    FontText = new toolkit::TextBox(QStringLiteral("FontText"), this);
+    placeInTwips(FontText, 0, 360, 1575, 285);
+    FontText->setText(DefaultSampleText);
+    FontText->setAccessibleName(QStringLiteral("Sample text"));
+
+    CapFonts = new toolkit::CheckBox(QStringLiteral("CapFonts"), QStringLiteral("Cap displayed fonts to list"), this);
+    placeInTwips(CapFonts, 1680, 0, 1335, 375);
+    CapFonts->setValue(1);
+
+    AboutButton = new QPushButton(QStringLiteral("About"), this);
+    AboutButton->setObjectName(QStringLiteral("AboutButton"));
+    placeInTwips(AboutButton, 1680, 390, 1335, 255);
+
+    FontList = new toolkit::ListBox(QStringLiteral("FontList"), this);
+    placeInTwips(FontList, 0, 720, 3015, 2790);
+    FontList->setSorted(true);
+    FontList->setAccessibleName(QStringLiteral("Installed fonts"));
+
+    placeInTwips(FontFrame, 3045, 0, 3000, 1815);
+    FontFrame->setAccessibleName(QStringLiteral("Specimens"));
+    FontFrame->lower();
+
+    setClientSizeInTwips(8535, 5385);
+
+    using toolkit::on;
+    on(FontList, &toolkit::ListBox::Click, this, "FontList.Click", &Typorium::FontList_Click);
+    on(FontList, &toolkit::ListBox::Scroll, this, "FontList.Scroll", &Typorium::FontList_Scroll);
+    on(CapFonts, &toolkit::CheckBox::Click, this, "CapFonts.Click", &Typorium::CapFonts_Click);
+    on(FontText, &toolkit::TextBox::Change, this, "FontText.Change", &Typorium::FontText_Change);
+    on(FontText, &toolkit::TextBox::LostFocus, this, "FontText.LostFocus", &Typorium::FontText_LostFocus);
+    on(&Labels, &toolkit::LabelArray::Click, this, "Labels.Click", &Typorium::Labels_Click);
+    on(AboutButton, &QPushButton::clicked, this, "AboutButton.Click", &Typorium::AboutButton_Click);
+    on(FontSizeText, &toolkit::TextBox::KeyDown, this, "FontSizeText.KeyDown", &Typorium::FontSizeText_KeyDown);
+    on(FontSizeText, &toolkit::TextBox::Change, this, "FontSizeText.Change", &Typorium::FontSizeText_Change);
+    on(FontSizeText, &toolkit::TextBox::LostFocus, this, "FontSizeText.LostFocus", &Typorium::FontSizeText_LostFocus);
+    on(FontSizeUp, &QPushButton::clicked, this, "FontSizeUp.Click", &Typorium::FontSizeUp_Click);
+    on(FontSizeDown, &QPushButton::clicked, this, "FontSizeDown.Click", &Typorium::FontSizeDown_Click);
+}
+
+void Typorium::Form_Load()
+{
+    const int fonts = toolkit::Screen::FontCount();
+    for (int i = 0; i < fonts; ++i)
+        FontList->AddItem(toolkit::Screen::Fonts(i));
+    LabelsInUse = 1;
+    FontSizeText_Change();
+}
+
+void Typorium::Form_Resize()
+{
+    ArrangeSpecimens();
+}
+
+void Typorium::Form_Unload()
+{
+    toolkit::EndProgram();
+}
+
+void Typorium::FontList_Click()
+{
+    ArrangeSpecimens();
+}
+
+void Typorium::FontList_Scroll()
+{
+    ArrangeSpecimens();
+}
+
+void Typorium::CapFonts_Click()
+{
+    ArrangeSpecimens();
+}
+
+void Typorium::FontText_Change()
+{
+    // A blank sample text is left alone while the user types; the
+    // specimens keep their old caption.
+    if (!size_rules::trimSpaces(FontText->Text()).isEmpty())
+        ArrangeSpecimens();
+}
+
+void Typorium::FontText_LostFocus()
+{
+    if (size_rules::trimSpaces(FontText->Text()).isEmpty())
+        FontText->setText(DefaultSampleText);
+}
+
+void Typorium::Labels_Click(int index)
+{
+    FontList->setListIndex(wrap16(FontList->TopIndex() + index));
+}
+
+void Typorium::FontSizeText_KeyDown()
+{
+    SavedCaret = wrap16(FontSizeText->SelStart());
+}
+
+void Typorium::FontSizeText_Change()
+{
+    const QString text = FontSizeText->Text();
+    // An empty box is left alone while the user types.
+    if (text.isEmpty())
+        return;
+    if (const auto size = size_rules::acceptedSize(text)) {
+        CurrentSize = *size;
+        // Rewrites 2.5 as 2 and 0 as 1; the nested Change lays out first.
+        setSizeText(CurrentSize);
+        ArrangeSpecimens();
+    } else {
+        // The rewrite raises a nested Change that accepts the old size.
+        setSizeText(CurrentSize);
+        FontSizeText->setSelStart(SavedCaret);
+        FontSizeText->setSelLength(0);
+        toolkit::Beep();
+    }
+}
+
+void Typorium::FontSizeText_LostFocus()
+{
+    setSizeText(CurrentSize);
+}
+
+void Typorium::FontSizeUp_Click()
+{
+    // No bounds here: the size rule lifts anything under 1 to 1.
+    CurrentSize = wrap16(CurrentSize + 1);
+    setSizeText(CurrentSize);
+}
+
+void Typorium::FontSizeDown_Click()
+{
+    CurrentSize = wrap16(CurrentSize - 1);
+    setSizeText(CurrentSize);
+}
+
+void Typorium::setSizeText(Int16 size)
+{
+    FontSizeText->setText(size_rules::decimalText(size));
+}
+
+void Typorium::AboutButton_Click()
+{
+    // One window at a time: a second click brings the open one up again.
+    if (!m_about)
+        m_about = new AboutForm(this);
+    m_about->Show();
+}

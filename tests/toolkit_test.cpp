@@ -1,0 +1,231 @@
+#include "support.h"
+
+#include "toolkit/events.h"
+#include "toolkit/failure.h"
+#include "toolkit/label_array.h"
+#include "toolkit/list_box.h"
+#include "toolkit/screen.h"
+#include "toolkit/text_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace toolkit;
+
+TEST(Toolkit, TwipsPerPixelFollowsTheLogicalDpi)
+{
+    EXPECT_DOUBLE_EQ(Screen::TwipsPerPixelX(), 15.0);
+    EXPECT_DOUBLE_EQ(Screen::TwipsPerPixelY(), 15.0);
+    EXPECT_EQ(Screen::twipsToPixelsY(720), 48);
+}
+
+TEST(Toolkit, FontsAreThePinnedFamiliesEachOnce)
+{
+    QStringList fonts;
+    for (int i = 0; i < Screen::FontCount(); ++i)
+        fonts << Screen::Fonts(i);
+    EXPECT_EQ(fonts.size(), QSet<QString>(fonts.begin(), fonts.end()).size());
+    for (const char *family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", "Liberation Sans",
+                               "Liberation Serif", "Liberation Mono"})
+        EXPECT_TRUE(fonts.contains(QString::fromLatin1(family))) << family << " in " << fonts.join(", ").toStdString();
+    for (const QString &font : fonts)
+        EXPECT_FALSE(font.contains(u'[')) << "foundry left in " << font.toStdString();
+    EXPECT_THROW(Screen::Fonts(Screen::FontCount()), ToolkitFailure);
+}
+
+TEST(Toolkit, FailuresStopAtTheEventBoundary)
+{
+    WarningCapture warnings;
+    bool after = false;
+    deliver("Test.Click", [] { refuse(QStringLiteral("no such thing")); });
+    deliver("Test.Change", [] { throw std::runtime_error("plain failure"); });
+    deliver("Test.Resize", [&] { after = true; });
+    EXPECT_TRUE(after);
+    ASSERT_EQ(warnings.messages().size(), 2);
+    EXPECT_TRUE(warnings.messages().at(0).contains(QStringLiteral("Test.Click failed: no such thing")));
+    EXPECT_TRUE(warnings.messages().at(1).contains(QStringLiteral("Test.Change failed: plain failure")));
+}
+
+TEST(Toolkit, SkippingHelpersTreatRefusalsAsTheRulesSay)
+{
+    int steps = 0;
+    skipOnFailure([&] { refuse(QStringLiteral("x")); });
+    skipOnFailure([&] { ++steps; });
+    EXPECT_EQ(steps, 1);
+    EXPECT_TRUE(metOrFailed([]() -> bool { refuse(QStringLiteral("x")); }));
+    EXPECT_FALSE(metOrFailed([] { return false; }));
+    EXPECT_FALSE(holdsWithoutFailure([]() -> bool { refuse(QStringLiteral("x")); }));
+    EXPECT_TRUE(holdsWithoutFailure([] { return true; }));
+}
+
+TEST(ToolkitListBox, RowsAreThirteenPixelsInsideATwoPixelFrame)
+{
+    QWidget window;
+    ListBox list(QStringLiteral("List"), &window);
+    for (int i = 0; i < 40; ++i)
+        list.AddItem(QStringLiteral("Row %1").arg(i, 2, 10, QLatin1Char('0')));
+    list.setGeometry(0, 48, 200, 100);
+    list.setHeight(7 * 13 + 4);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(list.frameWidth(), 2);
+    EXPECT_EQ(list.viewport()->height(), 7 * 13);
+    EXPECT_EQ(list.visualItemRect(list.item(0)).height(), 13);
+    EXPECT_EQ(list.visualItemRect(list.item(6)).bottom(), 7 * 13 - 1);
+    EXPECT_EQ(list.Top(), 48);
+    EXPECT_THROW(list.setHeight(-9), ToolkitFailure);
+    EXPECT_EQ(list.Height(), 7 * 13 + 4);
+}
+
+TEST(ToolkitListBox, SortedIsCaseInsensitiveAlphabetical)
+{
+    ListBox list(QStringLiteral("List"), nullptr);
+    list.setSorted(true);
+    for (const char *name : {"beta", "Alpha", "gamma", "Delta", "alpha2", "Beta"})
+        list.AddItem(QString::fromLatin1(name));
+    QStringList rows;
+    for (int i = 0; i < list.ListCount(); ++i)
+        rows << list.List(i);
+    EXPECT_EQ(rows, (QStringList{"Alpha", "alpha2", "beta", "Beta", "Delta", "gamma"}));
+    EXPECT_THROW(list.List(6), ToolkitFailure);
+}
+
+TEST(ToolkitListBox, ScrollIsRaisedWhateverMovesTheTopRow)
+{
+    QWidget window;
+    ListBox list(QStringLiteral("List"), &window);
+    for (int i = 0; i < 50; ++i)
+        list.AddItem(QStringLiteral("Row %1").arg(i));
+    list.setGeometry(0, 0, 200, 5 * 13 + 4);
+    window.show();
+    QApplication::processEvents();
+    QSignalSpy scrolls(&list, &ListBox::Scroll);
+    QSignalSpy clicks(&list, &ListBox::Click);
+
+    list.setListIndex(20); // a row out of view: scrolled to, then Click
+    EXPECT_EQ(list.ListIndex(), 20);
+    EXPECT_EQ(list.TopIndex(), 16);
+    EXPECT_EQ(scrolls.count(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+
+    list.setFocus();
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.ListIndex(), 21);
+    EXPECT_EQ(list.TopIndex(), 17);
+    EXPECT_EQ(scrolls.count(), 2);
+    EXPECT_EQ(clicks.count(), 2);
+
+    list.verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_GT(list.TopIndex(), 17);
+    EXPECT_EQ(scrolls.count(), 3);
+    EXPECT_EQ(clicks.count(), 2);
+
+    list.setListIndex(-1);
+    EXPECT_EQ(list.ListIndex(), -1);
+    EXPECT_THROW(list.setListIndex(50), ToolkitFailure);
+}
+
+TEST(ToolkitTextBox, MaxLengthLimitsTypingButNotTheProgram)
+{
+    QWidget window;
+    TextBox box(QStringLiteral("Box"), &window);
+    box.setMaxLength(3);
+    window.show();
+    box.setFocus();
+    QTest::keyClicks(&box, QStringLiteral("12345"));
+    EXPECT_EQ(box.Text(), QStringLiteral("123"));
+    box.setText(QStringLiteral("10000"));
+    EXPECT_EQ(box.Text(), QStringLiteral("10000"));
+    // Editing a longer text never makes it longer still.
+    QTest::keyClick(&box, Qt::Key_End);
+    QTest::keyClick(&box, Qt::Key_7);
+    EXPECT_EQ(box.Text(), QStringLiteral("10000"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    EXPECT_EQ(box.Text(), QStringLiteral("1000"));
+}
+
+TEST(ToolkitTextBox, ChangeOnlyForADifferentTextAndKeyDownBeforeTheKey)
+{
+    QWidget window;
+    TextBox box(QStringLiteral("Box"), &window);
+    window.show();
+    box.setFocus();
+    QSignalSpy changes(&box, &TextBox::Change);
+    box.setText(QStringLiteral("a"));
+    box.setText(QStringLiteral("a"));
+    EXPECT_EQ(changes.count(), 1);
+
+    QString textAtKeyDown;
+    QObject::connect(&box, &TextBox::KeyDown, &box, [&] { textAtKeyDown = box.Text(); });
+    QTest::keyClick(&box, Qt::Key_B);
+    EXPECT_EQ(textAtKeyDown, QStringLiteral("a"));
+    EXPECT_EQ(box.Text(), QStringLiteral("ab"));
+    EXPECT_EQ(changes.count(), 2);
+}
+
+TEST(ToolkitLabel, CaptionIsPlainTextAndAutoSizeFitsIt)
+{
+    QWidget frame;
+    Label label(QStringLiteral("L"), &frame, Scale::Twips);
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("<b>&Bold</b>"));
+    EXPECT_EQ(label.Caption(), QStringLiteral("<b>&Bold</b>"));
+    const double narrow = label.Width();
+    label.setCaption(QStringLiteral("<b>&Bold</b> and a longer caption"));
+    EXPECT_GT(label.Width(), narrow);
+    EXPECT_DOUBLE_EQ(label.Width(), label.width() * 15.0);
+
+    const double shortHeight = label.Height();
+    label.setFontSize(48);
+    EXPECT_GT(label.Height(), shortHeight);
+    EXPECT_THROW(label.setFontSize(0), ToolkitFailure);
+    EXPECT_THROW(label.setFontSize(MaxFontSize + 1), ToolkitFailure);
+    EXPECT_EQ(label.FontSize(), 48);
+    label.setLeft(300);
+    EXPECT_EQ(label.x(), 20);
+}
+
+TEST(ToolkitLabelArray, ElementsCopyElementZeroAndLoadOnce)
+{
+    QWidget frame;
+    auto *first = new Label(QString(), &frame, Scale::Twips);
+    QFont font = first->font();
+    font.setBold(true);
+    font.setPointSize(30);
+    first->setFont(font);
+    first->setBackColor(SystemColour::Highlight);
+    first->setCaption(QStringLiteral("Sample"));
+    first->setAutoSize(true);
+    LabelArray labels(QStringLiteral("Labels"), first);
+
+    labels.Load(3);
+    Label &copy = labels(3);
+    EXPECT_EQ(copy.objectName(), QStringLiteral("Labels(3)"));
+    EXPECT_FALSE(copy.Visible());
+    EXPECT_TRUE(copy.FontBold());
+    EXPECT_EQ(copy.FontSize(), 30);
+    EXPECT_EQ(copy.Caption(), QStringLiteral("Sample"));
+    EXPECT_EQ(copy.BackColor(), SystemColour::Highlight);
+    EXPECT_TRUE(copy.AutoSize());
+    EXPECT_THROW(labels.Load(3), ToolkitFailure);
+    EXPECT_THROW(labels(2), ToolkitFailure);
+
+    QSignalSpy clicks(&labels, &LabelArray::Click);
+    frame.show();
+    copy.show();
+    QTest::mouseClick(&copy, Qt::LeftButton);
+    ASSERT_EQ(clicks.count(), 1);
+    EXPECT_EQ(clicks.at(0).at(0).toInt(), 3);
+}
+
+TEST(ToolkitForm, ControlsAreFoundByNameAndKind)
+{
+    MainWindow window;
+    EXPECT_NO_THROW(window.form().control<ListBox>(QStringLiteral("FontList")));
+    EXPECT_THROW(window.form().control<ListBox>(QStringLiteral("FontText")), ToolkitFailure);
+    EXPECT_THROW(window.form().control<ListBox>(QStringLiteral("NoSuchControl")), ToolkitFailure);
+}

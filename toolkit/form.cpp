@@ -1,0 +1,105 @@
+#include "toolkit/form.h"
+
+#include "toolkit/failure.h"
+#include "toolkit/screen.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace toolkit {
+
+Form::Form(const QString &name, QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
+    , m_dc(*this, m_surface, QPalette::Window)
+{
+    setObjectName(name);
+}
+
+void Form::Load()
+{
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    const QByteArray event = objectName().toUtf8() + ".Load";
+    deliver(event.constData(), [this] { Form_Load(); });
+}
+
+void Form::Show()
+{
+    Load();
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        centreOnScreen();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::Refresh()
+{
+    repaint();
+}
+
+void Form::setAutoRedraw(bool autoRedraw)
+{
+    m_autoRedraw = autoRedraw;
+    if (m_autoRedraw && m_surface.size() != size()) {
+        QImage grown(size(), QImage::Format_ARGB32_Premultiplied);
+        grown.fill(Qt::transparent);
+        if (!m_surface.isNull()) {
+            QPainter painter(&grown);
+            painter.drawImage(0, 0, m_surface);
+        }
+        m_surface = grown;
+    }
+}
+
+void Form::paintEvent(QPaintEvent *)
+{
+    if (!m_autoRedraw)
+        return;
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_surface);
+}
+
+void Form::placeInTwips(QWidget *control, int left, int top, int width, int height)
+{
+    control->setGeometry(Screen::twipsToPixelsX(left), Screen::twipsToPixelsY(top),
+                         Screen::twipsToPixelsX(width), Screen::twipsToPixelsY(height));
+}
+
+void Form::setClientSizeInTwips(int width, int height)
+{
+    resize(Screen::twipsToPixelsX(width), Screen::twipsToPixelsY(height));
+}
+
+void Form::centreOnScreen()
+{
+    const QScreen *target = screen();
+    if (!target)
+        return;
+    QRect frame = geometry();
+    frame.moveCenter(target->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The persistent surface grows with the window and keeps what it holds.
+    if (m_autoRedraw)
+        setAutoRedraw(true);
+    const QByteArray name = objectName().toUtf8() + ".Resize";
+    deliver(name.constData(), [this] { Form_Resize(); });
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    const QByteArray name = objectName().toUtf8() + ".Unload";
+    deliver(name.constData(), [this] { Form_Unload(); });
+    event->accept();
+}
+
+} // namespace toolkit

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "toolkit/colours.h"
+
+#include <QLabel>
+
+namespace toolkit {
+
+// Specimens above this size (points) are refused: at 1000 pt one line is
+// already some 1,300 pixels, beyond any screen, and Qt's cost for a glyph
+// grows with its area.
+inline constexpr double MaxFontSize = 1000.0;
+
+enum class Scale { Pixels, Twips };
+
+// A text label. Its caption is plain text, shown as given. With AutoSize it
+// fits its caption at once, so Width and Height read straight after a
+// change are the rendered text's extent. Its place and size are read and
+// set in the units of its container. BackStyle 0 is transparent, 1 opaque
+// in BackColor. Click is raised by a click of the left mouse button.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(const QString &name, QWidget *parent, Scale scale);
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString &caption);
+
+    QString FontName() const { return font().family(); }
+    // Shows the family's own glyphs only: a missing glyph is not drawn
+    // from another font, since the user is judging this one.
+    void setFontName(const QString &family);
+    double FontSize() const { return font().pointSizeF(); }
+    // Sizes of 0 or less, or above MaxFontSize, are refused.
+    void setFontSize(double points);
+    bool FontBold() const { return font().bold(); }
+    void setFontBold(bool bold);
+
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setLeft(double left);
+    void setTop(double top);
+
+    // Its own setting, whether or not its container is shown.
+    bool Visible() const { return !isHidden(); }
+
+    int BackStyle() const { return m_backStyle; }
+    void setBackStyle(int style);
+    SystemColour BackColor() const { return m_backColor; }
+    void setBackColor(SystemColour colour);
+
+    bool AutoSize() const { return m_autoSize; }
+    void setAutoSize(bool autoSize);
+
+    Scale scale() const { return m_scale; }
+
+signals:
+    void Click();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void fitCaption();
+    double unitsPerPixelX() const;
+    double unitsPerPixelY() const;
+
+    Scale m_scale;
+    int m_backStyle = 0;
+    SystemColour m_backColor = SystemColour::ButtonFace;
+    bool m_autoSize = false;
+};
+
+} // namespace toolkit

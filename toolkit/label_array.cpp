@@ -1,0 +1,62 @@
+#include "toolkit/label_array.h"
+
+#include "toolkit/failure.h"
+
+#include <algorithm>
+
+namespace toolkit {
+
+LabelArray::LabelArray(const QString &name, Label *first)
+    : m_name(name)
+{
+    first->setObjectName(QStringLiteral("%1(0)").arg(name));
+    adopt(0, first);
+}
+
+bool LabelArray::isLoaded(int index) const
+{
+    return index >= 0 && index < static_cast<int>(m_elements.size()) && m_elements[index];
+}
+
+int LabelArray::loadedCount() const
+{
+    return static_cast<int>(std::count_if(m_elements.begin(), m_elements.end(),
+                                          [](const Label *element) { return element != nullptr; }));
+}
+
+Label &LabelArray::operator()(int index) const
+{
+    if (!isLoaded(index))
+        refuse(QStringLiteral("%1(%2): control array element does not exist").arg(m_name).arg(index));
+    return *m_elements[index];
+}
+
+void LabelArray::Load(int index)
+{
+    if (index < 0)
+        refuse(QStringLiteral("%1(%2): invalid index").arg(m_name).arg(index));
+    if (isLoaded(index))
+        refuse(QStringLiteral("%1(%2): object already loaded").arg(m_name).arg(index));
+    const Label &first = *m_elements[0];
+    auto *element = new Label(QStringLiteral("%1(%2)").arg(m_name).arg(index),
+                              first.parentWidget(), first.scale());
+    element->hide();
+    element->setFont(first.font());
+    element->setAlignment(first.alignment());
+    element->setBackColor(first.BackColor());
+    element->setBackStyle(first.BackStyle());
+    element->setCaption(first.Caption());
+    element->setAutoSize(first.AutoSize());
+    element->setAccessibleDescription(first.accessibleDescription());
+    adopt(index, element);
+}
+
+void LabelArray::adopt(int index, Label *element)
+{
+    if (index >= static_cast<int>(m_elements.size()))
+        m_elements.resize(index + 1, nullptr);
+    m_elements[index] = element;
+    connect(element, &Label::Click, this, [this, index] { emit Click(index); });
+}
+
+} // namespace toolkit

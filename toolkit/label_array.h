@@ -1,0 +1,36 @@
+#pragma once
+
+#include "toolkit/label.h"
+
+#include <QObject>
+
+#include <vector>
+
+namespace toolkit {
+
+// A control array of labels. Element 0 is made at design time; element i
+// is loaded at run time as a hidden copy of element 0's settings and named
+// "Name(i)". Click reports the element's index.
+class LabelArray : public QObject {
+    Q_OBJECT
+public:
+    LabelArray(const QString &name, Label *first);
+
+    // Loading an element that exists already is refused.
+    void Load(int index);
+    // An element that is not loaded is refused.
+    Label &operator()(int index) const;
+    bool isLoaded(int index) const;
+    int loadedCount() const;
+
+signals:
+    void Click(int index);
+
+private:
+    void adopt(int index, Label *element);
+
+    QString m_name;
+    std::vector<Label *> m_elements;
+};
+
+} // namespace toolkit

@@ -1,0 +1,140 @@
+#include "toolkit/list_box.h"
+
+#include "toolkit/failure.h"
+
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+class FixedRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), ListBoxRowHeight};
+    }
+};
+
+// The desktop's font, at the largest size whose lines fit a row.
+QFont fontFittingRow(QFont font)
+{
+    for (int pixels = ListBoxRowHeight; pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() <= ListBoxRowHeight)
+            break;
+    }
+    return font;
+}
+
+} // namespace
+
+ListBox::ListBox(const QString &name, QWidget *parent)
+    : QListWidget(parent)
+{
+    setObjectName(name);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(ListBoxFrameWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setItemDelegate(new FixedRowDelegate(this));
+    setFont(fontFittingRow(font()));
+
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!m_settingIndex)
+            emit Click();
+    });
+    // Per-item scrolling makes the scroll bar's value the first visible row.
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ListBox::Scroll);
+}
+
+void ListBox::AddItem(const QString &item)
+{
+    int row = count();
+    if (m_sorted) {
+        // Binary search over the rows already in order.
+        int low = 0;
+        int high = count();
+        while (low < high) {
+            const int mid = (low + high) / 2;
+            if (QString::compare(this->item(mid)->text(), item, Qt::CaseInsensitive) <= 0)
+                low = mid + 1;
+            else
+                high = mid;
+        }
+        row = low;
+    }
+    insertItem(row, item);
+}
+
+QString ListBox::List(int row) const
+{
+    const QListWidgetItem *found = item(row);
+    if (!found)
+        refuse(QStringLiteral("%1.List(%2): no such row").arg(objectName()).arg(row));
+    return found->text();
+}
+
+int ListBox::ListIndex() const
+{
+    const QModelIndexList selected = selectionModel()->selectedRows();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void ListBox::setListIndex(int row)
+{
+    if (row < -1 || row >= count())
+        refuse(QStringLiteral("%1.ListIndex = %2: no such row").arg(objectName()).arg(row));
+    m_settingIndex = true;
+    if (row == -1) {
+        clearSelection();
+        setCurrentIndex(QModelIndex());
+    } else {
+        scrollRowIntoView(row);
+        setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    }
+    m_settingIndex = false;
+    emit Click();
+}
+
+int ListBox::TopIndex() const
+{
+    return verticalScrollBar()->value();
+}
+
+void ListBox::setTopIndex(int row)
+{
+    if (row < 0 || row >= std::max(1, count()))
+        refuse(QStringLiteral("%1.TopIndex = %2: no such row").arg(objectName()).arg(row));
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(row);
+}
+
+void ListBox::scrollRowIntoView(int row)
+{
+    // The scroll bar's range follows the rows only once Qt has laid them out.
+    executeDelayedItemsLayout();
+    const int visibleRows = std::max(1, viewport()->height() / ListBoxRowHeight);
+    const int top = TopIndex();
+    if (row < top)
+        verticalScrollBar()->setValue(row);
+    else if (row >= top + visibleRows)
+        verticalScrollBar()->setValue(row - visibleRows + 1);
+}
+
+void ListBox::setHeight(int height)
+{
+    if (height < 0)
+        refuse(QStringLiteral("%1.Height = %2: invalid property value").arg(objectName()).arg(height));
+    resize(width(), height);
+}
+
+} // namespace toolkit

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace toolkit {
+
+// Rows of a list box are exactly this high, pixels.
+inline constexpr int ListBoxRowHeight = 13;
+// Frame width on each side, pixels: Height = n * 13 + 4 shows n whole rows.
+inline constexpr int ListBoxFrameWidth = 2;
+
+// A list box of text rows, placed in its window's pixels. Click is raised
+// whenever the selected row changes or ListIndex is set; Scroll whenever
+// the first visible row changes, whatever moved it.
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ListBox(const QString &name, QWidget *parent);
+
+    // Inserts in case-insensitive alphabetical order when Sorted.
+    void AddItem(const QString &item);
+    QString List(int row) const;
+    int ListCount() const { return count(); }
+
+    // The selected row, -1 for none. Setting it scrolls the row into view,
+    // selects it and raises Click.
+    int ListIndex() const;
+    void setListIndex(int row);
+
+    // The first visible row.
+    int TopIndex() const;
+    void setTopIndex(int row);
+
+    bool Sorted() const { return m_sorted; }
+    void setSorted(bool sorted) { m_sorted = sorted; }
+
+    int Top() const { return y(); }
+    int Height() const { return height(); }
+    // A negative height is refused.
+    void setHeight(int height);
+
+signals:
+    void Click();
+    void Scroll();
+
+private:
+    void scrollRowIntoView(int row);
+
+    bool m_sorted = false;
+    bool m_settingIndex = false;
+};
+
+} // namespace toolkit

@@ -1,0 +1,145 @@
+#include "toolkit/text_box.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace toolkit {
+
+namespace {
+
+// Enforces the box's MaxLength on what the user types or pastes. Qt's own
+// maxLength would also cut what the program writes, which the box must keep.
+class TypingLimit : public QValidator {
+public:
+    explicit TypingLimit(TextBox *box)
+        : QValidator(box)
+        , m_box(box)
+    {
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        const int limit = m_box->MaxLength();
+        if (limit <= 0 || m_box->writingFromProgram())
+            return Acceptable;
+        // A text the program made longer than the limit may still be edited,
+        // but typing never makes it longer than it was.
+        const int allowed = std::max<int>(limit, m_box->textBeforeEdit().size());
+        const int excess = static_cast<int>(input.size()) - allowed;
+        if (excess > 0) {
+            // The characters just inserted end at the caret: drop the last of them.
+            const int from = std::max(0, pos - excess);
+            input.remove(from, excess);
+            pos = from;
+        }
+        return Acceptable;
+    }
+
+private:
+    TextBox *m_box;
+};
+
+} // namespace
+
+TextBox::TextBox(const QString &name, QWidget *parent)
+    : QLineEdit(parent)
+{
+    setObjectName(name);
+    setValidator(new TypingLimit(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString &value) {
+        m_textBeforeEdit = value;
+        emit Change();
+    });
+}
+
+void TextBox::setText(const QString &value)
+{
+    if (value == text())
+        return;
+    const bool outer = m_programWrite;
+    m_programWrite = true;
+    QLineEdit::setText(value);
+    m_programWrite = outer;
+}
+
+int TextBox::SelStart() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}
+
+void TextBox::setSelStart(int position)
+{
+    deselect();
+    setCursorPosition(std::clamp<int>(position, 0, text().size()));
+}
+
+void TextBox::setSelLength(int length)
+{
+    const int start = SelStart();
+    if (length <= 0) {
+        setSelStart(start);
+        return;
+    }
+    setSelection(start, std::min<int>(length, text().size() - start));
+}
+
+void TextBox::setBackColor(SystemColour colour)
+{
+    m_backColor = colour;
+    m_ownColours = true;
+    applyColours();
+}
+
+void TextBox::setForeColor(SystemColour colour)
+{
+    m_foreColor = colour;
+    m_ownColours = true;
+    applyColours();
+}
+
+void TextBox::applyColours()
+{
+    if (!m_ownColours)
+        return;
+    // The scheme's colours, as the window around the box has them now.
+    const QPalette scheme = parentWidget() ? parentWidget()->palette() : QPalette();
+    QPalette own = palette();
+    own.setColor(QPalette::Base, scheme.color(paletteRole(m_backColor)));
+    own.setColor(QPalette::Text, scheme.color(paletteRole(m_foreColor)));
+    m_applyingColours = true;
+    setPalette(own);
+    m_applyingColours = false;
+}
+
+void TextBox::changeEvent(QEvent *event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && !m_applyingColours)
+        applyColours();
+}
+
+void TextBox::keyPressEvent(QKeyEvent *event)
+{
+    emit KeyDown(event->key(), event->modifiers());
+    QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    // Focus lent to a context menu or to another application is not
+    // focus moving to another control of the window.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        emit LostFocus();
+}
+
+void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit DblClick();
+}
+
+} // namespace toolkit

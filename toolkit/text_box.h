@@ -1,0 +1,64 @@
+#pragma once
+
+#include "toolkit/colours.h"
+
+#include <QLineEdit>
+
+namespace toolkit {
+
+// A single-line text box. Setting Text to a different value raises Change
+// before the assignment returns; KeyDown is raised before the key changes
+// anything; MaxLength limits what the user types or pastes, never what the
+// program writes.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TextBox(const QString &name, QWidget *parent);
+
+    QString Text() const { return text(); }
+    void setText(const QString &value);
+
+    // The caret, or the start of the selection.
+    int SelStart() const;
+    // Moves the caret and selects nothing; clamped to the text.
+    void setSelStart(int position);
+    int SelLength() const { return selectedText().size(); }
+    void setSelLength(int length);
+
+    int MaxLength() const { return m_maxLength; }
+    void setMaxLength(int length) { m_maxLength = length; }
+    // Colours from the desktop's scheme, kept as roles so that they follow
+    // it when it changes.
+    void setBackColor(SystemColour colour);
+    void setForeColor(SystemColour colour);
+
+    bool writingFromProgram() const { return m_programWrite; }
+    // The text as it stood before the edit under way (Qt validates an
+    // edit after it has changed the text).
+    const QString &textBeforeEdit() const { return m_textBeforeEdit; }
+
+signals:
+    void Change();
+    void KeyDown(int key, Qt::KeyboardModifiers shift);
+    void LostFocus();
+    void DblClick();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyColours();
+
+    SystemColour m_backColor = SystemColour::Window;
+    SystemColour m_foreColor = SystemColour::WindowText;
+    bool m_ownColours = false;
+    bool m_applyingColours = false;
+    int m_maxLength = 0; // 0: no limit
+    bool m_programWrite = false;
+    QString m_textBeforeEdit;
+};
+
+} // namespace toolkit
