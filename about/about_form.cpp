@@ -3,8 +3,7 @@
 #include "about/about_form_module.h"
 #include "toolkit/events.h"
 
-#include <QKeySequence>
-#include <QShortcut>
+#include <QKeyEvent>
 
 namespace {
 
@@ -77,9 +76,6 @@ AboutForm::AboutForm(QWidget *owner)
     ProjectURL->setAccessibleName(QStringLiteral("Project page"));
     ProjectURL->setAccessibleDescription(QStringLiteral("Double-click to open the project page"));
 
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
-
     toolkit::on(ProjectURL, &toolkit::TextBox::DblClick, this, "ProjectURL.DblClick", &AboutForm::ProjectURL_DblClick);
 }
 
@@ -91,6 +87,15 @@ QString AboutForm::projectAddress()
 void AboutForm::Form_Load()
 {
     AboutFormModule::TintSignature(*this);
+}
+
+void AboutForm::keyPressEvent(QKeyEvent *event)
+{
+    // Escape closes it, as it does a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        Form::keyPressEvent(event);
 }
 
 void AboutForm::ProjectURL_DblClick()

@@ -18,6 +18,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void ProjectURL_DblClick();

@@ -13,7 +13,7 @@ namespace {
 
 // The window was designed for an 8-point interface font at 96 DPI; its
 // controls keep the desktop's family at that size so that they fit.
-constexpr int DesignFontPixels = 11;
+constexpr int DesignFontPixels = 10;
 
 const QString DefaultSampleText = QStringLiteral("Font Text");
 

@@ -2,6 +2,9 @@
 
 #include "toolkit/failure.h"
 
+#include <QPainter>
+#include <QStyleOptionButton>
+
 namespace toolkit {
 
 CheckBox::CheckBox(const QString &name, const QString &caption, QWidget *parent)
@@ -16,6 +19,37 @@ void CheckBox::setValue(int value)
     if (value != 0 && value != 1)
         refuse(QStringLiteral("%1.Value = %2: invalid property value").arg(objectName()).arg(value));
     setChecked(value == 1);
+}
+
+void CheckBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    style()->drawControl(QStyle::CE_CheckBox, &option, &painter, this);
+    QStyleOptionButton textOption = option;
+    textOption.text = caption;
+    const QRect textArea = style()->subElementRect(QStyle::SE_CheckBoxContents, &textOption, this);
+    const QRect wrapped(textArea.left(), 0, width() - textArea.left(), height());
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+    // The window's font where the caption fits the box; a smaller size of
+    // it where it does not, rather than lines cut off.
+    QFont fitted = font();
+    const int largest = fitted.pixelSize() > 0 ? fitted.pixelSize() : QFontMetrics(fitted).height();
+    for (int pixels = largest; pixels > 7; --pixels) {
+        fitted.setPixelSize(pixels);
+        if (QFontMetrics(fitted).boundingRect(wrapped, flags, caption).height() <= height())
+            break;
+    }
+    painter.setFont(fitted);
+    style()->drawItemText(&painter, wrapped, flags, palette(), isEnabled(), caption, QPalette::WindowText);
+}
+
+bool CheckBox::hitButton(const QPoint &position) const
+{
+    return rect().contains(position);
 }
 
 } // namespace toolkit

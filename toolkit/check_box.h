@@ -16,6 +16,12 @@ public:
 
 signals:
     void Click();
+
+protected:
+    // The caption wraps onto as many lines as the box is high, as a
+    // design that gives a check box two lines expects.
+    void paintEvent(QPaintEvent *event) override;
+    bool hitButton(const QPoint &position) const override;
 };
 
 } // namespace toolkit
