@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QSocketNotifier>
 #include <QWidget>
 
@@ -26,9 +27,23 @@ void onTerminationSignal(int)
     [[maybe_unused]] const auto written = ::write(signalPipe[0], &byte, 1);
 }
 
+// What the platform plugin says while it starts, held back until it is
+// known whether a display opened.
+struct StartupMessage {
+    QtMsgType type;
+    // The context's strings are static: file, function and category names.
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString text;
+};
+QList<StartupMessage> heldBack;
+
 // While the platform plugin starts, a fatal message means no display: say
-// that in one line and leave with an error instead of a core dump. The
-// plugin's chatter leading up to it is dropped with it.
+// that in one line and leave with an error instead of a core dump. What
+// the plugins said leading up to it is dropped with it, so that the line
+// stands alone; the platform's own chatter is dropped in any case.
 void startupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
@@ -37,8 +52,18 @@ void startupMessage(QtMsgType type, const QMessageLogContext &context, const QSt
         std::_Exit(1);
     }
     const bool platformChatter = context.category && std::strncmp(context.category, "qt.qpa", 6) == 0;
-    if (!platformChatter && previousHandler)
-        previousHandler(type, context, message);
+    if (!platformChatter)
+        heldBack.append({type, context.file, context.line, context.function, context.category, message});
+}
+
+void passOnHeldBack()
+{
+    if (previousHandler) {
+        for (const StartupMessage &held : std::as_const(heldBack))
+            previousHandler(held.type, QMessageLogContext(held.file, held.line, held.function, held.category),
+                            held.text);
+    }
+    heldBack.clear();
 }
 
 bool platformNamed(int argc, char **argv)
@@ -64,6 +89,7 @@ std::unique_ptr<QApplication> openDisplay(int &argc, char **argv)
     previousHandler = qInstallMessageHandler(startupMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
+    passOnHeldBack();
     QApplication::setApplicationName(QStringLiteral("Typorium"));
     QApplication::setApplicationVersion(QStringLiteral(TYPORIUM_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral("typorium.example.org"));
