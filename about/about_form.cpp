@@ -89,6 +89,13 @@ void AboutForm::Form_Load()
     AboutFormModule::TintSignature(*this);
 }
 
+void AboutForm::Form_PaletteChange()
+{
+    // The signature was painted on the window's colour of that moment; in a
+    // new scheme it would stand in a box of the old one.
+    AboutFormModule::TintSignature(*this);
+}
+
 void AboutForm::keyPressEvent(QKeyEvent *event)
 {
     // Escape closes it, as it does a dialog.

@@ -18,6 +18,7 @@ public:
 
 protected:
     void Form_Load() override;
+    void Form_PaletteChange() override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

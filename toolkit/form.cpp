@@ -95,6 +95,15 @@ void Form::resizeEvent(QResizeEvent *event)
     deliver(name.constData(), [this] { Form_Resize(); });
 }
 
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_loaded) {
+        const QByteArray name = objectName().toUtf8() + ".PaletteChange";
+        deliver(name.constData(), [this] { Form_PaletteChange(); });
+    }
+}
+
 void Form::closeEvent(QCloseEvent *event)
 {
     const QByteArray name = objectName().toUtf8() + ".Unload";

@@ -11,7 +11,8 @@ namespace toolkit {
 // A top-level window built from design values. Its own controls are placed
 // in pixels (design values in twips are converted once, when built). It
 // raises Load once before it is first shown, Resize whenever its client
-// area changes size, and Unload when it is closed; each through the event
+// area changes size, PaletteChange when the desktop's colour scheme changes
+// after it was loaded, and Unload when it is closed; each through the event
 // boundary.
 class Form : public QWidget {
     Q_OBJECT
@@ -53,10 +54,12 @@ protected:
     virtual void Form_Load() {}
     virtual void Form_Resize() {}
     virtual void Form_Unload() {}
+    virtual void Form_PaletteChange() {}
 
     void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void centreOnScreen();

@@ -108,7 +108,7 @@ void TextBox::applyColours()
     const QPalette scheme = parentWidget() ? parentWidget()->palette() : QPalette();
     QPalette own = palette();
     own.setColor(QPalette::Base, scheme.color(paletteRole(m_backColor)));
-    own.setColor(QPalette::Text, scheme.color(paletteRole(m_foreColor)));
+    own.setColor(QPalette::Text, readableTextColour(scheme, m_foreColor, m_backColor));
     m_applyingColours = true;
     setPalette(own);
     m_applyingColours = false;

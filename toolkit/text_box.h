@@ -28,7 +28,8 @@ public:
     int MaxLength() const { return m_maxLength; }
     void setMaxLength(int length) { m_maxLength = length; }
     // Colours from the desktop's scheme, kept as roles so that they follow
-    // it when it changes.
+    // it when it changes. A fore colour too faint on the back colour gives
+    // way to the scheme's text colour for it (readableTextColour).
     void setBackColor(SystemColour colour);
     void setForeColor(SystemColour colour);
 
