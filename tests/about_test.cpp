@@ -34,7 +34,7 @@ private:
 
 QColor paintedAt(QWidget &window, QPoint point)
 {
-    return window.grab().toImage().pixelColor(point);
+    return shownAt(window.grab().toImage(), point);
 }
 
 toolkit::PictureBox &signatureOf(AboutForm &about)

@@ -56,13 +56,6 @@ private:
     QPalette m_old;
 };
 
-// What a control looks like on screen, inside its window.
-QImage onScreen(QWidget &control)
-{
-    QWidget *window = control.window();
-    return window->grab(QRect(control.mapTo(window, QPoint(0, 0)), control.size())).toImage();
-}
-
 bool shows(const QImage &image, const QColor &colour)
 {
     for (int y = 0; y < image.height(); ++y)
@@ -111,7 +104,7 @@ TEST(Palette, SpecimensFollowALiveSchemeChange)
     EXPECT_EQ(selectedShown.pixelColor(0, 0), ClearDark.highlight);
     EXPECT_TRUE(shows(selectedShown, ClearDark.highlightedText));
     EXPECT_FALSE(shows(selectedShown, ClearDark.windowText));
-    EXPECT_EQ(onScreen(window.frame()).pixelColor(window.frame().width() - 1, window.frame().height() - 1),
+    EXPECT_EQ(shownAt(onScreen(window.frame()), QPoint(window.frame().width() - 1, window.frame().height() - 1)),
               ClearDark.window);
 }
 
@@ -139,9 +132,9 @@ TEST(Palette, TheAboutWindowTakesANewSchemeSignatureAndAll)
 
     SchemeSwitch dark(paletteOf(ClearDark));
     const QImage shown = about.grab().toImage();
-    EXPECT_EQ(shown.pixelColor(1, 1), ClearDark.window);
-    EXPECT_EQ(shown.pixelColor(place + white), ClearDark.window);
-    EXPECT_EQ(shown.pixelColor(place + black), ink);
+    EXPECT_EQ(shownAt(shown, QPoint(1, 1)), ClearDark.window);
+    EXPECT_EQ(shownAt(shown, place + white), ClearDark.window);
+    EXPECT_EQ(shownAt(shown, place + black), ink);
     auto &url = *about.findChild<toolkit::TextBox *>(QStringLiteral("ProjectURL"));
     EXPECT_EQ(url.palette().color(QPalette::Base), ClearDark.window);
     EXPECT_EQ(url.palette().color(QPalette::Text), ClearDark.highlight);

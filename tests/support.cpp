@@ -15,6 +15,17 @@ void capture(QtMsgType type, const QMessageLogContext &, const QString &message)
 }
 } // namespace
 
+QImage onScreen(QWidget &control)
+{
+    QWidget *window = control.window();
+    return window->grab(QRect(control.mapTo(window, QPoint(0, 0)), control.size())).toImage();
+}
+
+QColor shownAt(const QImage &shown, QPoint point)
+{
+    return shown.pixelColor((QPointF(point) * shown.devicePixelRatio()).toPoint());
+}
+
 WarningCapture::WarningCapture()
 {
     captured.clear();

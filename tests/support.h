@@ -2,10 +2,19 @@
 
 #include "font_browser/typorium.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+
+// What a control looks like on screen, inside its window, at the screen's
+// pixel ratio.
+QImage onScreen(QWidget &control);
+
+// The colour of a grabbed picture at a point in logical pixels, on a screen
+// of any pixel ratio.
+QColor shownAt(const QImage &shown, QPoint point);
 
 // Captures the warnings that the event boundary writes, for as long as it lives.
 class WarningCapture {
