@@ -70,6 +70,20 @@ toolkit::PictureBox &signatureOf(AboutForm &about)
     return *about.findChild<toolkit::PictureBox *>(QStringLiteral("Signature"));
 }
 
+// Where the About window shows the first pixel of its signature picture
+// with this red byte (0 black, 255 white); the picture has both.
+QPoint signaturePixel(AboutForm &about, int red)
+{
+    const toolkit::PictureBox &signature = signatureOf(about);
+    const QImage &picture = signature.Image();
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qRed(picture.pixel(x, y)) == red)
+                return QPoint(int(signature.Left()) + x, int(signature.Top()) + y);
+    ADD_FAILURE() << "no pixel of red " << red;
+    return {};
+}
+
 } // namespace
 
 TEST(Colours, ContrastRatioRunsFromOneToTwentyOne)
@@ -113,32 +127,50 @@ TEST(Palette, TheAboutWindowTakesANewSchemeSignatureAndAll)
     MainWindow window;
     QTest::mouseClick(&window.button("AboutButton"), Qt::LeftButton);
     AboutForm &about = *window.form().aboutForm();
-    const toolkit::PictureBox &signature = signatureOf(about);
-    const QImage &picture = signature.Image();
-    // A white pixel of the picture shows the window's colour, a black one the ink.
-    QPoint white(-1, -1), black(-1, -1);
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) {
-            const int red = qRed(picture.pixel(x, y));
-            if (red == 255 && white.x() < 0)
-                white = QPoint(x, y);
-            if (red == 0 && black.x() < 0)
-                black = QPoint(x, y);
-        }
-    ASSERT_GE(white.x(), 0);
-    ASSERT_GE(black.x(), 0);
-    const QPoint place(int(signature.Left()), int(signature.Top()));
+    const QPoint white = signaturePixel(about, 255);
+    const QPoint black = signaturePixel(about, 0);
     const QColor ink(6, 121, 6);
 
     SchemeSwitch dark(paletteOf(ClearDark));
     const QImage shown = about.grab().toImage();
     EXPECT_EQ(shownAt(shown, QPoint(1, 1)), ClearDark.window);
-    EXPECT_EQ(shownAt(shown, place + white), ClearDark.window);
-    EXPECT_EQ(shownAt(shown, place + black), ink);
+    EXPECT_EQ(shownAt(shown, white), ClearDark.window);
+    EXPECT_EQ(shownAt(shown, black), ink);
     auto &url = *about.findChild<toolkit::TextBox *>(QStringLiteral("ProjectURL"));
     EXPECT_EQ(url.palette().color(QPalette::Base), ClearDark.window);
     EXPECT_EQ(url.palette().color(QPalette::Text), ClearDark.highlight);
     EXPECT_TRUE(shows(onScreen(url), ClearDark.highlight));
+}
+
+// Some schemes give inactive windows a window colour of their own: the About
+// window's signature and address go along when it goes inactive and back.
+TEST(Palette, AnInactiveWindowKeepsItsSignatureOnItsOwnColour)
+{
+    const QColor active(Qt::white);
+    const QColor inactive(0xc8, 0xc8, 0xc8);
+    QPalette scheme = QApplication::palette();
+    scheme.setColor(QPalette::Active, QPalette::Window, active);
+    scheme.setColor(QPalette::Inactive, QPalette::Window, inactive);
+    SchemeSwitch switched(scheme);
+    MainWindow window;
+    QTest::mouseClick(&window.button("AboutButton"), Qt::LeftButton);
+    AboutForm &about = *window.form().aboutForm();
+    auto &url = *about.findChild<toolkit::TextBox *>(QStringLiteral("ProjectURL"));
+    const QPoint white = signaturePixel(about, 255);
+    const struct {
+        QWidget *activated;
+        bool aboutActive;
+        QColor background;
+    } states[] = {{&about, true, active}, {&window.form(), false, inactive}, {&about, true, active}};
+    for (const auto &state : states) {
+        QApplication::setActiveWindow(state.activated);
+        QApplication::processEvents();
+        ASSERT_EQ(about.isActiveWindow(), state.aboutActive);
+        const QImage shown = about.grab().toImage();
+        EXPECT_EQ(shownAt(shown, QPoint(1, 1)), state.background) << state.aboutActive;
+        EXPECT_EQ(shownAt(shown, white), state.background) << state.aboutActive;
+        EXPECT_EQ(url.palette().color(QPalette::Base), state.background) << state.aboutActive;
+    }
 }
 
 // The address is text in the highlight colour on the window's colour: it

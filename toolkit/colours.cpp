@@ -58,14 +58,14 @@ double contrastRatio(const QColor &a, const QColor &b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor readableTextColour(const QPalette &scheme, SystemColour fore, SystemColour back)
+QColor readableTextColour(const QPalette &scheme, QPalette::ColorGroup group, SystemColour fore, SystemColour back)
 {
-    const QColor background = scheme.color(paletteRole(back));
-    const QColor asked = scheme.color(paletteRole(fore));
+    const QColor background = scheme.color(group, paletteRole(back));
+    const QColor asked = scheme.color(group, paletteRole(fore));
     const double askedContrast = contrastRatio(asked, background);
     if (askedContrast >= MinimumTextContrast)
         return asked;
-    const QColor designed = scheme.color(textRoleOn(back));
+    const QColor designed = scheme.color(group, textRoleOn(back));
     return contrastRatio(designed, background) > askedContrast ? designed : asked;
 }
 

@@ -17,10 +17,11 @@ double contrastRatio(const QColor &a, const QColor &b);
 // Below this contrast even large or underlined text is hard to read.
 inline constexpr double MinimumTextContrast = 3.0;
 
-// The colour for text in the scheme's `fore` colour on its `back` colour.
-// Schemes choose their highlight for a background, not for text, and some
-// dark ones choose one that barely stands out on their window colour: then
-// the scheme's own text colour for that background is taken instead.
-QColor readableTextColour(const QPalette &scheme, SystemColour fore, SystemColour back);
+// The colour for text in the scheme's `fore` colour on its `back` colour,
+// in one of its colour groups (active, inactive, disabled). Schemes choose
+// their highlight for a background, not for text, and some dark ones choose
+// one that barely stands out on their window colour: then the scheme's own
+// text colour for that background is taken instead.
+QColor readableTextColour(const QPalette &scheme, QPalette::ColorGroup group, SystemColour fore, SystemColour back);
 
 } // namespace toolkit

@@ -21,6 +21,7 @@ void Form::Load()
     if (m_loaded)
         return;
     m_loaded = true;
+    m_backColour = m_dc.backColour();
     const QByteArray event = objectName().toUtf8() + ".Load";
     deliver(event.constData(), [this] { Form_Load(); });
 }
@@ -98,10 +99,19 @@ void Form::resizeEvent(QResizeEvent *event)
 void Form::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && m_loaded) {
-        const QByteArray name = objectName().toUtf8() + ".PaletteChange";
-        deliver(name.constData(), [this] { Form_PaletteChange(); });
-    }
+    if (!m_loaded)
+        return;
+    const QColor back = m_dc.backColour();
+    // A new scheme; or the window going active or inactive, enabled or
+    // disabled, in a scheme that gives those states colours of their own.
+    const bool newScheme = event->type() == QEvent::PaletteChange;
+    const bool newState = (event->type() == QEvent::ActivationChange || event->type() == QEvent::EnabledChange) &&
+                          back != m_backColour;
+    if (!newScheme && !newState)
+        return;
+    m_backColour = back;
+    const QByteArray name = objectName().toUtf8() + ".PaletteChange";
+    deliver(name.constData(), [this] { Form_PaletteChange(); });
 }
 
 void Form::closeEvent(QCloseEvent *event)

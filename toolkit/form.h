@@ -11,7 +11,7 @@ namespace toolkit {
 // A top-level window built from design values. Its own controls are placed
 // in pixels (design values in twips are converted once, when built). It
 // raises Load once before it is first shown, Resize whenever its client
-// area changes size, PaletteChange when the desktop's colour scheme changes
+// area changes size, PaletteChange when the colours it is shown in change
 // after it was loaded, and Unload when it is closed; each through the event
 // boundary.
 class Form : public QWidget {
@@ -69,6 +69,8 @@ private:
     bool m_autoRedraw = false;
     bool m_loaded = false;
     bool m_shownOnce = false;
+    // The background as of the last Load or PaletteChange.
+    QColor m_backColour;
 };
 
 } // namespace toolkit

@@ -104,11 +104,14 @@ void TextBox::applyColours()
 {
     if (!m_ownColours)
         return;
-    // The scheme's colours, as the window around the box has them now.
+    // The scheme's colours, as the window around the box has them now, in
+    // each colour group: some schemes colour inactive windows apart.
     const QPalette scheme = parentWidget() ? parentWidget()->palette() : QPalette();
     QPalette own = palette();
-    own.setColor(QPalette::Base, scheme.color(paletteRole(m_backColor)));
-    own.setColor(QPalette::Text, readableTextColour(scheme, m_foreColor, m_backColor));
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        own.setColor(group, QPalette::Base, scheme.color(group, paletteRole(m_backColor)));
+        own.setColor(group, QPalette::Text, readableTextColour(scheme, group, m_foreColor, m_backColor));
+    }
     m_applyingColours = true;
     setPalette(own);
     m_applyingColours = false;
