@@ -5,11 +5,12 @@
 # icon in the hicolor theme at every size. Then the installed program must
 # refuse to start without a display in one clear line.
 set -eu
-build=$1
+cmake=$1
+build=$2
 here=$(dirname "$0")
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
-cmake --install "$build" --prefix "$prefix" >/dev/null
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
 id=org.example.Typorium
 share=$prefix/share
 for file in bin/typorium share/applications/$id.desktop share/metainfo/$id.metainfo.xml \

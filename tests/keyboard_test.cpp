@@ -35,17 +35,26 @@ int firstRowStartingWith(const toolkit::ListBox &list, const QString &prefix)
     return -1;
 }
 
+// The list with the keyboard's focus: 60 fonts, 23 of them in view.
+class ListKeys : public ::testing::Test {
+protected:
+    ListKeys()
+    {
+        window.sizeBox().setText(QStringLiteral("8"));
+        window.fillListTo(60);
+        list.setFocus();
+    }
+
+    MainWindow window{569, 359};
+    toolkit::ListBox &list = window.list();
+};
+
 } // namespace
 
 // Each key moves the selection as a list does, and the specimens follow
-// every move: 60 fonts, 23 of them in view.
-TEST(Keyboard, EveryListKeyLaysTheSpecimensOut)
+// every move.
+TEST_F(ListKeys, EveryListKeyLaysTheSpecimensOut)
 {
-    MainWindow window(569, 359);
-    window.sizeBox().setText(QStringLiteral("8"));
-    window.fillListTo(60);
-    toolkit::ListBox &list = window.list();
-    list.setFocus();
     ASSERT_EQ(window.visibleSpecimens(), 23);
 
     const struct {
@@ -77,13 +86,8 @@ TEST(Keyboard, EveryListKeyLaysTheSpecimensOut)
     }
 }
 
-TEST(Keyboard, TypingAFontsNameFindsIt)
+TEST_F(ListKeys, TypingAFontsNameFindsIt)
 {
-    MainWindow window(569, 359);
-    window.sizeBox().setText(QStringLiteral("8"));
-    window.fillListTo(60);
-    toolkit::ListBox &list = window.list();
-    list.setFocus();
     for (const char *typed : {"liberation se", "DejaVu Sans M", "L"}) {
         const QString name = QString::fromLatin1(typed);
         const int expected = firstRowStartingWith(list, name);
