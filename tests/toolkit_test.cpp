@@ -34,6 +34,8 @@ TEST(Toolkit, FontsAreThePinnedFamiliesEachOnce)
         EXPECT_TRUE(fonts.contains(QString::fromLatin1(family))) << family << " in " << fonts.join(", ").toStdString();
     for (const QString &font : fonts)
         EXPECT_FALSE(font.contains(u'[')) << "foundry left in " << font.toStdString();
+    for (const char *alias : {"Serif", "Sans Serif", "Monospace"})
+        EXPECT_FALSE(fonts.contains(QString::fromLatin1(alias))) << alias;
     EXPECT_THROW(Screen::Fonts(Screen::FontCount()), ToolkitFailure);
 }
 

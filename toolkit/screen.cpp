@@ -21,6 +21,14 @@ double logicalDpi(bool horizontal)
     const double dpi = horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
     return dpi > 0 ? dpi : FallbackDpi;
 }
+// Qt lists fontconfig's default faces under these generic names too; they
+// are aliases of installed families, not families a user installed.
+bool isGenericAlias(const QString &family)
+{
+    return family == QLatin1String("Serif") || family == QLatin1String("Sans Serif") ||
+           family == QLatin1String("Monospace");
+}
+
 } // namespace
 
 const QStringList &Screen::families()
@@ -30,7 +38,7 @@ const QStringList &Screen::families()
         const QStringList all = QFontDatabase::families();
         result.reserve(all.size());
         for (const QString &family : all) {
-            if (QFontDatabase::isPrivateFamily(family))
+            if (QFontDatabase::isPrivateFamily(family) || isGenericAlias(family))
                 continue;
             // A family made by several foundries comes as "Name [Foundry]",
             // once for each; the user picks the family.
