@@ -8,6 +8,8 @@ int main(int argc, char *argv[])
         return 1;
     Typorium window;
     app::closeOnTerminationSignals(window);
+    if (app::exitAfterFirstPaintAsked(argc, argv))
+        app::exitAfterFirstPaint(window);
     window.Show();
     return QApplication::exec();
 }

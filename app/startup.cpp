@@ -1,8 +1,10 @@
 #include "app/startup.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QList>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 
 #include <csignal>
@@ -77,6 +79,30 @@ bool platformNamed(int argc, char **argv)
     return false;
 }
 
+// A window paints its controls in the same pass as itself and hands the
+// result to the display right after, so the first turn of the event loop
+// after its first paint finds it fully painted.
+class FirstPaintWatch : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !m_seen) {
+            m_seen = true;
+            QTimer::singleShot(0, this, [] {
+                std::fputs("painted\n", stdout);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+};
+
 } // namespace
 
 std::unique_ptr<QApplication> openDisplay(int &argc, char **argv)
@@ -113,6 +139,22 @@ void closeOnTerminationSignals(QWidget &window)
     action.sa_flags = SA_RESTART;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP})
         sigaction(signal, &action, nullptr);
+}
+
+bool exitAfterFirstPaintAsked(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsEmpty("TYPORIUM_EXIT_AFTER_FIRST_PAINT"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--exit-after-first-paint") == 0)
+            return true;
+    }
+    return false;
+}
+
+void exitAfterFirstPaint(QWidget &window)
+{
+    window.installEventFilter(new FirstPaintWatch(&window));
 }
 
 } // namespace app

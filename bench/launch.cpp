@@ -1,0 +1,120 @@
+// Times programs from exec to their first fully painted window (the line
+// "painted" that --exit-after-first-paint writes) and takes their peak
+// memory, over repeated runs, and prints the medians. Run it under an X
+// server: bench/run.sh launch starts one with xvfb-run.
+//   typorium_launch RUNS PROGRAM [ARGS...] -- FLOOR [ARGS...]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct Run {
+    double milliseconds = 0;
+    double peakMegabytes = 0;
+};
+
+bool runOnce(std::vector<char *> argv, Run &run)
+{
+    int out[2];
+    if (::pipe(out) != 0)
+        return false;
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(out[1], STDOUT_FILENO);
+        ::close(out[0]);
+        ::close(out[1]);
+        ::execvp(argv[0], argv.data());
+        std::perror(argv[0]);
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string said;
+    char buffer[256];
+    bool painted = false;
+    for (ssize_t got; !painted && (got = ::read(out[0], buffer, sizeof buffer)) > 0;) {
+        said.append(buffer, got);
+        painted = said.find("painted\n") != std::string::npos;
+    }
+    const auto end = std::chrono::steady_clock::now();
+    ::close(out[0]);
+    int status = 0;
+    rusage usage = {};
+    ::wait4(pid, &status, 0, &usage);
+    run.milliseconds = std::chrono::duration<double, std::milli>(end - start).count();
+    run.peakMegabytes = usage.ru_maxrss / 1024.0;
+    return painted && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+struct Medians {
+    double milliseconds;
+    double peakMegabytes;
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM [ARGS...] -- FLOOR [ARGS...]\n", argv[0]);
+        return 2;
+    }
+    const int runs = std::max(1, std::atoi(argv[1]));
+    std::vector<char *> programs[2];
+    int which = 0;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0 && which == 0)
+            which = 1;
+        else
+            programs[which].push_back(argv[i]);
+    }
+    if (programs[0].empty() || programs[1].empty()) {
+        std::fprintf(stderr, "%s: name a program and a floor, split by --\n", argv[0]);
+        return 2;
+    }
+    // Alternating the two spreads any drift of the machine over both; the
+    // first round warms the page cache and is not counted.
+    std::vector<double> times[2], peaks[2];
+    for (int round = 0; round <= runs; ++round) {
+        for (int p = 0; p < 2; ++p) {
+            Run run;
+            if (!runOnce(programs[p], run)) {
+                std::fprintf(stderr, "%s: %s did not paint and exit cleanly\n", argv[0], programs[p][0]);
+                return 1;
+            }
+            if (round > 0) {
+                times[p].push_back(run.milliseconds);
+                peaks[p].push_back(run.peakMegabytes);
+            }
+        }
+    }
+    Medians m[2];
+    for (int p = 0; p < 2; ++p)
+        m[p] = {median(times[p]), median(peaks[p])};
+    std::printf("medians of %d runs, exec to first full paint\n", runs);
+    for (int p = 0; p < 2; ++p) {
+        std::string command;
+        for (const char *word : programs[p])
+            command += (command.empty() ? "" : " ") + std::string(word);
+        std::printf("  %-8s %8.1f ms  %7.1f MB peak   %s\n", p == 0 ? "program" : "floor", m[p].milliseconds,
+                    m[p].peakMegabytes, command.c_str());
+    }
+    std::printf("  ratio    %8.2fx\n", m[0].milliseconds / m[1].milliseconds);
+    return 0;
+}

@@ -1,0 +1,367 @@
+// The main window's layout on the offscreen platform with the fonts of this
+// machine (bench/install-fonts.sh installs the bench set). A "cold" run
+// shows families that no earlier run of this process showed, as scrolling
+// to an unseen page does; a "warm" one shows families shown before.
+// bench/run.sh layout runs each benchmark in a process of its own.
+#include "font_browser/typorium.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr QSize DesignSize(569, 359);
+constexpr QSize FullHd(1920, 1080);
+
+// Rows below this were never shown by anything in this process: every
+// window starts at the top of the list, and cold runs move it on.
+int firstUnseenRow = 0;
+
+double residentMegabytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * double(::sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+double peakMegabytes()
+{
+    rusage usage = {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+class Window {
+public:
+    explicit Window(QSize size)
+        : m_form(std::make_unique<Typorium>())
+    {
+        m_form->resize(size);
+        m_form->Show();
+        QApplication::processEvents();
+        resize(size);
+        firstUnseenRow = std::max<int>(firstUnseenRow, list().TopIndex() + m_form->labelsInUse());
+    }
+
+    Typorium &form() { return *m_form; }
+    toolkit::ListBox &list() { return child<toolkit::ListBox>("FontList"); }
+    toolkit::TextBox &sizeBox() { return child<toolkit::TextBox>("FontSizeText"); }
+    toolkit::TextBox &sampleBox() { return child<toolkit::TextBox>("FontText"); }
+    toolkit::CheckBox &cap() { return child<toolkit::CheckBox>("CapFonts"); }
+
+    void resize(QSize size)
+    {
+        m_form->resize(size);
+        QApplication::processEvents();
+    }
+
+    // Paints the whole window now, as its first expose after a change does.
+    void paint() { m_form->repaint(); }
+
+    int shown() const { return m_form->labelsInUse(); }
+
+    // Scrolls the list so that the specimens start at rows never shown;
+    // false when the list has too few of them left.
+    bool scrollToUnseen(int needed)
+    {
+        if (firstUnseenRow + needed > list().ListCount())
+            return false;
+        list().setTopIndex(firstUnseenRow);
+        firstUnseenRow += shown();
+        return true;
+    }
+
+private:
+    template <class Control>
+    Control &child(const char *name)
+    {
+        return *m_form->findChild<Control *>(QString::fromLatin1(name));
+    }
+
+    std::unique_ptr<Typorium> m_form;
+};
+
+void reportCommon(benchmark::State &state, Window &window, double specimens, double newFamilies)
+{
+    state.counters["specimens"] = benchmark::Counter(specimens, benchmark::Counter::kAvgIterations);
+    if (newFamilies > 0)
+        state.counters["new_families"] = benchmark::Counter(newFamilies, benchmark::Counter::kAvgIterations);
+    state.counters["families"] = window.list().ListCount();
+    state.counters["rss_MB"] = residentMegabytes();
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+// Times what a step does, outside whatever the benchmark does around it.
+class StepClock {
+public:
+    template <class Step>
+    void time(benchmark::State &state, Step &&step)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        step();
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        m_total += took.count();
+    }
+    double totalMilliseconds() const { return m_total * 1000; }
+
+private:
+    double m_total = 0;
+};
+
+// Scrolling to a page of families never shown, then laying it out (and
+// painting it): the cost of new families.
+void ColdPage(benchmark::State &state, QSize size, bool paint)
+{
+    Window window(size);
+    StepClock clock;
+    double specimens = 0;
+    for (auto _ : state) {
+        if (firstUnseenRow + 200 > window.list().ListCount()) {
+            state.SkipWithError("too few unseen families left: run this benchmark on its own");
+            break;
+        }
+        clock.time(state, [&] {
+            window.scrollToUnseen(0);
+            if (paint)
+                window.paint();
+        });
+        specimens += window.shown();
+    }
+    reportCommon(state, window, specimens, specimens);
+    if (specimens > 0)
+        state.counters["ms_per_new_family"] = clock.totalMilliseconds() / specimens;
+}
+
+void BM_ColdPage_569x359(benchmark::State &state) { ColdPage(state, DesignSize, false); }
+void BM_ColdPage_1920x1080(benchmark::State &state) { ColdPage(state, FullHd, false); }
+void BM_ColdPage_1920x1080_Paint(benchmark::State &state) { ColdPage(state, FullHd, true); }
+
+// Two pages shown before, in turn.
+void WarmPage(benchmark::State &state, QSize size, bool paint)
+{
+    Window window(size);
+    const int first = firstUnseenRow;
+    window.list().setTopIndex(first);
+    const int second = first + window.shown();
+    window.list().setTopIndex(second);
+    firstUnseenRow = second + window.shown();
+    bool atFirst = false;
+    double specimens = 0;
+    for (auto _ : state) {
+        atFirst = !atFirst;
+        window.list().setTopIndex(atFirst ? first : second);
+        if (paint)
+            window.paint();
+        specimens += window.shown();
+    }
+    reportCommon(state, window, specimens, 0);
+}
+
+void BM_WarmPage_569x359(benchmark::State &state) { WarmPage(state, DesignSize, false); }
+void BM_WarmPage_1920x1080(benchmark::State &state) { WarmPage(state, FullHd, false); }
+void BM_WarmPage_1920x1080_Paint(benchmark::State &state) { WarmPage(state, FullHd, true); }
+
+// Scrolling down by one row: one family comes in, the rest were shown.
+void BM_ScrollOneRow_569x359(benchmark::State &state)
+{
+    Window window(DesignSize);
+    window.list().setTopIndex(firstUnseenRow);
+    double specimens = 0;
+    int added = 0;
+    for (auto _ : state) {
+        window.list().setTopIndex(window.list().TopIndex() + 1);
+        specimens += window.shown();
+        ++added;
+        if (window.list().TopIndex() + window.shown() >= window.list().ListCount()) {
+            state.SkipWithError("reached the end of the list");
+            break;
+        }
+    }
+    firstUnseenRow = window.list().TopIndex() + window.shown();
+    reportCommon(state, window, specimens, added);
+}
+
+// Nothing changed: the very same fonts, places and sizes again.
+void SameAgain(benchmark::State &state, QSize size, bool paint)
+{
+    Window window(size);
+    double specimens = 0;
+    for (auto _ : state) {
+        window.form().ArrangeSpecimens();
+        if (paint)
+            window.paint();
+        specimens += window.shown();
+    }
+    reportCommon(state, window, specimens, 0);
+}
+
+void BM_SameAgain_569x359(benchmark::State &state) { SameAgain(state, DesignSize, false); }
+void BM_SameAgain_1920x1080(benchmark::State &state) { SameAgain(state, FullHd, false); }
+void BM_SameAgain_1920x1080_Paint(benchmark::State &state) { SameAgain(state, FullHd, true); }
+
+// A key typed in the sample text, over families already shown.
+void BM_SampleText_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    const QString texts[] = {QStringLiteral("Font Text"), QStringLiteral("Font Texts")};
+    int which = 0;
+    double specimens = 0;
+    for (auto _ : state) {
+        which = 1 - which;
+        window.sampleBox().setText(texts[which]);
+        window.paint();
+        specimens += window.shown();
+    }
+    reportCommon(state, window, specimens, 0);
+}
+
+// The + button: every shown family at a size not shown before.
+void BM_SizeStepUp_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    auto &up = *window.form().findChild<QPushButton *>(QStringLiteral("FontSizeUp"));
+    double specimens = 0;
+    for (auto _ : state) {
+        up.click();
+        window.paint();
+        specimens += window.shown();
+    }
+    reportCommon(state, window, specimens, 0);
+    state.counters["last_size"] = window.form().currentSize();
+}
+
+// + then -: two sizes, both shown before.
+void BM_SizeStepWarm_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    auto &up = *window.form().findChild<QPushButton *>(QStringLiteral("FontSizeUp"));
+    auto &down = *window.form().findChild<QPushButton *>(QStringLiteral("FontSizeDown"));
+    up.click();
+    down.click();
+    bool goUp = false;
+    double specimens = 0;
+    for (auto _ : state) {
+        goUp = !goUp;
+        (goUp ? up : down).click();
+        window.paint();
+        specimens += window.shown();
+    }
+    reportCommon(state, window, specimens, 0);
+}
+
+// Maximising the design-size window onto families it has not shown, after
+// the given idle time at design size (a user takes a moment before
+// reaching for the maximise button).
+void Maximise(benchmark::State &state, int idleMilliseconds)
+{
+    Window window(DesignSize);
+    StepClock clock;
+    double specimens = 0, added = 0;
+    for (auto _ : state) {
+        window.resize(DesignSize);
+        if (!window.scrollToUnseen(200)) {
+            state.SkipWithError("too few unseen families left: run this benchmark on its own");
+            break;
+        }
+        const int before = window.shown();
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < idleMilliseconds)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        clock.time(state, [&] {
+            window.resize(FullHd);
+            window.paint();
+        });
+        specimens += window.shown();
+        added += window.shown() - before;
+        firstUnseenRow = window.list().TopIndex() + window.shown();
+    }
+    reportCommon(state, window, specimens, added);
+    if (added > 0)
+        state.counters["ms_per_new_family"] = clock.totalMilliseconds() / added;
+}
+
+void BM_MaximiseCold_Paint(benchmark::State &state) { Maximise(state, 0); }
+void BM_MaximiseAfterIdle_Paint(benchmark::State &state) { Maximise(state, 1000); }
+
+// 8 pt with the cap off at 1920 x 1080: every specimen a new font.
+void BM_EightPointUncapped_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    StepClock clock;
+    for (auto _ : state) {
+        window.cap().setValue(0);
+        if (!window.scrollToUnseen(1400)) {
+            state.SkipWithError("too few unseen families left: run this benchmark on its own");
+            break;
+        }
+        clock.time(state, [&] {
+            window.sizeBox().setText(QStringLiteral("8"));
+            window.paint();
+        });
+        firstUnseenRow = window.list().TopIndex() + window.shown();
+        reportCommon(state, window, window.shown(), window.shown());
+    }
+}
+
+// Scrolling page by page through every family at 1920 x 1080.
+void BM_ScrollEveryFamily_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    double specimens = 0;
+    for (auto _ : state) {
+        for (int top = 0; top < window.list().ListCount(); top += std::max(1, window.shown())) {
+            window.list().setTopIndex(top);
+            window.paint();
+            specimens += window.shown();
+        }
+        // Scrolled to the end of the list, the last page stays put.
+        window.list().setTopIndex(0);
+    }
+    reportCommon(state, window, specimens, 0);
+}
+
+} // namespace
+
+BENCHMARK(BM_ColdPage_569x359)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_ColdPage_1920x1080)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_ColdPage_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_WarmPage_569x359)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarmPage_1920x1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WarmPage_1920x1080_Paint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollOneRow_569x359)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(BM_SameAgain_569x359)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameAgain_1920x1080)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SameAgain_1920x1080_Paint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SampleText_1920x1080_Paint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SizeStepUp_1920x1080_Paint)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_SizeStepWarm_1920x1080_Paint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MaximiseCold_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_MaximiseAfterIdle_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_EightPointUncapped_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_ScrollEveryFamily_1920x1080_Paint)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    QApplication application(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,33 @@
+#!/bin/sh
+# Runs the benchmarks against the fonts installed on this machine (install
+# the bench set first with bench/install-fonts.sh).
+#   bench/run.sh layout [REGEX]   each layout benchmark in a process of its own
+#   bench/run.sh launch [RUNS]    exec to first full paint under Xvfb, against a bare Qt window
+set -eu
+cd "$(dirname "$0")/.."
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build >/dev/null
+bench=build/bench
+
+case "${1:-}" in
+layout)
+    # A process per benchmark, so that "cold" families are cold.
+    for name in $($bench/typorium_layout_bench --benchmark_list_tests --benchmark_filter="${2:-.}"); do
+        QT_QPA_PLATFORM=offscreen $bench/typorium_layout_bench --benchmark_filter="^$name\$" \
+            --benchmark_counters_tabular=true 2>&1 | grep -E "^(BM_|-|Benchmark|\*)|ERROR" | grep -v '^-' | sed 's/^/  /'
+    done
+    ;;
+launch)
+    runs=${2:-21}
+    for size in 569x359 1920x1080; do
+        echo "window at $size"
+        xvfb-run -a -s "-screen 0 1920x1080x24" \
+            $bench/typorium_launch "$runs" build/typorium --exit-after-first-paint -geometry "$size+0+0" \
+            -- $bench/bare_window -geometry "$size+0+0"
+    done
+    ;;
+*)
+    echo "usage: $0 layout [REGEX] | launch [RUNS]" >&2
+    exit 2
+    ;;
+esac
