@@ -1,0 +1,121 @@
+// fontconfig's FcFontMatch, answered from the faces of one file when the
+// pattern names that file.
+//
+// For every font engine it makes, Qt asks FcFontMatch for the engine's
+// rendering settings (hinting, antialiasing, subpixel order) with a pattern
+// that names the engine's own font file. fontconfig scores every installed
+// face against it: with thousands of faces that costs more than everything
+// else the engine does. But the file is fontconfig's most significant match
+// criterion and the scores are compared most significant first, so a face
+// of that very file always beats a face of any other file: the best match
+// among the faces of the file (and any face without a file, which ties on
+// it) is the best match among all of them, and FcFontSetMatch over just
+// those, in their original order, returns exactly what FcFontMatch would.
+//
+// This definition takes the place of fontconfig's own in the program (the
+// executable exports it, see CMakeLists.txt); any other pattern goes to
+// fontconfig's.
+#include <fontconfig/fontconfig.h>
+
+#include <dlfcn.h>
+
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+using MatchFunction = FcPattern *(*)(FcConfig *, FcPattern *, FcResult *);
+
+MatchFunction fontconfigsMatch()
+{
+    static const auto next = reinterpret_cast<MatchFunction>(::dlsym(RTLD_NEXT, "FcFontMatch"));
+    return next;
+}
+
+// The faces of one font set, by file.
+struct SetIndex {
+    const FcFontSet *set = nullptr;
+    int count = 0;
+    std::unordered_map<std::string, std::vector<int>> byFile;
+    std::vector<int> withoutFile;
+
+    void build(const FcFontSet *s)
+    {
+        set = s;
+        count = s ? s->nfont : 0;
+        byFile.clear();
+        withoutFile.clear();
+        for (int i = 0; i < count; ++i) {
+            FcChar8 *file = nullptr;
+            if (FcPatternGetString(s->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
+                byFile[reinterpret_cast<const char *>(file)].push_back(i);
+            else
+                withoutFile.push_back(i);
+        }
+    }
+
+    bool current(const FcFontSet *s) const { return set == s && count == (s ? s->nfont : 0); }
+
+    // The faces of the file and those without one, in set order.
+    std::vector<FcPattern *> candidates(const std::string &file) const
+    {
+        std::vector<FcPattern *> faces;
+        const auto found = byFile.find(file);
+        const std::vector<int> none;
+        const std::vector<int> &ofFile = found == byFile.end() ? none : found->second;
+        size_t a = 0, b = 0;
+        while (a < ofFile.size() || b < withoutFile.size()) {
+            const bool takeFile = b == withoutFile.size() || (a < ofFile.size() && ofFile[a] < withoutFile[b]);
+            faces.push_back(set->fonts[takeFile ? ofFile[a++] : withoutFile[b++]]);
+        }
+        return faces;
+    }
+};
+
+std::mutex indexMutex;
+FcConfig *indexedConfig = nullptr;
+SetIndex indexes[2];
+
+} // namespace
+
+extern "C" FcPattern *FcFontMatch(FcConfig *config, FcPattern *pattern, FcResult *result)
+{
+    const MatchFunction fallback = fontconfigsMatch();
+    FcChar8 *file = nullptr;
+    FcChar8 *secondFile = nullptr;
+    if (!pattern || FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch ||
+        FcPatternGetString(pattern, FC_FILE, 1, &secondFile) == FcResultMatch)
+        return fallback(config, pattern, result);
+
+    FcConfig *used = config ? config : FcConfigGetCurrent();
+    const FcFontSet *sets[2] = {FcConfigGetFonts(used, FcSetSystem), FcConfigGetFonts(used, FcSetApplication)};
+    std::vector<FcPattern *> faces[2];
+    {
+        const std::lock_guard<std::mutex> lock(indexMutex);
+        for (int s = 0; s < 2; ++s) {
+            if (indexedConfig != used || !indexes[s].current(sets[s]))
+                indexes[s].build(sets[s]);
+        }
+        indexedConfig = used;
+        const std::string name(reinterpret_cast<const char *>(file));
+        for (int s = 0; s < 2; ++s)
+            faces[s] = indexes[s].candidates(name);
+    }
+    if (faces[0].empty() && faces[1].empty())
+        return fallback(config, pattern, result);
+
+    FcFontSet subsets[2];
+    FcFontSet *subsetPointers[2];
+    int count = 0;
+    for (int s = 0; s < 2; ++s) {
+        if (!sets[s])
+            continue;
+        const int n = static_cast<int>(faces[s].size());
+        subsets[count] = {n, n, faces[s].data()};
+        subsetPointers[count] = &subsets[count];
+        ++count;
+    }
+    return FcFontSetMatch(config, subsetPointers, count, pattern, result);
+}
