@@ -175,6 +175,34 @@ void BM_WarmPage_569x359(benchmark::State &state) { WarmPage(state, DesignSize, 
 void BM_WarmPage_1920x1080(benchmark::State &state) { WarmPage(state, FullHd, false); }
 void BM_WarmPage_1920x1080_Paint(benchmark::State &state) { WarmPage(state, FullHd, true); }
 
+// Back to a page shown before, after 25 seconds spent on another:
+// long enough for Qt to drop the fonts that no widget uses any more.
+void BM_ScrollBackAfterIdle_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    StepClock clock;
+    double specimens = 0;
+    for (auto _ : state) {
+        if (!window.scrollToUnseen(200)) {
+            state.SkipWithError("too few unseen families left: run this benchmark on its own");
+            break;
+        }
+        const int first = window.list().TopIndex();
+        window.scrollToUnseen(0);
+        window.paint();
+        QElapsedTimer idle;
+        idle.start();
+        while (idle.elapsed() < 25000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        clock.time(state, [&] {
+            window.list().setTopIndex(first);
+            window.paint();
+        });
+        specimens += window.shown();
+    }
+    reportCommon(state, window, specimens, 0);
+}
+
 // Scrolling down by one row: one family comes in, the rest were shown.
 void BM_ScrollOneRow_569x359(benchmark::State &state)
 {
@@ -343,6 +371,7 @@ BENCHMARK(BM_ColdPage_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManual
 BENCHMARK(BM_WarmPage_569x359)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarmPage_1920x1080)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarmPage_1920x1080_Paint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollBackAfterIdle_1920x1080_Paint)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
 BENCHMARK(BM_ScrollOneRow_569x359)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(BM_SameAgain_569x359)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameAgain_1920x1080)->Unit(benchmark::kMillisecond);

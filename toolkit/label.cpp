@@ -4,9 +4,51 @@
 #include "toolkit/screen.h"
 #include "toolkit/units.h"
 
+#include <QHash>
 #include <QMouseEvent>
 
+#include <list>
+
 namespace toolkit {
+
+namespace {
+
+// Qt drops a font's engine soon after no widget uses it any more, and
+// loading it again costs as much as the first time. The fonts that labels
+// fitted last are kept, up to this many (about four screens of specimens
+// at 1920 x 1080), so that scrolling back or stepping the size back finds
+// them ready. Each costs some 100 KB.
+constexpr int RecentFontsKept = 320;
+
+class RecentFonts {
+public:
+    void keep(const QFont &font)
+    {
+        const auto found = m_where.constFind(font);
+        if (found != m_where.cend()) {
+            m_fonts.splice(m_fonts.begin(), m_fonts, *found);
+            return;
+        }
+        m_fonts.push_front(font);
+        m_where.insert(font, m_fonts.begin());
+        if (static_cast<int>(m_fonts.size()) > RecentFontsKept) {
+            m_where.remove(m_fonts.back());
+            m_fonts.pop_back();
+        }
+    }
+
+private:
+    std::list<QFont> m_fonts;
+    QHash<QFont, std::list<QFont>::iterator> m_where;
+};
+
+RecentFonts &recentFonts()
+{
+    static RecentFonts fonts;
+    return fonts;
+}
+
+} // namespace
 
 Label::Label(const QString &name, QWidget *parent, Scale scale)
     : QLabel(parent)
@@ -131,8 +173,11 @@ void Label::setAutoSize(bool autoSize)
 
 void Label::fitCaption()
 {
-    if (m_autoSize)
-        resize(sizeHint());
+    if (!m_autoSize)
+        return;
+    resize(sizeHint());
+    // Measuring loaded the font's engine; keeping the font keeps it.
+    recentFonts().keep(font());
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)
