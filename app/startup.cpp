@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <fontconfig/fontconfig.h>
+
 #include <csignal>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 namespace app {
 
@@ -112,10 +115,14 @@ std::unique_ptr<QApplication> openDisplay(int &argc, char **argv)
         std::fprintf(stderr, "typorium: no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
         return nullptr;
     }
+    // fontconfig reads its configuration and font caches, which the window
+    // needs first thing, while the display is being opened.
+    std::thread fontconfigStart([] { FcInit(); });
     previousHandler = qInstallMessageHandler(startupMessage);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
     passOnHeldBack();
+    fontconfigStart.join();
     QApplication::setApplicationName(QStringLiteral("Typorium"));
     QApplication::setApplicationVersion(QStringLiteral(TYPORIUM_VERSION));
     QApplication::setOrganizationDomain(QStringLiteral("typorium.example.org"));
