@@ -1,6 +1,7 @@
 // Times programs from exec to their first fully painted window (the line
-// "painted" that --exit-after-first-paint writes) and takes their peak
-// memory, over repeated runs, and prints the medians. Run it under an X
+// "painted" that --exit-after-first-paint writes), in wall-clock and CPU
+// time, and takes their peak memory, over repeated runs, and prints the
+// medians. Run it under an X
 // server: bench/run.sh launch starts one with xvfb-run.
 //   typorium_launch RUNS PROGRAM [ARGS...] -- FLOOR [ARGS...]
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,8 +20,31 @@ namespace {
 
 struct Run {
     double milliseconds = 0;
+    double cpuMilliseconds = 0;
     double peakMegabytes = 0;
 };
+
+// CPU time that all threads of a running process have had so far: far
+// less disturbed by other work on the machine than wall-clock time.
+double cpuMillisecondsSoFar(pid_t pid)
+{
+    double total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    if (DIR *dir = ::opendir(tasks.c_str())) {
+        while (const dirent *task = ::readdir(dir)) {
+            if (task->d_name[0] == '.')
+                continue;
+            if (FILE *stat = std::fopen((tasks + "/" + task->d_name + "/schedstat").c_str(), "r")) {
+                unsigned long long nanoseconds = 0;
+                if (std::fscanf(stat, "%llu", &nanoseconds) == 1)
+                    total += nanoseconds / 1e6;
+                std::fclose(stat);
+            }
+        }
+        ::closedir(dir);
+    }
+    return total;
+}
 
 bool runOnce(std::vector<char *> argv, Run &run)
 {
@@ -46,6 +71,8 @@ bool runOnce(std::vector<char *> argv, Run &run)
         painted = said.find("painted\n") != std::string::npos;
     }
     const auto end = std::chrono::steady_clock::now();
+    // Read at once: the program is quitting, and its exit is no part of it.
+    run.cpuMilliseconds = cpuMillisecondsSoFar(pid);
     ::close(out[0]);
     int status = 0;
     rusage usage = {};
@@ -64,6 +91,7 @@ double median(std::vector<double> values)
 
 struct Medians {
     double milliseconds;
+    double cpuMilliseconds;
     double peakMegabytes;
 };
 
@@ -90,7 +118,7 @@ int main(int argc, char *argv[])
     }
     // Alternating the two spreads any drift of the machine over both; the
     // first round warms the page cache and is not counted.
-    std::vector<double> times[2], peaks[2];
+    std::vector<double> times[2], cpuTimes[2], peaks[2];
     for (int round = 0; round <= runs; ++round) {
         for (int p = 0; p < 2; ++p) {
             Run run;
@@ -100,21 +128,23 @@ int main(int argc, char *argv[])
             }
             if (round > 0) {
                 times[p].push_back(run.milliseconds);
+                cpuTimes[p].push_back(run.cpuMilliseconds);
                 peaks[p].push_back(run.peakMegabytes);
             }
         }
     }
     Medians m[2];
     for (int p = 0; p < 2; ++p)
-        m[p] = {median(times[p]), median(peaks[p])};
-    std::printf("medians of %d runs, exec to first full paint\n", runs);
+        m[p] = {median(times[p]), median(cpuTimes[p]), median(peaks[p])};
+    std::printf("medians of %d runs: exec to first full paint, wall and CPU; peak memory\n", runs);
     for (int p = 0; p < 2; ++p) {
         std::string command;
         for (const char *word : programs[p])
             command += (command.empty() ? "" : " ") + std::string(word);
-        std::printf("  %-8s %8.1f ms  %7.1f MB peak   %s\n", p == 0 ? "program" : "floor", m[p].milliseconds,
-                    m[p].peakMegabytes, command.c_str());
+        std::printf("  %-8s %8.1f ms  %8.1f ms CPU  %7.1f MB   %s\n", p == 0 ? "program" : "floor", m[p].milliseconds,
+                    m[p].cpuMilliseconds, m[p].peakMegabytes, command.c_str());
     }
-    std::printf("  ratio    %8.2fx\n", m[0].milliseconds / m[1].milliseconds);
+    std::printf("  ratio    %8.2fx     %8.2fx\n", m[0].milliseconds / m[1].milliseconds,
+                m[0].cpuMilliseconds / m[1].cpuMilliseconds);
     return 0;
 }
