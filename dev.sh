@@ -2,13 +2,16 @@
 # Builds Typorium and runs it or its tests, installing whatever Debian
 # packages are missing first (with sudo unless run as root).
 #   ./dev.sh run    build and start the program
-#   ./dev.sh test   build and run every test
+#   ./dev.sh test   build and run every test, then again in the sanitizer
+#                   build (clang, ASan+UBSan), which also runs the fuzzers
+#                   briefly over their seed corpora
 set -eu
 cd "$(dirname "$0")"
 
 packages="cmake ninja-build g++ qt6-base-dev qt6-wayland libfontconfig-dev libgtest-dev libbenchmark-dev
           xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2
-          desktop-file-utils appstream dpkg-dev file"
+          desktop-file-utils appstream dpkg-dev file
+          clang-14 libclang-rt-14-dev llvm-14 python3-fonttools"
 
 install_missing() {
     missing=""
@@ -30,6 +33,12 @@ build() {
     cmake --build build
 }
 
+build_sanitize() {
+    CC=clang-14 CXX=clang++-14 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DTYPORIUM_SANITIZE=ON -DTYPORIUM_FUZZ=ON >/dev/null
+    cmake --build build-sanitize
+}
+
 case "${1:-}" in
 run)
     install_missing
@@ -39,7 +48,9 @@ run)
 test)
     install_missing
     build
-    cd build && ctest --output-on-failure -j "$(nproc)"
+    (cd build && ctest --output-on-failure -j "$(nproc)")
+    build_sanitize
+    cd build-sanitize && ctest --output-on-failure -j "$(nproc)"
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -1,0 +1,87 @@
+#include "specimen_rules.h"
+
+#include "font_browser/size_rules.h"
+#include "font_browser/typorium.h"
+#include "toolkit/shell.h"
+
+#include <algorithm>
+
+QStringList specimenRuleBreaks(const Typorium &window)
+{
+    QStringList breaks;
+    const auto fail = [&](const QString &what) { breaks.append(what); };
+    const auto *list = window.findChild<toolkit::ListBox *>(QStringLiteral("FontList"));
+    const auto *frame = window.findChild<toolkit::Frame *>(QStringLiteral("FontFrame"));
+    const auto *sample = window.findChild<toolkit::TextBox *>(QStringLiteral("FontText"));
+    const auto *cap = window.findChild<toolkit::CheckBox *>(QStringLiteral("CapFonts"));
+    if (!list || !frame || !sample || !cap)
+        return {QStringLiteral("a control is missing")};
+    const auto specimen = [&](int i) {
+        return window.findChild<toolkit::Label *>(QStringLiteral("Labels(%1)").arg(i));
+    };
+
+    const toolkit::Rect client = toolkit::GetClientRect(window);
+    const int clientWidth = client.right - client.left;
+    const int clientHeight = client.bottom - client.top;
+    const int rowLimit = int(toolkit::roundHalfEven((clientHeight - list->Top() - ListFrameAllowance) /
+                                                    double(ListRowHeight) - 0.5));
+    const int inUse = window.labelsInUse();
+    const int top = list->TopIndex();
+    const int size = window.currentSize();
+
+    if (size < 1)
+        fail(QStringLiteral("current size %1 is under 1").arg(size));
+    if (!frame->Visible())
+        fail(QStringLiteral("the frame is hidden"));
+    if (frame->Width() != std::max(0, clientWidth - frame->Left()) || frame->Height() != clientHeight)
+        fail(QStringLiteral("the frame is %1x%2 in a %3x%4 window")
+                 .arg(frame->Width()).arg(frame->Height()).arg(clientWidth).arg(clientHeight));
+    if (inUse < 1 || inUse > std::max(1, list->ListCount() - top))
+        fail(QStringLiteral("%1 specimens for %2 rows from row %3").arg(inUse).arg(list->ListCount()).arg(top));
+    if (cap->Value() == 1 && inUse > std::max(1, rowLimit))
+        fail(QStringLiteral("%1 specimens beyond the cap of %2 rows").arg(inUse).arg(rowLimit));
+    const int listRows = std::min(inUse, rowLimit);
+    if (listRows * ListRowHeight + ListFrameAllowance >= 0 && list->Height() != listRows * ListRowHeight + ListFrameAllowance)
+        fail(QStringLiteral("the list is %1 high for %2 rows").arg(list->Height()).arg(listRows));
+
+    const bool blankSample = size_rules::trimSpaces(sample->Text()).isEmpty();
+    int columnLeft = 0;
+    int columnWidth = 0;
+    for (int i = 0; i < inUse; ++i) {
+        const toolkit::Label *label = specimen(i);
+        if (!label) {
+            fail(QStringLiteral("specimen %1 was never loaded").arg(i));
+            continue;
+        }
+        const QString where = QStringLiteral("specimen %1: ").arg(i);
+        if (!label->Visible())
+            fail(where + QStringLiteral("hidden"));
+        if (!blankSample && label->Caption() != sample->Text())
+            fail(where + QStringLiteral("does not show the sample text"));
+        if (top + i < list->ListCount() && label->FontName() != list->List(top + i))
+            fail(where + QStringLiteral("shows %1 for row %2").arg(label->FontName(), list->List(top + i)));
+        if (size <= toolkit::MaxFontSize && label->FontSize() != size)
+            fail(where + QStringLiteral("is %1 pt at size %2").arg(label->FontSize()).arg(size));
+        if (label->BackStyle() != (top + i == list->ListIndex() ? 1 : 0))
+            fail(where + QStringLiteral("highlight does not follow the selection"));
+        const toolkit::Label *above = i > 0 ? specimen(i - 1) : nullptr;
+        const bool headsColumn = label->y() == 0 && (!above || label->x() != above->x());
+        if (headsColumn) {
+            if (label->x() != columnLeft + columnWidth)
+                fail(where + QStringLiteral("heads a column at %1, not right of the last at %2")
+                                 .arg(label->x()).arg(columnLeft + columnWidth));
+            columnLeft = label->x();
+            columnWidth = 0;
+        } else if (!above || label->x() != above->x() || label->y() != above->y() + above->height() + SpecimenGap) {
+            fail(where + QStringLiteral("is not %1 pixels below the one above").arg(SpecimenGap));
+        } else if (label->y() + label->height() > clientHeight) {
+            fail(where + QStringLiteral("crosses the bottom of the window"));
+        }
+        columnWidth = std::max(columnWidth, label->width());
+    }
+    for (int i = inUse; specimen(i); ++i) {
+        if (specimen(i)->Visible())
+            fail(QStringLiteral("specimen %1 is left over and still shown").arg(i));
+    }
+    return breaks;
+}
