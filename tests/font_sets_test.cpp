@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+
+namespace {
+
+// A folder of fonts and a fontconfig file that names it and nothing else.
+class FontSet {
+public:
+    FontSet()
+    {
+        QDir(m_root.path()).mkpath(QStringLiteral("fonts"));
+    }
+    QString fonts() const { return m_root.filePath(QStringLiteral("fonts")); }
+    QString config(bool withFonts) const
+    {
+        const QString path = m_root.filePath(QStringLiteral("fonts.conf"));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        const QString dir = withFonts ? QStringLiteral("<dir>%1</dir>").arg(fonts()) : QString();
+        file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                                  "<fontconfig>%1<cachedir>%2</cachedir><config></config></fontconfig>\n")
+                       .arg(dir, m_root.filePath(QStringLiteral("cache")))
+                       .toUtf8());
+        return path;
+    }
+    void copy(const char *pinned, qint64 keep = -1) const
+    {
+        QFile source(QStringLiteral(TEST_FONT_DIR "/") + QLatin1String(pinned));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << pinned;
+        QFile target(fonts() + u'/' + QLatin1String(pinned));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(keep < 0 ? source.readAll() : source.read(keep));
+    }
+    void write(const char *name, const QByteArray &bytes) const
+    {
+        QFile target(fonts() + u'/' + QLatin1String(name));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(bytes);
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+struct ProbeRun {
+    int exitCode = -1;
+    QStringList families;
+    QStringList breaks;
+    int steps = 0;
+    bool alive = false;
+    QString errors;
+};
+
+ProbeRun probe(const QString &config)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(FONTSET_PROBE), {});
+    ProbeRun run;
+    // Generous: the sanitizer build with thousands of families is slow.
+    if (!process.waitForFinished(240000)) {
+        process.kill();
+        process.waitForFinished();
+        run.errors = QStringLiteral("the probe did not end");
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.errors = QString::fromUtf8(process.readAllStandardError()).right(4000);
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("family ")))
+            run.families << line.mid(7);
+        else if (line.startsWith(QLatin1String("break ")))
+            run.breaks << line;
+        else if (line.startsWith(QLatin1String("step ")))
+            ++run.steps;
+        else if (line == QLatin1String("alive"))
+            run.alive = true;
+    }
+    return run;
+}
+
+QStringList generatedFamilies(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("Generated %1").arg(i, 4, 10, QLatin1Char('0'));
+    return names;
+}
+
+constexpr int GeneratedCount = 3000;
+
+// Qt's fontconfig database adds its three generic names to every font
+// list, even an empty one; the list box sorts them in with the rest.
+QStringList listedWithGenericNames(QStringList families)
+{
+    families << QStringLiteral("Monospace") << QStringLiteral("Sans Serif") << QStringLiteral("Serif");
+    families.sort(Qt::CaseInsensitive);
+    return families;
+}
+
+} // namespace
+
+// Each font set starts the program in a process of its own; whatever the
+// fonts, it starts, lists what can be listed, takes a person's input and
+// keeps its specimens by the layout rules after every step.
+TEST(FontSets, DamagedMissingAndCountlessFontsStartAndFollowTheRules)
+{
+    const struct {
+        const char *name;
+        std::function<void(const FontSet &)> fill;
+        bool withFonts;
+        QStringList families;
+    } cases[] = {
+        {"damaged files beside good ones",
+         [](const FontSet &set) {
+             set.copy("DejaVuSans.ttf");
+             set.copy("LiberationSerif-Regular.ttf");
+             set.write("Empty.ttf", {});
+             set.copy("DejaVuSerif.ttf", 3000);
+             set.write("NotAFont.otf", "this is no font\n");
+             // Cut after its table directory: fontconfig still lists it,
+             // named after its file, though FreeType cannot draw from it.
+             QFile whole(QStringLiteral(TEST_FONT_DIR "/LiberationMono-Regular.ttf"));
+             set.copy("LiberationMono-Regular.ttf", whole.size() / 2);
+             QFile::rename(set.fonts() + QStringLiteral("/LiberationMono-Regular.ttf"),
+                           set.fonts() + QStringLiteral("/HalfMono.ttf"));
+         },
+         true,
+         {QStringLiteral("DejaVu Sans"), QStringLiteral("HalfMono"), QStringLiteral("Liberation Serif")}},
+        {"no fonts at all", [](const FontSet &) {}, false, {}},
+        {"an empty font folder", [](const FontSet &) {}, true, {}},
+        {"thousands of families",
+         [](const FontSet &set) {
+             QProcess python;
+             python.start(QStringLiteral("/usr/bin/python3"),
+                          {QStringLiteral(TEST_SOURCE_DIR "/make_families.py"),
+                           QStringLiteral(TEST_FONT_DIR "/DejaVuSans.ttf"), set.fonts(),
+                           QString::number(GeneratedCount)});
+             ASSERT_TRUE(python.waitForFinished(120000));
+             ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+         },
+         true, generatedFamilies(GeneratedCount)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        FontSet set;
+        c.fill(set);
+        const ProbeRun run = probe(set.config(c.withFonts));
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.alive);
+        EXPECT_EQ(run.steps, 9);
+        const QStringList expected = listedWithGenericNames(c.families);
+        EXPECT_EQ(run.families.size(), expected.size());
+        EXPECT_TRUE(run.families == expected) << run.families.join(u'|').left(2000).toStdString();
+        EXPECT_TRUE(run.breaks.isEmpty()) << run.breaks.join(u'\n').toStdString();
+    }
+}

@@ -1,0 +1,71 @@
+// The font-set cases' driver: starts the main window with whatever fonts
+// FONTCONFIG_FILE names, uses it as a person would, and reports on stdout
+// the families it lists and, after each step, any break of the layout rules.
+// Each font set needs a process of its own, since fontconfig reads its
+// configuration once.
+
+#include "specimen_rules.h"
+
+#include "font_browser/typorium.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstdio>
+#include <functional>
+#include <utility>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    Typorium window;
+    window.resize(569, 359);
+    window.Show();
+    QApplication::processEvents();
+    auto &sizeBox = *window.findChild<toolkit::TextBox *>(QStringLiteral("FontSizeText"));
+    auto &sampleBox = *window.findChild<toolkit::TextBox *>(QStringLiteral("FontText"));
+    auto &list = *window.findChild<toolkit::ListBox *>(QStringLiteral("FontList"));
+    auto &cap = *window.findChild<toolkit::CheckBox *>(QStringLiteral("CapFonts"));
+    auto &up = *window.findChild<QPushButton *>(QStringLiteral("FontSizeUp"));
+
+    std::printf("families %d\n", list.ListCount());
+    for (int i = 0; i < list.ListCount(); ++i)
+        std::printf("family %s\n", qPrintable(list.List(i)));
+
+    const std::pair<const char *, std::function<void()>> steps[] = {
+        {"start", [] {}},
+        {"type a size", [&] {
+             sizeBox.setFocus();
+             sizeBox.selectAll();
+             QTest::keyClicks(&sizeBox, QStringLiteral("12"));
+         }},
+        {"type a sample", [&] {
+             sampleBox.setFocus();
+             sampleBox.selectAll();
+             QTest::keyClicks(&sampleBox, QStringLiteral("Quick fox"));
+         }},
+        {"press +", [&] { QTest::mouseClick(&up, Qt::LeftButton); }},
+        {"uncheck the cap", [&] { QTest::mouseClick(&cap, Qt::LeftButton, {}, QPoint(5, cap.height() / 2)); }},
+        {"go to the last font", [&] {
+             list.setFocus();
+             QTest::keyClick(&list, Qt::Key_End);
+         }},
+        {"go to the first font", [&] { QTest::keyClick(&list, Qt::Key_Home); }},
+        {"click a specimen", [&] {
+             if (auto *specimen = window.findChild<toolkit::Label *>(QStringLiteral("Labels(1)")))
+                 QTest::mouseClick(specimen, Qt::LeftButton);
+         }},
+        {"enlarge the window", [&] { window.resize(1200, 800); }},
+    };
+    for (const auto &[name, step] : steps) {
+        step();
+        QApplication::processEvents();
+        const QStringList breaks = specimenRuleBreaks(window);
+        for (const QString &what : breaks)
+            std::printf("break after \"%s\": %s\n", name, qPrintable(what));
+        std::printf("step %s: %d specimens\n", name, window.labelsInUse());
+    }
+    std::printf("alive\n");
+    std::fflush(stdout);
+    return 0;
+}

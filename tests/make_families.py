@@ -1,0 +1,43 @@
+#!/usr/bin/env python3
+"""Writes COUNT small fonts, each its own family "Generated NNNN", into DIR:
+a few glyphs of SOURCE. Usage: make_families.py SOURCE DIR COUNT"""
+import io
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+source, folder, count = sys.argv[1], sys.argv[2], int(sys.argv[3])
+
+options = subset.Options()
+options.name_IDs = [1, 2, 3, 4, 6]
+options.name_languages = [0x409]
+options.layout_features = []
+options.drop_tables += ["FFTM", "GDEF", "GPOS", "GSUB", "kern", "MATH"]
+options.hinting = False
+options.glyph_names = False
+font = TTFont(source)
+subsetter = subset.Subsetter(options)
+subsetter.populate(text="Font Text")
+subsetter.subset(font)
+names = font["name"]
+for record in list(names.names):
+    family = "Generated0000" if record.nameID == 6 else "Generated 0000"
+    if record.nameID != 2:
+        names.setName(family, record.nameID, record.platformID, record.platEncID, record.langID)
+buffer = io.BytesIO()
+font.save(buffer)
+template = buffer.getvalue()
+
+# Each copy differs only in its number, written over the template's in every
+# encoding the name table holds. The table checksums go stale, which neither
+# fontconfig nor FreeType check; saving each copy through fontTools would take
+# a hundred times longer.
+placeholders = [s.encode(e) for s in ("Generated 0000", "Generated0000") for e in ("utf-16-be", "latin-1")]
+for i in range(count):
+    data = template
+    for placeholder in placeholders:
+        encoding = "utf-16-be" if b"\0" in placeholder else "latin-1"
+        data = data.replace(placeholder, placeholder.decode(encoding).replace("0000", f"{i:04d}").encode(encoding))
+    with open(f"{folder}/generated-{i:04d}.ttf", "wb") as out:
+        out.write(data)
