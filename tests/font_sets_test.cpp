@@ -100,15 +100,6 @@ QStringList generatedFamilies(int count)
 
 constexpr int GeneratedCount = 3000;
 
-// Qt's fontconfig database adds its three generic names to every font
-// list, even an empty one; the list box sorts them in with the rest.
-QStringList listedWithGenericNames(QStringList families)
-{
-    families << QStringLiteral("Monospace") << QStringLiteral("Sans Serif") << QStringLiteral("Serif");
-    families.sort(Qt::CaseInsensitive);
-    return families;
-}
-
 } // namespace
 
 // Each font set starts the program in a process of its own; whatever the
@@ -160,9 +151,8 @@ TEST(FontSets, DamagedMissingAndCountlessFontsStartAndFollowTheRules)
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         EXPECT_TRUE(run.alive);
         EXPECT_EQ(run.steps, 9);
-        const QStringList expected = listedWithGenericNames(c.families);
-        EXPECT_EQ(run.families.size(), expected.size());
-        EXPECT_TRUE(run.families == expected) << run.families.join(u'|').left(2000).toStdString();
+        EXPECT_EQ(run.families.size(), c.families.size());
+        EXPECT_TRUE(run.families == c.families) << run.families.join(u'|').left(2000).toStdString();
         EXPECT_TRUE(run.breaks.isEmpty()) << run.breaks.join(u'\n').toStdString();
     }
 }

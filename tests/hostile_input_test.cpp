@@ -172,3 +172,4 @@ TEST(HostileInput, AStormOfWindowEventsLeavesAWorkingWindow)
         EXPECT_TRUE(message.startsWith(QLatin1String("typorium: Typorium.Resize failed: Overflow: 40000")))
             << message.toStdString();
 }
+

@@ -65,7 +65,10 @@ QStringList specimenRuleBreaks(const Typorium &window)
         if (label->BackStyle() != (top + i == list->ListIndex() ? 1 : 0))
             fail(where + QStringLiteral("highlight does not follow the selection"));
         const toolkit::Label *above = i > 0 ? specimen(i - 1) : nullptr;
-        const bool headsColumn = label->y() == 0 && (!above || label->x() != above->x());
+        // Only a column's first specimen stands at the top. A caption with no
+        // width (spaces, a line break) makes columns of no width, which start
+        // where the last one did.
+        const bool headsColumn = label->y() == 0;
         if (headsColumn) {
             if (label->x() != columnLeft + columnWidth)
                 fail(where + QStringLiteral("heads a column at %1, not right of the last at %2")
@@ -73,7 +76,9 @@ QStringList specimenRuleBreaks(const Typorium &window)
             columnLeft = label->x();
             columnWidth = 0;
         } else if (!above || label->x() != above->x() || label->y() != above->y() + above->height() + SpecimenGap) {
-            fail(where + QStringLiteral("is not %1 pixels below the one above").arg(SpecimenGap));
+            fail(where + QStringLiteral("at (%1, %2) is not %3 pixels below the one above at (%4, %5), %6 high")
+                             .arg(label->x()).arg(label->y()).arg(SpecimenGap)
+                             .arg(above ? above->x() : 0).arg(above ? above->y() : 0).arg(above ? above->height() : 0));
         } else if (label->y() + label->height() > clientHeight) {
             fail(where + QStringLiteral("crosses the bottom of the window"));
         }
