@@ -59,7 +59,8 @@ ListBox::ListBox(const QString &name, QWidget *parent)
 void ListBox::AddItem(const QString &item)
 {
     int row = count();
-    if (m_sorted) {
+    // Items mostly come in order already: then the place is the end.
+    if (m_sorted && row > 0 && QString::compare(this->item(row - 1)->text(), item, Qt::CaseInsensitive) > 0) {
         // Binary search over the rows already in order.
         int low = 0;
         int high = count();
