@@ -87,8 +87,15 @@ int main(int argc, char **argv)
     auto &sizeBox = *window.findChild<toolkit::TextBox *>(QStringLiteral("FontSizeText"));
     auto &sampleBox = *window.findChild<toolkit::TextBox *>(QStringLiteral("FontText"));
     auto &cap = *window.findChild<toolkit::CheckBox *>(QStringLiteral("CapFonts"));
-    std::printf("start: RSS %ld KiB, heap %ld KiB, %lld fonts\n", residentKiB(), heapKiB(),
-                static_cast<long long>(window.findChild<toolkit::ListBox *>(QStringLiteral("FontList"))->count()));
+    auto &list = *window.findChild<toolkit::ListBox *>(QStringLiteral("FontList"));
+    // Rows enough for every specimen that fits, repeating the installed
+    // families, so that dozens of labels are laid out and reused.
+    const int installed = list.ListCount();
+    for (int i = installed; installed > 0 && i < 200; ++i)
+        list.AddItem(list.List(i % installed));
+    window.ArrangeSpecimens();
+    std::printf("start: RSS %ld KiB, heap %ld KiB, %d families in %d rows\n", residentKiB(), heapKiB(), installed,
+                list.ListCount());
 
     run("same inputs", window, layouts, [&](int) { window.ArrangeSpecimens(); });
     run("size box 8 / 72", window, layouts,
@@ -96,6 +103,7 @@ int main(int argc, char **argv)
     run("new sample text each", window, layouts,
         [&](int i) { sampleBox.setText(QStringLiteral("Sample %1").arg(i)); });
     run("cap on / off", window, layouts, [&](int i) { cap.setValue(i % 2); });
+    run("scrolled, cap off", window, layouts, [&](int i) { list.setTopIndex(i % 100); });
     run("window 900x600 / 300x200", window, layouts,
         [&](int i) { window.resize(i % 2 ? 300 : 900, i % 2 ? 200 : 600); });
     run("rejected size texts", window, layouts, [&](int i) { sizeBox.setText(i % 2 ? QStringLiteral("x") : QStringLiteral("24")); });
