@@ -97,7 +97,10 @@ void Typorium::ArrangeSpecimens()
         }
         ColumnLeft = wrap16(ColumnLeft + ColumnWidth);
         // Element 0, the first specimen of this run, measures a typical one.
-        columnGoesOn = SpecimenIndex != columnFirst && holdsWithoutFailure([&] {
+        // A column of no width (a caption of line breaks and spaces only)
+        // would put the next one on top of it, and so on through every font
+        // in the list: it is the last.
+        columnGoesOn = SpecimenIndex != columnFirst && ColumnWidth > 0 && holdsWithoutFailure([&] {
             return (ClientWidth - FontFrame->Left()) > ColumnLeft + (Labels(0).Width() / TwipsPerPixelX) / 2 &&
                    capAllowsMore() && fontsRemain();
         });

@@ -150,7 +150,7 @@ TEST(FontSets, DamagedMissingAndCountlessFontsStartAndFollowTheRules)
         const ProbeRun run = probe(set.config(c.withFonts));
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         EXPECT_TRUE(run.alive);
-        EXPECT_EQ(run.steps, 9);
+        EXPECT_EQ(run.steps, 11);
         EXPECT_EQ(run.families.size(), c.families.size());
         EXPECT_TRUE(run.families == c.families) << run.families.join(u'|').left(2000).toStdString();
         EXPECT_TRUE(run.breaks.isEmpty()) << run.breaks.join(u'\n').toStdString();

@@ -9,6 +9,7 @@
 #include "font_browser/typorium.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 
 #include <cstdio>
@@ -46,6 +47,16 @@ int main(int argc, char **argv)
          }},
         {"press +", [&] { QTest::mouseClick(&up, Qt::LeftButton); }},
         {"uncheck the cap", [&] { QTest::mouseClick(&cap, Qt::LeftButton, {}, QPoint(5, cap.height() / 2)); }},
+        {"paste a sample of no width", [&] {
+             QApplication::clipboard()->setText(QStringLiteral("\n  "));
+             sampleBox.setFocus();
+             sampleBox.selectAll();
+             QTest::keyClick(&sampleBox, Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"type a sample again", [&] {
+             sampleBox.selectAll();
+             QTest::keyClicks(&sampleBox, QStringLiteral("Quick fox"));
+         }},
         {"go to the last font", [&] {
              list.setFocus();
              QTest::keyClick(&list, Qt::Key_End);

@@ -122,6 +122,30 @@ TEST(HostileInput, PlusPressedPastTheTopWrapsAndGoesOn)
     EXPECT_EQ(breaksOf(window), QString());
 }
 
+// A caption of no width (line breaks, trailing spaces) makes a column of no
+// width; the next would start at the same place, on top of it, and so on
+// through the whole list, which with thousands of fonts took seconds a
+// keystroke. One column is all.
+TEST(HostileInput, ACaptionOfNoWidthFillsOneColumn)
+{
+    const QString captions[] = {QStringLiteral("\n"), QStringLiteral("  \n"), QStringLiteral("\n\n\n")};
+    MainWindow window(569, 359);
+    window.fillListTo(300);
+    window.cap().setValue(0);
+    for (const QString &caption : captions) {
+        window.sampleBox().setText(caption);
+        const int inUse = window.form().labelsInUse();
+        EXPECT_LT(inUse, 30) << caption.toStdString();
+        for (int i = 0; i < inUse; ++i)
+            EXPECT_EQ(window.specimen(i)->Left(), 0) << i;
+        EXPECT_EQ(breaksOf(window), QString()) << caption.toStdString();
+        // A caption with width again fills the columns that fit.
+        window.sampleBox().setText(QStringLiteral("Quick fox"));
+        EXPECT_GT(window.specimen(window.form().labelsInUse() - 1)->Left(), 0);
+        EXPECT_EQ(breaksOf(window), QString());
+    }
+}
+
 // Sizes down to nothing, minimised and restored, and a storm of resizes
 // both straight to the widget and through the platform window, with and
 // without the event loop between them. Afterwards the window still takes
@@ -172,4 +196,3 @@ TEST(HostileInput, AStormOfWindowEventsLeavesAWorkingWindow)
         EXPECT_TRUE(message.startsWith(QLatin1String("typorium: Typorium.Resize failed: Overflow: 40000")))
             << message.toStdString();
 }
-

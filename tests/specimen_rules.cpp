@@ -65,11 +65,11 @@ QStringList specimenRuleBreaks(const Typorium &window)
         if (label->BackStyle() != (top + i == list->ListIndex() ? 1 : 0))
             fail(where + QStringLiteral("highlight does not follow the selection"));
         const toolkit::Label *above = i > 0 ? specimen(i - 1) : nullptr;
-        // Only a column's first specimen stands at the top. A caption with no
-        // width (spaces, a line break) makes columns of no width, which start
-        // where the last one did.
+        // Only a column's first specimen stands at the top.
         const bool headsColumn = label->y() == 0;
         if (headsColumn) {
+            if (i > 0 && columnWidth == 0)
+                fail(where + QStringLiteral("heads a column after one of no width"));
             if (label->x() != columnLeft + columnWidth)
                 fail(where + QStringLiteral("heads a column at %1, not right of the last at %2")
                                  .arg(label->x()).arg(columnLeft + columnWidth));
