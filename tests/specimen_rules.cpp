@@ -82,7 +82,9 @@ QStringList specimenRuleBreaks(const Typorium &window)
         } else if (label->y() + label->height() > clientHeight) {
             fail(where + QStringLiteral("crosses the bottom of the window"));
         }
-        columnWidth = std::max(columnWidth, label->width());
+        // A width beyond 16 bits is refused and leaves the column's as it was.
+        if (label->width() <= 32767)
+            columnWidth = std::max(columnWidth, label->width());
     }
     for (int i = inUse; specimen(i); ++i) {
         if (specimen(i)->Visible())
