@@ -79,7 +79,7 @@ ProbeRun probe(const QString &config)
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
     for (const QString &line : lines) {
         if (line.startsWith(QLatin1String("family ")))
-            run.families << line.mid(7);
+            run.families << QString::fromUtf8(QByteArray::fromPercentEncoding(line.mid(7).toUtf8()));
         else if (line.startsWith(QLatin1String("break ")))
             run.breaks << line;
         else if (line.startsWith(QLatin1String("step ")))
@@ -89,6 +89,21 @@ ProbeRun probe(const QString &config)
     }
     return run;
 }
+
+void makeFamilies(const FontSet &set, const QStringList &arguments)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 QStringList{QStringLiteral(TEST_SOURCE_DIR "/make_families.py"),
+                             QStringLiteral(TEST_FONT_DIR "/DejaVuSans.ttf"), set.fonts()} + arguments);
+    ASSERT_TRUE(python.waitForFinished(120000));
+    ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+}
+
+// Family names as a font file may give them: very long, right-to-left with
+// an override, with a line break or a tab, or looking like a foundry.
+const QString LongName = QString(400, u'L');
+const QString RightToLeftName = QStringLiteral("\u05e9\u05dc\u05d5\u05dd \u202eevil\u202c");
 
 QStringList generatedFamilies(int count)
 {
@@ -132,16 +147,17 @@ TEST(FontSets, DamagedMissingAndCountlessFontsStartAndFollowTheRules)
         {"no fonts at all", [](const FontSet &) {}, false, {}},
         {"an empty font folder", [](const FontSet &) {}, true, {}},
         {"thousands of families",
+         [](const FontSet &set) { makeFamilies(set, {QString::number(GeneratedCount)}); }, true,
+         generatedFamilies(GeneratedCount)},
+        {"strange family names",
          [](const FontSet &set) {
-             QProcess python;
-             python.start(QStringLiteral("/usr/bin/python3"),
-                          {QStringLiteral(TEST_SOURCE_DIR "/make_families.py"),
-                           QStringLiteral(TEST_FONT_DIR "/DejaVuSans.ttf"), set.fonts(),
-                           QString::number(GeneratedCount)});
-             ASSERT_TRUE(python.waitForFinished(120000));
-             ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+             makeFamilies(set, {QStringLiteral("--named"), LongName, RightToLeftName, QStringLiteral("Two\nLines"),
+                                QStringLiteral("Tab\there"), QStringLiteral("Bracketed [Foundry]")});
          },
-         true, generatedFamilies(GeneratedCount)},
+         true,
+         // A bracketed end reads as a foundry, to Qt and to the list alike.
+         {QStringLiteral("Bracketed"), LongName, QStringLiteral("Tab\there"), QStringLiteral("Two\nLines"),
+          RightToLeftName}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);

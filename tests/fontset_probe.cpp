@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QUrl>
 
 #include <cstdio>
 #include <functional>
@@ -29,9 +30,11 @@ int main(int argc, char **argv)
     auto &cap = *window.findChild<toolkit::CheckBox *>(QStringLiteral("CapFonts"));
     auto &up = *window.findChild<QPushButton *>(QStringLiteral("FontSizeUp"));
 
+    // Percent-encoded: a family's name, read from its font file, may hold
+    // line breaks or anything else.
     std::printf("families %d\n", list.ListCount());
     for (int i = 0; i < list.ListCount(); ++i)
-        std::printf("family %s\n", qPrintable(list.List(i)));
+        std::printf("family %s\n", QUrl::toPercentEncoding(list.List(i)).constData());
 
     const std::pair<const char *, std::function<void()>> steps[] = {
         {"start", [] {}},

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Writes COUNT small fonts, each its own family "Generated NNNN", into DIR:
-a few glyphs of SOURCE. Usage: make_families.py SOURCE DIR COUNT"""
+a few glyphs of SOURCE. Usage: make_families.py SOURCE DIR COUNT
+With --named NAME... instead of COUNT, one font for each NAME, as given."""
 import io
 import sys
 
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
-source, folder, count = sys.argv[1], sys.argv[2], int(sys.argv[3])
+source, folder = sys.argv[1], sys.argv[2]
+named = sys.argv[4:] if sys.argv[3] == "--named" else []
+count = 0 if named else int(sys.argv[3])
 
 options = subset.Options()
 options.name_IDs = [1, 2, 3, 4, 6]
@@ -28,6 +31,13 @@ for record in list(names.names):
 buffer = io.BytesIO()
 font.save(buffer)
 template = buffer.getvalue()
+
+for i, family in enumerate(named):
+    for record in list(names.names):
+        if record.nameID != 2:
+            names.setName(family if record.nameID != 6 else f"Named{i}", record.nameID, record.platformID,
+                          record.platEncID, record.langID)
+    font.save(f"{folder}/named-{i}.ttf")
 
 # Each copy differs only in its number, written over the template's in every
 # encoding the name table holds. The table checksums go stale, which neither
