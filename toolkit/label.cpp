@@ -13,11 +13,11 @@ namespace toolkit {
 
 namespace {
 
-// Qt drops a font's engine soon after no widget uses it any more, and
+// Qt drops a font's engine some seconds after no widget uses it, and
 // loading it again costs as much as the first time. The fonts that labels
 // fitted last are kept, up to this many (about four screens of specimens
 // at 1920 x 1080), so that scrolling back or stepping the size back finds
-// them ready. Each costs some 100 KB.
+// them ready. Together they cost some 17 MB at 24 pt.
 constexpr int RecentFontsKept = 320;
 
 class RecentFonts {
