@@ -326,10 +326,10 @@ void Maximise(benchmark::State &state, int idleMilliseconds)
 void BM_MaximiseCold_Paint(benchmark::State &state) { Maximise(state, 0); }
 void BM_MaximiseAfterIdle_Paint(benchmark::State &state) { Maximise(state, 1000); }
 
-// 8 pt with the cap off at 1920 x 1080: every specimen a new font.
-void BM_EightPointUncapped_1920x1080_Paint(benchmark::State &state)
+// 8 pt with the cap off: every specimen a new font.
+void EightPointUncapped(benchmark::State &state, QSize size)
 {
-    Window window(FullHd);
+    Window window(size);
     StepClock clock;
     for (auto _ : state) {
         window.cap().setValue(0);
@@ -345,6 +345,9 @@ void BM_EightPointUncapped_1920x1080_Paint(benchmark::State &state)
         reportCommon(state, window, window.shown(), window.shown());
     }
 }
+
+void BM_EightPointUncapped_569x359_Paint(benchmark::State &state) { EightPointUncapped(state, DesignSize); }
+void BM_EightPointUncapped_1920x1080_Paint(benchmark::State &state) { EightPointUncapped(state, FullHd); }
 
 // Scrolling page by page through every family at 1920 x 1080.
 void BM_ScrollEveryFamily_1920x1080_Paint(benchmark::State &state)
@@ -381,6 +384,7 @@ BENCHMARK(BM_SizeStepUp_1920x1080_Paint)->Unit(benchmark::kMillisecond)->Iterati
 BENCHMARK(BM_SizeStepWarm_1920x1080_Paint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MaximiseCold_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_MaximiseAfterIdle_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_EightPointUncapped_569x359_Paint)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_EightPointUncapped_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ScrollEveryFamily_1920x1080_Paint)->Unit(benchmark::kMillisecond)->Iterations(1);
 
