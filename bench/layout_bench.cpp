@@ -94,6 +94,24 @@ private:
     std::unique_ptr<Typorium> m_form;
 };
 
+// Lets the event loop run for a while, as a user's pause does.
+void idleFor(int milliseconds)
+{
+    QElapsedTimer idle;
+    idle.start();
+    while (idle.elapsed() < milliseconds)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+// Scrolls to unseen rows, or ends the benchmark when too few are left.
+bool scrolledToUnseen(benchmark::State &state, Window &window, int needed)
+{
+    if (window.scrollToUnseen(needed))
+        return true;
+    state.SkipWithError("too few unseen families left: run this benchmark on its own");
+    return false;
+}
+
 void reportCommon(benchmark::State &state, Window &window, double specimens, double newFamilies)
 {
     state.counters["specimens"] = benchmark::Counter(specimens, benchmark::Counter::kAvgIterations);
@@ -183,17 +201,12 @@ void BM_ScrollBackAfterIdle_1920x1080_Paint(benchmark::State &state)
     StepClock clock;
     double specimens = 0;
     for (auto _ : state) {
-        if (!window.scrollToUnseen(200)) {
-            state.SkipWithError("too few unseen families left: run this benchmark on its own");
+        if (!scrolledToUnseen(state, window, 200))
             break;
-        }
         const int first = window.list().TopIndex();
         window.scrollToUnseen(0);
         window.paint();
-        QElapsedTimer idle;
-        idle.start();
-        while (idle.elapsed() < 25000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        idleFor(25000);
         clock.time(state, [&] {
             window.list().setTopIndex(first);
             window.paint();
@@ -301,15 +314,10 @@ void Maximise(benchmark::State &state, int idleMilliseconds)
     double specimens = 0, added = 0;
     for (auto _ : state) {
         window.resize(DesignSize);
-        if (!window.scrollToUnseen(200)) {
-            state.SkipWithError("too few unseen families left: run this benchmark on its own");
+        if (!scrolledToUnseen(state, window, 200))
             break;
-        }
         const int before = window.shown();
-        QElapsedTimer idle;
-        idle.start();
-        while (idle.elapsed() < idleMilliseconds)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        idleFor(idleMilliseconds);
         clock.time(state, [&] {
             window.resize(FullHd);
             window.paint();
@@ -333,10 +341,8 @@ void EightPointUncapped(benchmark::State &state, QSize size)
     StepClock clock;
     for (auto _ : state) {
         window.cap().setValue(0);
-        if (!window.scrollToUnseen(1400)) {
-            state.SkipWithError("too few unseen families left: run this benchmark on its own");
+        if (!scrolledToUnseen(state, window, 1400))
             break;
-        }
         clock.time(state, [&] {
             window.sizeBox().setText(QStringLiteral("8"));
             window.paint();
