@@ -2,6 +2,7 @@
 #include "support.h"
 
 #include "font_browser/size_rules.h"
+#include "fonts/specimen_font.h"
 #include "toolkit/shell.h"
 
 #include <gtest/gtest.h>
@@ -112,7 +113,7 @@ TEST(HostileInput, PlusPressedPastTheTopWrapsAndGoesOn)
             EXPECT_EQ(breaksOf(window), QString()) << expected;
     }
     EXPECT_EQ(wrong, 0);
-    EXPECT_EQ(window.specimen(0)->FontSize(), toolkit::MaxFontSize);
+    EXPECT_EQ(window.specimen(0)->FontSize(), fonts::MaxFontSize);
     QTest::mouseClick(&up, Qt::LeftButton);
     EXPECT_EQ(window.form().currentSize(), 1);
     EXPECT_EQ(window.sizeBox().Text(), QStringLiteral("1"));

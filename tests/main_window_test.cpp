@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include "toolkit/screen.h"
+#include "fonts/specimen_font.h"
 #include "toolkit/shell.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST(SizeBox, ButtonsStepTheSizeAndTheRuleLiftsItToOne)
     for (int i = 0; i < 2; ++i)
         QTest::mouseClick(&window.button("FontSizeUp"), Qt::LeftButton);
     EXPECT_EQ(window.sizeBox().Text(), QStringLiteral("1001"));
-    EXPECT_EQ(window.specimen(0)->FontSize(), toolkit::MaxFontSize);
+    EXPECT_EQ(window.specimen(0)->FontSize(), fonts::MaxFontSize);
     window.sizeBox().setText(QStringLiteral("32767"));
     QTest::mouseClick(&window.button("FontSizeUp"), Qt::LeftButton);
     EXPECT_EQ(window.form().currentSize(), 1);

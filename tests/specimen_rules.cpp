@@ -2,6 +2,7 @@
 
 #include "font_browser/size_rules.h"
 #include "font_browser/typorium.h"
+#include "fonts/specimen_font.h"
 #include "toolkit/shell.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ QStringList specimenRuleBreaks(const Typorium &window)
             fail(where + QStringLiteral("does not show the sample text"));
         if (top + i < list->ListCount() && label->FontName() != list->List(top + i))
             fail(where + QStringLiteral("shows %1 for row %2").arg(label->FontName(), list->List(top + i)));
-        if (size <= toolkit::MaxFontSize && label->FontSize() != size)
+        if (size <= fonts::MaxFontSize && label->FontSize() != size)
             fail(where + QStringLiteral("is %1 pt at size %2").arg(label->FontSize()).arg(size));
         if (label->BackStyle() != (top + i == list->ListIndex() ? 1 : 0))
             fail(where + QStringLiteral("highlight does not follow the selection"));

@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "fonts/specimen_font.h"
 #include "toolkit/events.h"
 #include "toolkit/failure.h"
 #include "toolkit/label_array.h"
@@ -185,10 +186,26 @@ TEST(ToolkitLabel, CaptionIsPlainTextAndAutoSizeFitsIt)
     label.setFontSize(48);
     EXPECT_GT(label.Height(), shortHeight);
     EXPECT_THROW(label.setFontSize(0), ToolkitFailure);
-    EXPECT_THROW(label.setFontSize(MaxFontSize + 1), ToolkitFailure);
+    EXPECT_THROW(label.setFontSize(fonts::MaxFontSize + 1), ToolkitFailure);
     EXPECT_EQ(label.FontSize(), 48);
     label.setLeft(300);
     EXPECT_EQ(label.x(), 20);
+}
+
+// A font set from outside the label's own setters (a copy, a style, the
+// window's font) still leaves its extent fitted to the caption.
+TEST(ToolkitLabel, AutoSizeFollowsAFontSetFromOutside)
+{
+    QWidget frame;
+    Label label(QStringLiteral("L"), &frame, Scale::Pixels);
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("Caption"));
+    const QSize small = label.size();
+    QFont larger = label.font();
+    larger.setPointSize(40);
+    label.QWidget::setFont(larger);
+    EXPECT_GT(label.width(), small.width());
+    EXPECT_EQ(label.size(), label.sizeHint());
 }
 
 TEST(ToolkitLabelArray, ElementsCopyElementZeroAndLoadOnce)

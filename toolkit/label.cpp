@@ -1,54 +1,15 @@
 #include "toolkit/label.h"
 
+#include "fonts/engine_cache.h"
+#include "fonts/specimen_font.h"
 #include "toolkit/failure.h"
 #include "toolkit/screen.h"
 #include "toolkit/units.h"
 
-#include <QHash>
+#include <QEvent>
 #include <QMouseEvent>
 
-#include <list>
-
 namespace toolkit {
-
-namespace {
-
-// Qt drops a font's engine some seconds after no widget uses it, and
-// loading it again costs as much as the first time. The fonts that labels
-// fitted last are kept, up to this many (about four screens of specimens
-// at 1920 x 1080), so that scrolling back or stepping the size back finds
-// them ready. Together they cost some 17 MB at 24 pt.
-constexpr int RecentFontsKept = 320;
-
-class RecentFonts {
-public:
-    void keep(const QFont &font)
-    {
-        const auto found = m_where.constFind(font);
-        if (found != m_where.cend()) {
-            m_fonts.splice(m_fonts.begin(), m_fonts, *found);
-            return;
-        }
-        m_fonts.push_front(font);
-        m_where.insert(font, m_fonts.begin());
-        if (static_cast<int>(m_fonts.size()) > RecentFontsKept) {
-            m_where.remove(m_fonts.back());
-            m_fonts.pop_back();
-        }
-    }
-
-private:
-    std::list<QFont> m_fonts;
-    QHash<QFont, std::list<QFont>::iterator> m_where;
-};
-
-RecentFonts &recentFonts()
-{
-    static RecentFonts fonts;
-    return fonts;
-}
-
-} // namespace
 
 Label::Label(const QString &name, QWidget *parent, Scale scale)
     : QLabel(parent)
@@ -69,31 +30,18 @@ void Label::setCaption(const QString &caption)
 
 void Label::setFontName(const QString &family)
 {
-    QFont f = font();
-    f.setFamilies({family});
-    f.setStyleStrategy(QFont::StyleStrategy(f.styleStrategy() | QFont::NoFontMerging));
-    setFont(f);
+    setFont(fonts::inFamilyOnly(font(), family));
     // A screen reader says the text; this tells which font shows it.
     setAccessibleDescription(family);
-    fitCaption();
 }
 
 void Label::setFontSize(double points)
 {
-    if (!(points > 0 && points <= MaxFontSize))
+    if (!fonts::isDrawableSize(points))
         refuse(QStringLiteral("%1.FontSize = %2: invalid property value").arg(objectName()).arg(points));
     QFont f = font();
     f.setPointSizeF(points);
     setFont(f);
-    fitCaption();
-}
-
-void Label::setFontBold(bool bold)
-{
-    QFont f = font();
-    f.setBold(bold);
-    setFont(f);
-    fitCaption();
 }
 
 double Label::unitsPerPixelX() const
@@ -177,7 +125,15 @@ void Label::fitCaption()
         return;
     resize(sizeHint());
     // Measuring loaded the font's engine; keeping the font keeps it.
-    recentFonts().keep(font());
+    fonts::keepLoaded(font());
+}
+
+void Label::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    // However the font was set, the extent follows it.
+    if (event->type() == QEvent::FontChange)
+        fitCaption();
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)

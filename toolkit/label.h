@@ -6,11 +6,6 @@
 
 namespace toolkit {
 
-// Specimens above this size (points) are refused: at 1000 pt one line is
-// already some 1,300 pixels, beyond any screen, and Qt's cost for a glyph
-// grows with its area.
-inline constexpr double MaxFontSize = 1000.0;
-
 enum class Scale { Pixels, Twips };
 
 // A text label. Its caption is plain text, shown as given. With AutoSize it
@@ -27,14 +22,12 @@ public:
     void setCaption(const QString &caption);
 
     QString FontName() const { return font().family(); }
-    // Shows the family's own glyphs only: a missing glyph is not drawn
-    // from another font, since the user is judging this one.
+    // In the family alone (fonts::inFamilyOnly).
     void setFontName(const QString &family);
     double FontSize() const { return font().pointSizeF(); }
-    // Sizes of 0 or less, or above MaxFontSize, are refused.
+    // A size that is not drawable (fonts::isDrawableSize) is refused.
     void setFontSize(double points);
     bool FontBold() const { return font().bold(); }
-    void setFontBold(bool bold);
 
     double Left() const;
     double Top() const;
@@ -61,6 +54,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void fitCaption();

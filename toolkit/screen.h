@@ -8,8 +8,7 @@ namespace toolkit {
 // The screen's font list and its unit of measure. A twip is 1/1440 inch.
 class Screen {
 public:
-    // Installed families a user can pick, each once; private and hidden
-    // families (the desktop's own UI faces) are left out. Read once.
+    // The installed families a user can pick (fonts::installedFamilies).
     static int FontCount();
     static QString Fonts(int i);
 
@@ -18,12 +17,9 @@ public:
     static double TwipsPerPixelX();
     static double TwipsPerPixelY();
 
-    // Converts a length in twips to whole pixels and back.
+    // A length in twips as whole pixels, rounded.
     static int twipsToPixelsX(double twips);
     static int twipsToPixelsY(double twips);
-
-private:
-    static const QStringList &families();
 };
 
 } // namespace toolkit

@@ -1,21 +1,5 @@
-// fontconfig's FcFontMatch, answered from the faces of one file when the
-// pattern names that file.
-//
-// For every font engine it makes, Qt asks FcFontMatch for the engine's
-// rendering settings (hinting, antialiasing, subpixel order) with a pattern
-// that names the engine's own font file. fontconfig scores every installed
-// face against it: with thousands of faces that costs more than everything
-// else the engine does. But the file is fontconfig's most significant match
-// criterion and the scores are compared most significant first, so a face
-// of that very file always beats a face of any other file: the best match
-// among the faces of the file (and any face without a file, which ties on
-// it) is the best match among all of them, and FcFontSetMatch over just
-// those, in their original order, returns exactly what FcFontMatch would.
-//
-// This definition takes the place of fontconfig's own in the program (the
-// executable exports it, see CMakeLists.txt); any other pattern goes to
-// fontconfig's.
-#include <fontconfig/fontconfig.h>
+// See fontconfig_match.h for why this exists and what it costs.
+#include "fonts/fontconfig_match.h"
 
 #include <dlfcn.h>
 
@@ -28,9 +12,26 @@ namespace {
 
 using MatchFunction = FcPattern *(*)(FcConfig *, FcPattern *, FcResult *);
 
+// What fontconfig's own FcFontMatch does, over the configuration's font
+// sets: the stand-in where its definition cannot be found.
+FcPattern *matchOverAllSets(FcConfig *config, FcPattern *pattern, FcResult *result)
+{
+    FcConfig *used = config ? config : FcConfigGetCurrent();
+    FcFontSet *sets[2];
+    int count = 0;
+    for (const FcSetName name : {FcSetSystem, FcSetApplication}) {
+        if (FcFontSet *set = FcConfigGetFonts(used, name))
+            sets[count++] = set;
+    }
+    return FcFontSetMatch(config, sets, count, pattern, result);
+}
+
 MatchFunction fontconfigsMatch()
 {
-    static const auto next = reinterpret_cast<MatchFunction>(::dlsym(RTLD_NEXT, "FcFontMatch"));
+    static const MatchFunction next = [] {
+        const auto found = reinterpret_cast<MatchFunction>(::dlsym(RTLD_NEXT, "FcFontMatch"));
+        return found ? found : matchOverAllSets;
+    }();
     return next;
 }
 
