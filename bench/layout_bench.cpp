@@ -3,7 +3,8 @@
 // shows families that no earlier run of this process showed, as scrolling
 // to an unseen page does; a "warm" one shows families shown before.
 // bench/run.sh layout runs each benchmark in a process of its own.
-#include "font_browser/typorium.h"
+#include "testing/main_window.h"
+#include "testing/pinned_fonts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -44,34 +44,20 @@ double peakMegabytes()
     return usage.ru_maxrss / 1024.0;
 }
 
-class Window {
+class Window : public MainWindow {
 public:
     explicit Window(QSize size)
-        : m_form(std::make_unique<Typorium>())
+        : MainWindow(size.width(), size.height())
     {
-        m_form->resize(size);
-        m_form->Show();
-        QApplication::processEvents();
-        resize(size);
-        firstUnseenRow = std::max<int>(firstUnseenRow, list().TopIndex() + m_form->labelsInUse());
+        firstUnseenRow = std::max<int>(firstUnseenRow, list().TopIndex() + form().labelsInUse());
     }
 
-    Typorium &form() { return *m_form; }
-    toolkit::ListBox &list() { return child<toolkit::ListBox>("FontList"); }
-    toolkit::TextBox &sizeBox() { return child<toolkit::TextBox>("FontSizeText"); }
-    toolkit::TextBox &sampleBox() { return child<toolkit::TextBox>("FontText"); }
-    toolkit::CheckBox &cap() { return child<toolkit::CheckBox>("CapFonts"); }
-
-    void resize(QSize size)
-    {
-        m_form->resize(size);
-        QApplication::processEvents();
-    }
+    void resize(QSize size) { resizeClient(size.width(), size.height()); }
 
     // Paints the whole window now, as its first expose after a change does.
-    void paint() { m_form->repaint(); }
+    void paint() { form().repaint(); }
 
-    int shown() const { return m_form->labelsInUse(); }
+    int shown() { return form().labelsInUse(); }
 
     // Scrolls the list so that the specimens start at rows never shown;
     // false when the list has too few of them left.
@@ -83,15 +69,6 @@ public:
         firstUnseenRow += shown();
         return true;
     }
-
-private:
-    template <class Control>
-    Control &child(const char *name)
-    {
-        return *m_form->findChild<Control *>(QString::fromLatin1(name));
-    }
-
-    std::unique_ptr<Typorium> m_form;
 };
 
 // Lets the event loop run for a while, as a user's pause does.
@@ -274,7 +251,7 @@ void BM_SampleText_1920x1080_Paint(benchmark::State &state)
 void BM_SizeStepUp_1920x1080_Paint(benchmark::State &state)
 {
     Window window(FullHd);
-    auto &up = *window.form().findChild<QPushButton *>(QStringLiteral("FontSizeUp"));
+    QPushButton &up = window.button("FontSizeUp");
     double specimens = 0;
     for (auto _ : state) {
         up.click();
@@ -289,8 +266,8 @@ void BM_SizeStepUp_1920x1080_Paint(benchmark::State &state)
 void BM_SizeStepWarm_1920x1080_Paint(benchmark::State &state)
 {
     Window window(FullHd);
-    auto &up = *window.form().findChild<QPushButton *>(QStringLiteral("FontSizeUp"));
-    auto &down = *window.form().findChild<QPushButton *>(QStringLiteral("FontSizeDown"));
+    QPushButton &up = window.button("FontSizeUp");
+    QPushButton &down = window.button("FontSizeDown");
     up.click();
     down.click();
     bool goUp = false;
@@ -396,8 +373,8 @@ BENCHMARK(BM_ScrollEveryFamily_1920x1080_Paint)->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The fonts of this machine, not the tests' pinned ones.
+    useOffscreenPlatform();
     benchmark::Initialize(&argc, argv);
     QApplication application(argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,7 +6,8 @@
 //   build/bench/typorium_memory_flat [layouts]
 
 #include "font_browser/size_rules.h"
-#include "font_browser/typorium.h"
+#include "testing/main_window.h"
+#include "testing/pinned_fonts.h"
 
 #include <QApplication>
 
@@ -43,14 +44,14 @@ struct Figures {
     int labels;
 };
 
-Figures measure(const Typorium &window)
+Figures measure(const MainWindow &window)
 {
     QApplication::processEvents();
     malloc_trim(0);
-    return {residentKiB(), heapKiB(), int(window.findChild<toolkit::Frame *>()->findChildren<toolkit::Label *>().size())};
+    return {residentKiB(), heapKiB(), int(window.frame().findChildren<toolkit::Label *>().size())};
 }
 
-void run(const char *name, Typorium &window, int layouts, const std::function<void(int)> &layout)
+void run(const char *name, const MainWindow &window, int layouts, const std::function<void(int)> &layout)
 {
     // Each layout is followed by a return to the event loop, as in the
     // program, where it paints what the layout changed.
@@ -74,38 +75,29 @@ void run(const char *name, Typorium &window, int layouts, const std::function<vo
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
-        qputenv("FONTCONFIG_FILE", TEST_FONTCONFIG_FILE);
+    usePinnedFonts();
     const int layouts = argc > 1 ? std::atoi(argv[1]) : 10000;
     QApplication application(argc, argv);
-    Typorium window;
-    window.resize(900, 600);
-    window.Show();
-    QApplication::processEvents();
-    auto &sizeBox = *window.findChild<toolkit::TextBox *>(QStringLiteral("FontSizeText"));
-    auto &sampleBox = *window.findChild<toolkit::TextBox *>(QStringLiteral("FontText"));
-    auto &cap = *window.findChild<toolkit::CheckBox *>(QStringLiteral("CapFonts"));
-    auto &list = *window.findChild<toolkit::ListBox *>(QStringLiteral("FontList"));
+    MainWindow window(900, 600);
+    toolkit::ListBox &list = window.list();
     // Rows enough for every specimen that fits, repeating the installed
     // families, so that dozens of labels are laid out and reused.
     const int installed = list.ListCount();
     for (int i = installed; installed > 0 && i < 200; ++i)
         list.AddItem(list.List(i % installed));
-    window.ArrangeSpecimens();
+    window.form().ArrangeSpecimens();
     std::printf("start: RSS %ld KiB, heap %ld KiB, %d families in %d rows\n", residentKiB(), heapKiB(), installed,
                 list.ListCount());
 
-    run("same inputs", window, layouts, [&](int) { window.ArrangeSpecimens(); });
+    run("same inputs", window, layouts, [&](int) { window.form().ArrangeSpecimens(); });
     run("size box 8 / 72", window, layouts,
-        [&](int i) { sizeBox.setText(size_rules::decimalText(i % 2 ? 72 : 8)); });
+        [&](int i) { window.sizeBox().setText(size_rules::decimalText(i % 2 ? 72 : 8)); });
     run("new sample text each", window, layouts,
-        [&](int i) { sampleBox.setText(QStringLiteral("Sample %1").arg(i)); });
-    run("cap on / off", window, layouts, [&](int i) { cap.setValue(i % 2); });
+        [&](int i) { window.sampleBox().setText(QStringLiteral("Sample %1").arg(i)); });
+    run("cap on / off", window, layouts, [&](int i) { window.cap().setValue(i % 2); });
     run("scrolled, cap off", window, layouts, [&](int i) { list.setTopIndex(i % 100); });
     run("window 900x600 / 300x200", window, layouts,
-        [&](int i) { window.resize(i % 2 ? 300 : 900, i % 2 ? 200 : 600); });
-    run("rejected size texts", window, layouts, [&](int i) { sizeBox.setText(i % 2 ? QStringLiteral("x") : QStringLiteral("24")); });
+        [&](int i) { window.form().resize(i % 2 ? 300 : 900, i % 2 ? 200 : 600); });
+    run("rejected size texts", window, layouts, [&](int i) { window.sizeBox().setText(i % 2 ? QStringLiteral("x") : QStringLiteral("24")); });
     return 0;
 }

@@ -5,7 +5,7 @@
 #   bench/run.sh launch [RUNS]    exec to first full paint under Xvfb, against a bare Qt window
 set -eu
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTYPORIUM_BENCH=ON >/dev/null
 cmake --build build >/dev/null
 bench=build/bench
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"

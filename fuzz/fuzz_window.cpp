@@ -1,10 +1,11 @@
 #include "fuzz_window.h"
 
+#include "testing/pinned_fonts.h"
+
 #include <QApplication>
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 int applicationArgc = 1;
@@ -15,23 +16,15 @@ char *applicationArgv[] = {applicationName, nullptr};
 // libFuzzer's own flags stay out of Qt's sight.
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
-        qputenv("FONTCONFIG_FILE", TEST_FONTCONFIG_FILE);
+    usePinnedFonts();
     new QApplication(applicationArgc, applicationArgv);
     fuzzWindow();
     return 0;
 }
 
-Typorium &fuzzWindow()
+MainWindow &fuzzWindow()
 {
-    static Typorium *window = [] {
-        auto *made = new Typorium;
-        made->Show();
-        QApplication::processEvents();
-        return made;
-    }();
+    static auto *window = new MainWindow;
     return *window;
 }
 

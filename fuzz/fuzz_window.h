@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font_browser/typorium.h"
+#include "testing/main_window.h"
 
 #include <QString>
 
@@ -10,7 +10,7 @@
 // What the fuzzers share: one main window, loaded and shown on the
 // offscreen platform with the tests' pinned font set, that lives for the
 // whole run as the real program's does.
-Typorium &fuzzWindow();
+MainWindow &fuzzWindow();
 
 // Ends the run with a report when an invariant does not hold, so that
 // libFuzzer keeps the input that broke it.
@@ -25,7 +25,14 @@ public:
     {
     }
     std::uint8_t byte() { return m_at < m_size ? m_data[m_at++] : 0; }
-    std::uint16_t word() { return std::uint16_t(byte() | byte() << 8); }
+    // Low byte first. Two reads in one expression would come in an order
+    // the language leaves open, and a seed would mean what the compiler chose.
+    std::uint16_t word()
+    {
+        const std::uint8_t low = byte();
+        const std::uint8_t high = byte();
+        return std::uint16_t(low | high << 8);
+    }
     // The rest as text: UTF-8 (invalid sequences become U+FFFD) or raw
     // UTF-16 code units, where lone surrogates stay as they are.
     QString rest(bool utf16);

@@ -7,8 +7,7 @@
 
 #include "fuzz_window.h"
 
-#include "../tests/specimen_rules.h"
-#include "toolkit/check_box.h"
+#include "testing/specimen_rules.h"
 
 #include <QApplication>
 
@@ -21,9 +20,10 @@ constexpr qsizetype LongestText = 120000;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    Typorium &window = fuzzWindow();
-    auto &sample = *window.findChild<toolkit::TextBox *>(QStringLiteral("FontText"));
-    auto &cap = *window.findChild<toolkit::CheckBox *>(QStringLiteral("CapFonts"));
+    MainWindow &fuzzed = fuzzWindow();
+    Typorium &window = fuzzed.form();
+    toolkit::TextBox &sample = fuzzed.sampleBox();
+    toolkit::CheckBox &cap = fuzzed.cap();
 
     FuzzInput input(data, size);
     const int repeats = input.word();

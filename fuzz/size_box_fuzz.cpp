@@ -7,9 +7,8 @@
 
 #include "fuzz_window.h"
 
-#include "../tests/specimen_rules.h"
 #include "font_browser/size_rules.h"
-#include "toolkit/label.h"
+#include "testing/specimen_rules.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -33,10 +32,11 @@ void requireSoundBox(const Typorium &window, const toolkit::TextBox &box, const 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    Typorium &window = fuzzWindow();
-    auto &box = *window.findChild<toolkit::TextBox *>(QStringLiteral("FontSizeText"));
-    auto &up = *window.findChild<QPushButton *>(QStringLiteral("FontSizeUp"));
-    auto &down = *window.findChild<QPushButton *>(QStringLiteral("FontSizeDown"));
+    MainWindow &fuzzed = fuzzWindow();
+    const Typorium &window = fuzzed.form();
+    toolkit::TextBox &box = fuzzed.sizeBox();
+    QPushButton &up = fuzzed.button("FontSizeUp");
+    QPushButton &down = fuzzed.button("FontSizeDown");
 
     FuzzInput input(data, size);
     const std::uint8_t how = input.byte();

@@ -1,3 +1,5 @@
+#include "testing/pinned_fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,6 +10,11 @@
 #include <functional>
 
 namespace {
+
+QString pinnedFile(const char *name)
+{
+    return QString::fromUtf8(pinnedFontDir()) + u'/' + QLatin1String(name);
+}
 
 // A folder of fonts and a fontconfig file that names it and nothing else.
 class FontSet {
@@ -32,7 +39,7 @@ public:
     }
     void copy(const char *pinned, qint64 keep = -1) const
     {
-        QFile source(QStringLiteral(TEST_FONT_DIR "/") + QLatin1String(pinned));
+        QFile source(pinnedFile(pinned));
         ASSERT_TRUE(source.open(QIODevice::ReadOnly)) << pinned;
         QFile target(fonts() + u'/' + QLatin1String(pinned));
         ASSERT_TRUE(target.open(QIODevice::WriteOnly));
@@ -95,7 +102,7 @@ void makeFamilies(const FontSet &set, const QStringList &arguments)
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"),
                  QStringList{QStringLiteral(TEST_SOURCE_DIR "/make_families.py"),
-                             QStringLiteral(TEST_FONT_DIR "/DejaVuSans.ttf"), set.fonts()} + arguments);
+                             pinnedFile("DejaVuSans.ttf"), set.fonts()} + arguments);
     ASSERT_TRUE(python.waitForFinished(120000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
 }
@@ -137,7 +144,7 @@ TEST(FontSets, DamagedMissingAndCountlessFontsStartAndFollowTheRules)
              set.write("NotAFont.otf", "this is no font\n");
              // Cut after its table directory: fontconfig still lists it,
              // named after its file, though FreeType cannot draw from it.
-             QFile whole(QStringLiteral(TEST_FONT_DIR "/LiberationMono-Regular.ttf"));
+             QFile whole(pinnedFile("LiberationMono-Regular.ttf"));
              set.copy("LiberationMono-Regular.ttf", whole.size() / 2);
              QFile::rename(set.fonts() + QStringLiteral("/LiberationMono-Regular.ttf"),
                            set.fonts() + QStringLiteral("/HalfMono.ttf"));

@@ -4,9 +4,8 @@
 // Each font set needs a process of its own, since fontconfig reads its
 // configuration once.
 
-#include "specimen_rules.h"
-
-#include "font_browser/typorium.h"
+#include "testing/main_window.h"
+#include "testing/specimen_rules.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -20,15 +19,10 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
-    Typorium window;
-    window.resize(569, 359);
-    window.Show();
-    QApplication::processEvents();
-    auto &sizeBox = *window.findChild<toolkit::TextBox *>(QStringLiteral("FontSizeText"));
-    auto &sampleBox = *window.findChild<toolkit::TextBox *>(QStringLiteral("FontText"));
-    auto &list = *window.findChild<toolkit::ListBox *>(QStringLiteral("FontList"));
-    auto &cap = *window.findChild<toolkit::CheckBox *>(QStringLiteral("CapFonts"));
-    auto &up = *window.findChild<QPushButton *>(QStringLiteral("FontSizeUp"));
+    MainWindow window(569, 359);
+    toolkit::TextBox &sizeBox = window.sizeBox();
+    toolkit::TextBox &sampleBox = window.sampleBox();
+    toolkit::ListBox &list = window.list();
 
     // Percent-encoded: a family's name, read from its font file, may hold
     // line breaks or anything else.
@@ -48,8 +42,8 @@ int main(int argc, char **argv)
              sampleBox.selectAll();
              QTest::keyClicks(&sampleBox, QStringLiteral("Quick fox"));
          }},
-        {"press +", [&] { QTest::mouseClick(&up, Qt::LeftButton); }},
-        {"uncheck the cap", [&] { QTest::mouseClick(&cap, Qt::LeftButton, {}, QPoint(5, cap.height() / 2)); }},
+        {"press +", [&] { QTest::mouseClick(&window.button("FontSizeUp"), Qt::LeftButton); }},
+        {"uncheck the cap", [&] { QTest::mouseClick(&window.cap(), Qt::LeftButton, {}, QPoint(5, window.cap().height() / 2)); }},
         {"paste a sample of no width", [&] {
              QApplication::clipboard()->setText(QStringLiteral("\n  "));
              sampleBox.setFocus();
@@ -66,18 +60,18 @@ int main(int argc, char **argv)
          }},
         {"go to the first font", [&] { QTest::keyClick(&list, Qt::Key_Home); }},
         {"click a specimen", [&] {
-             if (auto *specimen = window.findChild<toolkit::Label *>(QStringLiteral("Labels(1)")))
+             if (toolkit::Label *specimen = window.specimen(1))
                  QTest::mouseClick(specimen, Qt::LeftButton);
          }},
-        {"enlarge the window", [&] { window.resize(1200, 800); }},
+        {"enlarge the window", [&] { window.form().resize(1200, 800); }},
     };
     for (const auto &[name, step] : steps) {
         step();
         QApplication::processEvents();
-        const QStringList breaks = specimenRuleBreaks(window);
+        const QStringList breaks = specimenRuleBreaks(window.form());
         for (const QString &what : breaks)
             std::printf("break after \"%s\": %s\n", name, qPrintable(what));
-        std::printf("step %s: %d specimens\n", name, window.labelsInUse());
+        std::printf("step %s: %d specimens\n", name, window.form().labelsInUse());
     }
     std::printf("alive\n");
     std::fflush(stdout);

@@ -1,4 +1,4 @@
-#include "specimen_rules.h"
+#include "testing/specimen_rules.h"
 #include "support.h"
 
 #include "font_browser/size_rules.h"

@@ -1,3 +1,5 @@
+#include "testing/pinned_fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -5,10 +7,7 @@
 int main(int argc, char **argv)
 {
     // Run as ctest does when started by hand: offscreen, with the pinned fonts.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
-        qputenv("FONTCONFIG_FILE", TEST_FONTCONFIG_FILE);
+    usePinnedFonts();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     return RUN_ALL_TESTS();

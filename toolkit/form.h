@@ -32,7 +32,7 @@ public:
     // One of this window's controls, found by name at run time and used as
     // the expected kind; a missing name or another kind is refused.
     template <class Control>
-    Control &control(const QString &name)
+    Control &control(const QString &name) const
     {
         QObject *found = findChild<QObject *>(name);
         if (!found)

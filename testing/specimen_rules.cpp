@@ -1,6 +1,7 @@
-#include "specimen_rules.h"
+#include "testing/specimen_rules.h"
 
 #include "font_browser/size_rules.h"
+#include "testing/controls.h"
 #include "font_browser/typorium.h"
 #include "fonts/specimen_font.h"
 #include "toolkit/shell.h"
@@ -11,15 +12,20 @@ QStringList specimenRuleBreaks(const Typorium &window)
 {
     QStringList breaks;
     const auto fail = [&](const QString &what) { breaks.append(what); };
-    const auto *list = window.findChild<toolkit::ListBox *>(QStringLiteral("FontList"));
-    const auto *frame = window.findChild<toolkit::Frame *>(QStringLiteral("FontFrame"));
-    const auto *sample = window.findChild<toolkit::TextBox *>(QStringLiteral("FontText"));
-    const auto *cap = window.findChild<toolkit::CheckBox *>(QStringLiteral("CapFonts"));
-    if (!list || !frame || !sample || !cap)
-        return {QStringLiteral("a control is missing")};
-    const auto specimen = [&](int i) {
-        return window.findChild<toolkit::Label *>(QStringLiteral("Labels(%1)").arg(i));
-    };
+    const MainWindowControls controls(window);
+    const toolkit::ListBox *list = nullptr;
+    const toolkit::Frame *frame = nullptr;
+    const toolkit::TextBox *sample = nullptr;
+    const toolkit::CheckBox *cap = nullptr;
+    try {
+        list = &controls.list();
+        frame = &controls.frame();
+        sample = &controls.sampleBox();
+        cap = &controls.cap();
+    } catch (const toolkit::ToolkitFailure &missing) {
+        return {QString::fromUtf8(missing.what())};
+    }
+    const auto specimen = [&](int i) { return controls.specimen(i); };
 
     const toolkit::Rect client = toolkit::GetClientRect(window);
     const int clientWidth = client.right - client.left;

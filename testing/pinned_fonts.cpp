@@ -1,0 +1,27 @@
+#include "testing/pinned_fonts.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+void useOffscreenPlatform()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void usePinnedFonts()
+{
+    useOffscreenPlatform();
+    if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
+        qputenv("FONTCONFIG_FILE", pinnedFontconfigFile());
+}
+
+const char *pinnedFontDir()
+{
+    return TYPORIUM_PINNED_FONT_DIR;
+}
+
+const char *pinnedFontconfigFile()
+{
+    return TYPORIUM_PINNED_FONTCONFIG_FILE;
+}
