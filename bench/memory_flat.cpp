@@ -5,7 +5,7 @@
 //
 //   build/bench/typorium_memory_flat [layouts]
 
-#include "font_browser/size_rules.h"
+#include "font_browser/input_rules.h"
 #include "testing/main_window.h"
 #include "testing/pinned_fonts.h"
 
@@ -91,7 +91,7 @@ int main(int argc, char **argv)
 
     run("same inputs", window, layouts, [&](int) { window.form().ArrangeSpecimens(); });
     run("size box 8 / 72", window, layouts,
-        [&](int i) { window.sizeBox().setText(size_rules::decimalText(i % 2 ? 72 : 8)); });
+        [&](int i) { window.sizeBox().setText(input_rules::decimalText(i % 2 ? 72 : 8)); });
     run("new sample text each", window, layouts,
         [&](int i) { window.sampleBox().setText(QStringLiteral("Sample %1").arg(i)); });
     run("cap on / off", window, layouts, [&](int i) { window.cap().setValue(i % 2); });

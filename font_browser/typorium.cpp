@@ -1,7 +1,7 @@
 #include "font_browser/typorium.h"
 
 #include "about/about_form.h"
-#include "font_browser/size_rules.h"
+#include "font_browser/input_rules.h"
 #include "toolkit/events.h"
 #include "toolkit/screen.h"
 #include "toolkit/shell.h"
@@ -149,13 +149,13 @@ void Typorium::FontText_Change()
 {
     // A blank sample text is left alone while the user types; the
     // specimens keep their old caption.
-    if (!size_rules::trimSpaces(FontText->Text()).isEmpty())
+    if (!input_rules::trimSpaces(FontText->Text()).isEmpty())
         ArrangeSpecimens();
 }
 
 void Typorium::FontText_LostFocus()
 {
-    if (size_rules::trimSpaces(FontText->Text()).isEmpty())
+    if (input_rules::trimSpaces(FontText->Text()).isEmpty())
         FontText->setText(DefaultSampleText);
 }
 
@@ -175,7 +175,7 @@ void Typorium::FontSizeText_Change()
     // An empty box is left alone while the user types.
     if (text.isEmpty())
         return;
-    if (const auto size = size_rules::acceptedSize(text)) {
+    if (const auto size = input_rules::acceptedSize(text)) {
         CurrentSize = *size;
         // Rewrites 2.5 as 2 and 0 as 1; the nested Change lays out first.
         setSizeText(CurrentSize);
@@ -209,7 +209,7 @@ void Typorium::FontSizeDown_Click()
 
 void Typorium::setSizeText(Int16 size)
 {
-    FontSizeText->setText(size_rules::decimalText(size));
+    FontSizeText->setText(input_rules::decimalText(size));
 }
 
 void Typorium::AboutButton_Click()

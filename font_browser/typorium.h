@@ -1,5 +1,6 @@
 #pragma once
 
+#include "font_browser/specimen_layout.h"
 #include "toolkit/check_box.h"
 #include "toolkit/form.h"
 #include "toolkit/frame.h"
@@ -13,13 +14,6 @@
 #include <QPushButton>
 
 #include "about/about_form.h"
-
-// Height of one row of FontList, pixels.
-inline constexpr int ListRowHeight = toolkit::ListBoxRowHeight;
-// Pixels added to the rows for the list's frame.
-inline constexpr int ListFrameAllowance = 2 * toolkit::ListBoxFrameWidth;
-// Empty pixels between two specimens of a column.
-inline constexpr int SpecimenGap = 3;
 
 // The main window: the size and sample-text inputs, the font list and, in
 // FontFrame, one specimen label per font laid out by ArrangeSpecimens.

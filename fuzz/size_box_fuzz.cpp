@@ -7,7 +7,7 @@
 
 #include "fuzz_window.h"
 
-#include "font_browser/size_rules.h"
+#include "font_browser/input_rules.h"
 #include "testing/specimen_rules.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ enum class Arrival { Typed, Pasted, Written };
 void requireSoundBox(const Typorium &window, const toolkit::TextBox &box, const char *after)
 {
     const QString text = box.Text();
-    require(text.isEmpty() || text == size_rules::decimalText(window.currentSize()),
+    require(text.isEmpty() || text == input_rules::decimalText(window.currentSize()),
             QStringLiteral("after %1 the box holds \"%2\" at size %3").arg(after, text).arg(window.currentSize()));
     require(window.currentSize() >= 1, QStringLiteral("after %1 the size is %2").arg(after).arg(window.currentSize()));
     require(box.SelStart() >= 0 && box.SelStart() + box.SelLength() <= text.size(),
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Any size the box can hold, reached as a user would: written into the
     // box, then stepped once with a button, which also passes 32767 → wrap.
-    box.setText(size_rules::decimalText(start % 32767 + 1));
+    box.setText(input_rules::decimalText(start % 32767 + 1));
     QTest::mouseClick(how & 0x40 ? &down : &up, Qt::LeftButton);
     requireSoundBox(window, box, "a button");
     const toolkit::Int16 before = window.currentSize();
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         box.setText(text);
         requireSoundBox(window, box, "a write");
         if (!text.isEmpty()) {
-            const auto accepted = size_rules::acceptedSize(text);
+            const auto accepted = input_rules::acceptedSize(text);
             require(window.currentSize() == (accepted ? *accepted : before),
                     QStringLiteral("\"%1\" left size %2").arg(text).arg(window.currentSize()));
         }

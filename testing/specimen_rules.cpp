@@ -1,6 +1,6 @@
 #include "testing/specimen_rules.h"
 
-#include "font_browser/size_rules.h"
+#include "font_browser/input_rules.h"
 #include "testing/controls.h"
 #include "font_browser/typorium.h"
 #include "fonts/specimen_font.h"
@@ -30,8 +30,7 @@ QStringList specimenRuleBreaks(const Typorium &window)
     const toolkit::Rect client = toolkit::GetClientRect(window);
     const int clientWidth = client.right - client.left;
     const int clientHeight = client.bottom - client.top;
-    const int rowLimit = int(toolkit::roundHalfEven((clientHeight - list->Top() - ListFrameAllowance) /
-                                                    double(ListRowHeight) - 0.5));
+    const int rowsThatFit = rowLimit(clientHeight, list->Top());
     const int inUse = window.labelsInUse();
     const int top = list->TopIndex();
     const int size = window.currentSize();
@@ -45,13 +44,13 @@ QStringList specimenRuleBreaks(const Typorium &window)
                  .arg(frame->Width()).arg(frame->Height()).arg(clientWidth).arg(clientHeight));
     if (inUse < 1 || inUse > std::max(1, list->ListCount() - top))
         fail(QStringLiteral("%1 specimens for %2 rows from row %3").arg(inUse).arg(list->ListCount()).arg(top));
-    if (cap->Value() == 1 && inUse > std::max(1, rowLimit))
-        fail(QStringLiteral("%1 specimens beyond the cap of %2 rows").arg(inUse).arg(rowLimit));
-    const int listRows = std::min(inUse, rowLimit);
+    if (cap->Value() == 1 && inUse > std::max(1, rowsThatFit))
+        fail(QStringLiteral("%1 specimens beyond the cap of %2 rows").arg(inUse).arg(rowsThatFit));
+    const int listRows = std::min(inUse, rowsThatFit);
     if (listRows * ListRowHeight + ListFrameAllowance >= 0 && list->Height() != listRows * ListRowHeight + ListFrameAllowance)
         fail(QStringLiteral("the list is %1 high for %2 rows").arg(list->Height()).arg(listRows));
 
-    const bool blankSample = size_rules::trimSpaces(sample->Text()).isEmpty();
+    const bool blankSample = input_rules::trimSpaces(sample->Text()).isEmpty();
     int columnLeft = 0;
     int columnWidth = 0;
     for (int i = 0; i < inUse; ++i) {

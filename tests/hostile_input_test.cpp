@@ -1,7 +1,7 @@
 #include "testing/specimen_rules.h"
 #include "support.h"
 
-#include "font_browser/size_rules.h"
+#include "font_browser/input_rules.h"
 #include "fonts/specimen_font.h"
 #include "toolkit/shell.h"
 
@@ -53,7 +53,7 @@ TEST(HostileInput, TheSizeBoxTakesEveryTextOfAGeneratedTable)
     ASSERT_GT(texts.size(), 1400);
     for (const QString &text : texts) {
         const int before = window.form().currentSize();
-        const auto accepted = size_rules::acceptedSize(text);
+        const auto accepted = input_rules::acceptedSize(text);
         const int beeps = toolkit::beepCount();
         box.setSelStart(1);
         QTest::keyClick(&box, Qt::Key_Shift);
@@ -62,7 +62,7 @@ TEST(HostileInput, TheSizeBoxTakesEveryTextOfAGeneratedTable)
         const int size = window.form().currentSize();
         EXPECT_EQ(size, text.isEmpty() ? before : accepted ? *accepted : before) << said;
         EXPECT_GE(size, 1) << said;
-        EXPECT_EQ(box.Text(), text.isEmpty() ? QString() : size_rules::decimalText(size)) << said;
+        EXPECT_EQ(box.Text(), text.isEmpty() ? QString() : input_rules::decimalText(size)) << said;
         EXPECT_EQ(toolkit::beepCount() - beeps, !text.isEmpty() && !accepted ? 1 : 0) << said;
         EXPECT_LE(box.SelStart(), box.Text().size()) << said;
         if (!text.isEmpty())
@@ -85,7 +85,7 @@ TEST(HostileInput, TypingEveryTextOfTheTableKeepsTheBoxCanonical)
         for (const QChar c : text) {
             QTest::keyClicks(&box, QString(c));
             const std::string said = text.toStdString();
-            EXPECT_TRUE(box.Text().isEmpty() || box.Text() == size_rules::decimalText(window.form().currentSize()))
+            EXPECT_TRUE(box.Text().isEmpty() || box.Text() == input_rules::decimalText(window.form().currentSize()))
                 << said << " left " << box.Text().toStdString();
             EXPECT_GE(window.form().currentSize(), 1) << said;
             EXPECT_LE(box.SelStart() + box.SelLength(), box.Text().size()) << said;

@@ -9,7 +9,7 @@
 
 // The rules for what the size box and the sample-text box accept, free of
 // any widget so that a table of cases can pin them down.
-namespace size_rules {
+namespace input_rules {
 
 // Removes leading and trailing spaces (U+0020) only; tabs and other white
 // space stay.
@@ -31,4 +31,4 @@ double leadingNumber(QStringView text);
 // to 1.
 std::optional<toolkit::Int16> acceptedSize(const QString &text);
 
-} // namespace size_rules
+} // namespace input_rules

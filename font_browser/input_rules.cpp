@@ -1,11 +1,11 @@
-#include "font_browser/size_rules.h"
+#include "font_browser/input_rules.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string>
 
-namespace size_rules {
+namespace input_rules {
 
 QString trimSpaces(const QString &text)
 {
@@ -82,4 +82,4 @@ std::optional<toolkit::Int16> acceptedSize(const QString &text)
     return size < 1 ? toolkit::Int16(1) : size;
 }
 
-} // namespace size_rules
+} // namespace input_rules
