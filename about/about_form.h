@@ -24,9 +24,9 @@ protected:
 private:
     void ProjectURL_DblClick();
 
-    toolkit::Label *ProjectTitle;
-    toolkit::Label *Version;
-    toolkit::Label *ProjectDescription;
-    toolkit::PictureBox *Signature;
-    toolkit::TextBox *ProjectURL;
+    toolkit::Label *ProjectTitle = nullptr;
+    toolkit::Label *Version = nullptr;
+    toolkit::Label *ProjectDescription = nullptr;
+    toolkit::PictureBox *Signature = nullptr;
+    toolkit::TextBox *ProjectURL = nullptr;
 };

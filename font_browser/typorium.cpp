@@ -62,13 +62,11 @@ Typorium::Typorium()
     FontSizeText->setAccessibleName(QStringLiteral("Font size"));
     FontSizeLabel->setBuddy(FontSizeText);
 
-    FontSizeUp = new QPushButton(QStringLiteral("+"), this);
-    FontSizeUp->setObjectName(QStringLiteral("FontSizeUp"));
+    FontSizeUp = new toolkit::CommandButton(QStringLiteral("FontSizeUp"), QStringLiteral("+"), this);
     placeInTwips(FontSizeUp, 1080, 0, 255, 255);
     FontSizeUp->setAccessibleDescription(QStringLiteral("Increase the font size by one point"));
 
-    FontSizeDown = new QPushButton(QStringLiteral("-"), this);
-    FontSizeDown->setObjectName(QStringLiteral("FontSizeDown"));
+    FontSizeDown = new toolkit::CommandButton(QStringLiteral("FontSizeDown"), QStringLiteral("-"), this);
     placeInTwips(FontSizeDown, 1320, 0, 255, 255);
     FontSizeDown->setAccessibleDescription(QStringLiteral("Decrease the font size by one point"));
 
@@ -81,8 +79,7 @@ Typorium::Typorium()
     placeInTwips(CapFonts, 1680, 0, 1335, 375);
     CapFonts->setValue(1);
 
-    AboutButton = new QPushButton(QStringLiteral("About"), this);
-    AboutButton->setObjectName(QStringLiteral("AboutButton"));
+    AboutButton = new toolkit::CommandButton(QStringLiteral("AboutButton"), QStringLiteral("About"), this);
     placeInTwips(AboutButton, 1680, 390, 1335, 255);
 
     FontList = new toolkit::ListBox(QStringLiteral("FontList"), this);
@@ -103,12 +100,12 @@ Typorium::Typorium()
     on(FontText, &toolkit::TextBox::Change, this, "FontText.Change", &Typorium::FontText_Change);
     on(FontText, &toolkit::TextBox::LostFocus, this, "FontText.LostFocus", &Typorium::FontText_LostFocus);
     on(&Labels, &toolkit::LabelArray::Click, this, "Labels.Click", &Typorium::Labels_Click);
-    on(AboutButton, &QPushButton::clicked, this, "AboutButton.Click", &Typorium::AboutButton_Click);
+    on(AboutButton, &toolkit::CommandButton::Click, this, "AboutButton.Click", &Typorium::AboutButton_Click);
     on(FontSizeText, &toolkit::TextBox::KeyDown, this, "FontSizeText.KeyDown", &Typorium::FontSizeText_KeyDown);
     on(FontSizeText, &toolkit::TextBox::Change, this, "FontSizeText.Change", &Typorium::FontSizeText_Change);
     on(FontSizeText, &toolkit::TextBox::LostFocus, this, "FontSizeText.LostFocus", &Typorium::FontSizeText_LostFocus);
-    on(FontSizeUp, &QPushButton::clicked, this, "FontSizeUp.Click", &Typorium::FontSizeUp_Click);
-    on(FontSizeDown, &QPushButton::clicked, this, "FontSizeDown.Click", &Typorium::FontSizeDown_Click);
+    on(FontSizeUp, &toolkit::CommandButton::Click, this, "FontSizeUp.Click", &Typorium::FontSizeUp_Click);
+    on(FontSizeDown, &toolkit::CommandButton::Click, this, "FontSizeDown.Click", &Typorium::FontSizeDown_Click);
 }
 
 void Typorium::Form_Load()

@@ -2,6 +2,7 @@
 
 #include "font_browser/specimen_layout.h"
 #include "toolkit/check_box.h"
+#include "toolkit/command_button.h"
 #include "toolkit/form.h"
 #include "toolkit/frame.h"
 #include "toolkit/label.h"
@@ -11,7 +12,6 @@
 #include "toolkit/units.h"
 
 #include <QPointer>
-#include <QPushButton>
 
 #include "about/about_form.h"
 
@@ -52,15 +52,15 @@ private:
     void setSizeText(toolkit::Int16 size);
 
     // Controls, in the window's reading order.
-    toolkit::Label *FontSizeLabel;
-    toolkit::TextBox *FontSizeText;
-    QPushButton *FontSizeUp;
-    QPushButton *FontSizeDown;
-    toolkit::TextBox *FontText;
-    toolkit::CheckBox *CapFonts;
-    QPushButton *AboutButton;
-    toolkit::ListBox *FontList;
-    toolkit::Frame *FontFrame;
+    toolkit::Label *FontSizeLabel = nullptr;
+    toolkit::TextBox *FontSizeText = nullptr;
+    toolkit::CommandButton *FontSizeUp = nullptr;
+    toolkit::CommandButton *FontSizeDown = nullptr;
+    toolkit::TextBox *FontText = nullptr;
+    toolkit::CheckBox *CapFonts = nullptr;
+    toolkit::CommandButton *AboutButton = nullptr;
+    toolkit::ListBox *FontList = nullptr;
+    toolkit::Frame *FontFrame = nullptr;
     toolkit::LabelArray Labels;
 
     // The accepted specimen size in points; 0 until start-up sets it.

@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include "fonts/specimen_font.h"
+#include "toolkit/command_button.h"
 #include "toolkit/events.h"
 #include "toolkit/failure.h"
 #include "toolkit/label_array.h"
@@ -239,6 +240,21 @@ TEST(ToolkitLabelArray, ElementsCopyElementZeroAndLoadOnce)
     QTest::mouseClick(&copy, Qt::LeftButton);
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.at(0).at(0).toInt(), 3);
+}
+
+TEST(ToolkitCommandButton, ClickComesFromMouseKeyboardAndProgram)
+{
+    QWidget window;
+    CommandButton button(QStringLiteral("Button"), QStringLiteral("Go"), &window);
+    window.show();
+    QSignalSpy clicks(&button, &CommandButton::Click);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    button.setFocus();
+    QTest::keyClick(&button, Qt::Key_Space);
+    button.click();
+    EXPECT_EQ(clicks.count(), 3);
+    EXPECT_EQ(button.objectName(), QStringLiteral("Button"));
+    EXPECT_EQ(button.text(), QStringLiteral("Go"));
 }
 
 TEST(ToolkitForm, ControlsAreFoundByNameAndKind)

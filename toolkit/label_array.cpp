@@ -2,8 +2,6 @@
 
 #include "toolkit/failure.h"
 
-#include <algorithm>
-
 namespace toolkit {
 
 LabelArray::LabelArray(const QString &name, Label *first)
@@ -16,12 +14,6 @@ LabelArray::LabelArray(const QString &name, Label *first)
 bool LabelArray::isLoaded(int index) const
 {
     return index >= 0 && index < static_cast<int>(m_elements.size()) && m_elements[index];
-}
-
-int LabelArray::loadedCount() const
-{
-    return static_cast<int>(std::count_if(m_elements.begin(), m_elements.end(),
-                                          [](const Label *element) { return element != nullptr; }));
 }
 
 Label &LabelArray::operator()(int index) const

@@ -21,7 +21,6 @@ public:
     // An element that is not loaded is refused.
     Label &operator()(int index) const;
     bool isLoaded(int index) const;
-    int loadedCount() const;
 
 signals:
     void Click(int index);

@@ -16,6 +16,10 @@ public:
     explicit TextBox(const QString &name, QWidget *parent);
 
     QString Text() const { return text(); }
+    // Hides QLineEdit::setText, which is not virtual: it skips a value that
+    // is already the text (no Change), and a text the program writes is
+    // never cut to MaxLength. Called through a QLineEdit pointer, Qt's own
+    // runs instead.
     void setText(const QString &value);
 
     // The caret, or the start of the selection.
@@ -25,6 +29,9 @@ public:
     int SelLength() const { return selectedText().size(); }
     void setSelLength(int length);
 
+    // setMaxLength hides QLineEdit::setMaxLength, which is not virtual: this
+    // limit applies to typing and pasting only, and Qt's own (maxLength())
+    // stays off. Called through a QLineEdit pointer, Qt's own runs instead.
     int MaxLength() const { return m_maxLength; }
     void setMaxLength(int length) { m_maxLength = length; }
     // Colours from the desktop's scheme, kept as roles so that they follow

@@ -12,8 +12,10 @@ double roundHalfEven(double value);
 // Rounded into 16 bits; a value outside -32768..32767 is refused (overflow).
 Int16 roundToInt16(double value);
 
-// Two's-complement wrap into 16 bits: 32767 + 1 gives -32768. Well defined
-// in C++20, unlike overflowing a signed int16 arithmetic expression.
+// Two's-complement wrap into 16 bits: 32767 + 1 gives -32768. Arithmetic on
+// 16-bit values is done in int and cannot overflow; it is the conversion of
+// an out-of-range result back to 16 bits that C++20 defines as this wrap
+// (before C++20 it was implementation-defined).
 constexpr Int16 wrap16(long long value)
 {
     return static_cast<Int16>(static_cast<std::uint16_t>(value));
