@@ -29,13 +29,13 @@ install_missing() {
 }
 
 build() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTYPORIUM_BENCH=ON >/dev/null
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTYPORIUM_BENCH=ON -DTYPORIUM_WERROR=ON >/dev/null
     cmake --build build
 }
 
 build_sanitize() {
     CC=clang-14 CXX=clang++-14 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DTYPORIUM_SANITIZE=ON -DTYPORIUM_FUZZ=ON -DTYPORIUM_BENCH=ON >/dev/null
+        -DTYPORIUM_SANITIZE=ON -DTYPORIUM_FUZZ=ON -DTYPORIUM_BENCH=ON -DTYPORIUM_WERROR=ON >/dev/null
     cmake --build build-sanitize
 }
 

@@ -2,6 +2,7 @@
 
 #include "about/about_form_module.h"
 #include "toolkit/events.h"
+#include "typorium_config.h"
 
 #include <QKeyEvent>
 
@@ -26,7 +27,7 @@ AboutForm::AboutForm(QWidget *owner)
     // A dialog of its owner: no taskbar entry of its own, closed with it.
     : Form(QStringLiteral("AboutForm"), owner,
            Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+               Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("About"));
@@ -46,7 +47,7 @@ AboutForm::AboutForm(QWidget *owner)
     Version = new toolkit::Label(QStringLiteral("Version"), this, toolkit::Scale::Pixels);
     placeInTwips(Version, 3240, 300, 285, 180);
     Version->setFont(designFont(font(), QStringLiteral("Arial"), 6.75));
-    Version->setCaption(QStringLiteral("v" TYPORIUM_VERSION));
+    Version->setCaption(QStringLiteral("v") + QLatin1String(config::Version));
     Version->setAutoSize(true);
 
     ProjectDescription = new toolkit::Label(QStringLiteral("ProjectDescription"), this, toolkit::Scale::Pixels);
@@ -81,7 +82,7 @@ AboutForm::AboutForm(QWidget *owner)
 
 QString AboutForm::projectAddress()
 {
-    return QStringLiteral("https://" TYPORIUM_PROJECT_HOST "/Projects/Typorium");
+    return QLatin1String(config::ProjectUrl);
 }
 
 void AboutForm::Form_Load()

@@ -1,6 +1,6 @@
 // The floor for the launch benchmark: a plain Qt window of the main window's
 // design size, painted once and closed the same way.
-#include "app/startup.h"
+#include "app/first_paint.h"
 
 #include <QApplication>
 #include <QWidget>

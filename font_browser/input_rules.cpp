@@ -1,9 +1,11 @@
 #include "font_browser/input_rules.h"
 
+#include <QByteArray>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <string>
 
 namespace input_rules {
 
@@ -36,40 +38,36 @@ QString decimalText(double value)
 
 double leadingNumber(QStringView text)
 {
-    auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto digitsFrom = [&](qsizetype from) {
+        qsizetype end = from;
+        while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+            ++end;
+        return text.sliced(from, end - from);
+    };
     qsizetype i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
         negative = text[i] == u'-';
         ++i;
     }
-    std::string number;
-    bool nonZeroWhole = false;
-    bool anyDigit = false;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        number += static_cast<char>(text[i].unicode());
-        nonZeroWhole = nonZeroWhole || text[i] != u'0';
-        anyDigit = true;
-    }
-    if (number.empty())
-        number = "0";
-    if (i < text.size() && text[i] == u'.') {
-        std::string fraction;
-        for (++i; i < text.size() && isDigit(text[i]); ++i)
-            fraction += static_cast<char>(text[i].unicode());
-        if (!fraction.empty()) {
-            number += '.';
-            number += fraction;
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit)
+    const QStringView whole = digitsFrom(i);
+    i += whole.size();
+    QStringView fraction;
+    if (i < text.size() && text[i] == u'.')
+        fraction = digitsFrom(i + 1);
+    if (whole.isEmpty() && fraction.isEmpty())
         return 0;
+    // Digits are Latin-1, and from_chars reads nothing else.
+    QByteArray number = whole.isEmpty() ? QByteArray("0") : whole.toLatin1();
+    if (!fraction.isEmpty())
+        number += '.' + fraction.toLatin1();
     double value = 0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value,
-                                        std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range)
+    const auto result =
+        std::from_chars(number.constData(), number.constData() + number.size(), value, std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool nonZeroWhole = std::any_of(whole.begin(), whole.end(), [](QChar c) { return c != u'0'; });
         value = nonZeroWhole ? std::numeric_limits<double>::infinity() : 0.0;
+    }
     return negative ? -value : value;
 }
 

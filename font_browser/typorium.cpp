@@ -5,6 +5,7 @@
 #include "toolkit/events.h"
 #include "toolkit/screen.h"
 #include "toolkit/shell.h"
+#include "typorium_config.h"
 
 using toolkit::Int16;
 using toolkit::wrap16;
@@ -42,7 +43,7 @@ Typorium::Typorium()
 {
     setWindowTitle(QStringLiteral("Typorium"));
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : config::IconSizes)
         icon.addFile(QStringLiteral(":/assets/icons/%1/typorium.png").arg(size));
     setWindowIcon(icon);
     QFont designFont = font();

@@ -2,10 +2,12 @@
 # Packs the build as a Debian package and checks what apt will see: its
 # name and version, run-time dependencies found by dpkg-shlibdeps, and the
 # desktop files in it.
+#   debian_package.sh CPACK BUILD_DIR VERSION APP_ID
 set -eu
 cpack=$1
 build=$2
 version=$3
+id=$4
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 "$cpack" -G DEB -B "$out" --config "$build/CPackConfig.cmake" >/dev/null
@@ -20,9 +22,8 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     esac
 done
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/typorium ./usr/share/applications/org.example.Typorium.desktop \
-            ./usr/share/metainfo/org.example.Typorium.metainfo.xml \
-            ./usr/share/icons/hicolor/scalable/apps/org.example.Typorium.svg; do
+for file in ./usr/bin/typorium ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
+            ./usr/share/icons/hicolor/scalable/apps/$id.svg; do
     echo "$contents" | grep -q " $file\$" || { echo "not in the package: $file" >&2; exit 1; }
 done
 echo "$(basename "$deb"): Depends: $depends"

@@ -65,8 +65,9 @@ TEST(HostileInput, TheSizeBoxTakesEveryTextOfAGeneratedTable)
         EXPECT_EQ(box.Text(), text.isEmpty() ? QString() : input_rules::decimalText(size)) << said;
         EXPECT_EQ(toolkit::beepCount() - beeps, !text.isEmpty() && !accepted ? 1 : 0) << said;
         EXPECT_LE(box.SelStart(), box.Text().size()) << said;
-        if (!text.isEmpty())
+        if (!text.isEmpty()) {
             EXPECT_EQ(breaksOf(window), QString()) << said;
+        }
     }
 }
 
@@ -109,8 +110,9 @@ TEST(HostileInput, PlusPressedPastTheTopWrapsAndGoesOn)
         ++expected;
         if (window.form().currentSize() != expected || window.sizeBox().Text() != QString::number(expected))
             ++wrong;
-        if (expected == 1000 || expected == 1001 || expected == 32767)
+        if (expected == 1000 || expected == 1001 || expected == 32767) {
             EXPECT_EQ(breaksOf(window), QString()) << expected;
+        }
     }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(window.specimen(0)->FontSize(), fonts::MaxFontSize);

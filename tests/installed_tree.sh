@@ -4,21 +4,23 @@
 # the program, its desktop entry and catalogue entry (both valid), and its
 # icon in the hicolor theme at every size. Then the installed program must
 # refuse to start without a display in one clear line.
+#   installed_tree.sh CMAKE BUILD_DIR APP_ID "ICON_SIZES"
 set -eu
 cmake=$1
 build=$2
+id=$3
+icon_sizes=$4
 here=$(dirname "$0")
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
-id=org.example.Typorium
 share=$prefix/share
+icons=""
+for size in $icon_sizes; do
+    icons="$icons share/icons/hicolor/${size}x${size}/apps/$id.png"
+done
 for file in bin/typorium share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-            share/icons/hicolor/scalable/apps/$id.svg \
-            share/icons/hicolor/16x16/apps/$id.png share/icons/hicolor/32x32/apps/$id.png \
-            share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/64x64/apps/$id.png \
-            share/icons/hicolor/128x128/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
-            share/doc/typorium/copyright; do
+            share/icons/hicolor/scalable/apps/$id.svg $icons share/doc/typorium/copyright; do
     if [ ! -s "$prefix/$file" ]; then
         echo "not installed: $file" >&2
         exit 1

@@ -1,11 +1,18 @@
 #include "support.h"
 
+#include "toolkit/screen.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
 
 namespace {
+
+double twipsPerPixelY()
+{
+    return toolkit::Screen::TwipsPerPixelY();
+}
 
 int listRows(const MainWindow &window)
 {
@@ -38,7 +45,7 @@ TEST(Layout, RowLimitIsTheWholeRowsBelowTheListTop)
     window.fillListTo(80);
     for (const auto &c : cases) {
         window.resizeClient(900, c.height);
-        EXPECT_EQ(window.list().Height(), c.rowLimit * 13 + 4) << c.height;
+        EXPECT_EQ(window.list().Height(), c.rowLimit * ListRowHeight + ListFrameAllowance) << c.height;
         EXPECT_EQ(window.visibleSpecimens(), c.rowLimit) << c.height;
         EXPECT_EQ(window.form().labelsInUse(), c.rowLimit) << c.height;
     }
@@ -51,11 +58,11 @@ TEST(Layout, TheFirstSpecimenStaysWhenNoListRowFits)
     window.fillListTo(40);
     window.resizeClient(900, 65); // RowLimit 0
     EXPECT_EQ(window.visibleSpecimens(), 1);
-    EXPECT_EQ(window.list().Height(), 4);
+    EXPECT_EQ(window.list().Height(), ListFrameAllowance);
 
     window.resizeClient(900, 50); // RowLimit -1: a height of -9 is refused, the list keeps 4
     EXPECT_EQ(window.visibleSpecimens(), 1);
-    EXPECT_EQ(window.list().Height(), 4);
+    EXPECT_EQ(window.list().Height(), ListFrameAllowance);
     EXPECT_TRUE(window.frame().Visible());
 }
 
@@ -65,16 +72,16 @@ TEST(Layout, TheCapEndsSpecimensAtTheRowsThatFit)
     window.sizeBox().setText(QStringLiteral("8"));
     window.fillListTo(200);
     EXPECT_EQ(window.visibleSpecimens(), 19);
-    EXPECT_EQ(window.list().Height(), 19 * 13 + 4);
+    EXPECT_EQ(window.list().Height(), 19 * ListRowHeight + ListFrameAllowance);
 
     QTest::mouseClick(&window.cap(), Qt::LeftButton, {}, QPoint(5, window.cap().height() / 2));
     EXPECT_EQ(window.cap().Value(), 0);
     // Unchecked, the specimens fill every column that fits; the list stays
     // at the rows that fit.
     EXPECT_GT(window.visibleSpecimens(), 40);
-    EXPECT_EQ(window.list().Height(), 19 * 13 + 4);
+    EXPECT_EQ(window.list().Height(), 19 * ListRowHeight + ListFrameAllowance);
     const toolkit::Label &last = *window.specimen(window.visibleSpecimens() - 1);
-    EXPECT_LE(last.Top() / 15 + last.Height() / 15, 300);
+    EXPECT_LE((last.Top() + last.Height()) / twipsPerPixelY(), 300);
 }
 
 TEST(Layout, ASpecimenCrossingTheBottomHeadsTheNextColumn)
@@ -89,16 +96,16 @@ TEST(Layout, ASpecimenCrossingTheBottomHeadsTheNextColumn)
     const toolkit::Label &above = *window.specimen(firstOfSecond - 1);
     EXPECT_TRUE(head.Visible());
     EXPECT_EQ(head.Top(), 0);
-    EXPECT_LE((above.Top() + above.Height()) / 15, 300);
+    EXPECT_LE((above.Top() + above.Height()) / twipsPerPixelY(), 300);
     // It did not fit below the last one of the first column.
-    EXPECT_GT((above.Top() + above.Height()) / 15 + 3 + head.Height() / 15, 300);
+    EXPECT_GT((above.Top() + above.Height() + head.Height()) / twipsPerPixelY() + SpecimenGap, 300);
     // The new column starts right of the widest specimen of the first.
     double widest = 0;
     for (int i = 0; i < firstOfSecond; ++i)
         widest = std::max(widest, window.specimen(i)->Width());
     EXPECT_EQ(head.Left(), widest);
     // Specimens follow the list rows, SpecimenGap apart.
-    EXPECT_EQ(window.specimen(1)->Top(), window.specimen(0)->Height() + 3 * 15);
+    EXPECT_EQ(window.specimen(1)->Top(), window.specimen(0)->Height() + SpecimenGap * twipsPerPixelY());
     for (int i = 0; i < window.visibleSpecimens(); ++i)
         EXPECT_EQ(window.specimen(i)->FontName(), window.list().List(i)) << i;
 }
@@ -185,7 +192,7 @@ TEST(Layout, OversizedSpecimensAndEmptyWindowsEndWithoutFailures)
     // Taller than the window: each column's head shows cut off.
     EXPECT_GE(window.visibleSpecimens(), 1);
     EXPECT_EQ(window.specimen(0)->Top(), 0);
-    EXPECT_GT(window.specimen(0)->Height() / 15, 359);
+    EXPECT_GT(window.specimen(0)->Height() / twipsPerPixelY(), 359);
     EXPECT_EQ(listRows(window), window.visibleSpecimens());
 
     window.sizeBox().setText(QStringLiteral("24"));

@@ -1,6 +1,7 @@
 #include "toolkit/check_box.h"
 
 #include "toolkit/failure.h"
+#include "toolkit/font_fitting.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -36,14 +37,10 @@ void CheckBox::paintEvent(QPaintEvent *)
     const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
     // The window's font where the caption fits the box; a smaller size of
     // it where it does not, rather than lines cut off.
-    QFont fitted = font();
-    const int largest = fitted.pixelSize() > 0 ? fitted.pixelSize() : QFontMetrics(fitted).height();
-    for (int pixels = largest; pixels > 7; --pixels) {
-        fitted.setPixelSize(pixels);
-        if (QFontMetrics(fitted).boundingRect(wrapped, flags, caption).height() <= height())
-            break;
-    }
-    painter.setFont(fitted);
+    const int largest = font().pixelSize() > 0 ? font().pixelSize() : QFontMetrics(font()).height();
+    painter.setFont(largestFitting(font(), largest, [&](const QFont &f) {
+        return QFontMetrics(f).boundingRect(wrapped, flags, caption).height() <= height();
+    }));
     style()->drawItemText(&painter, wrapped, flags, palette(), isEnabled(), caption, QPalette::WindowText);
 }
 

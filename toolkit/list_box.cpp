@@ -1,6 +1,7 @@
 #include "toolkit/list_box.h"
 
 #include "toolkit/failure.h"
+#include "toolkit/font_fitting.h"
 
 #include <QFontMetrics>
 #include <QScrollBar>
@@ -23,14 +24,10 @@ public:
 };
 
 // The desktop's font, at the largest size whose lines fit a row.
-QFont fontFittingRow(QFont font)
+QFont fontFittingRow(const QFont &font)
 {
-    for (int pixels = ListBoxRowHeight; pixels > 6; --pixels) {
-        font.setPixelSize(pixels);
-        if (QFontMetrics(font).height() <= ListBoxRowHeight)
-            break;
-    }
-    return font;
+    return largestFitting(font, ListBoxRowHeight,
+                          [](const QFont &f) { return QFontMetrics(f).height() <= ListBoxRowHeight; });
 }
 
 } // namespace
