@@ -10,8 +10,7 @@ namespace {
 
 const QString SignatureResource = QStringLiteral(":/assets/signature.gif");
 
-QFont designFont(const QFont &base, const QString &family, double points, bool bold = false,
-                 bool underline = false)
+QFont designFont(const QFont &base, const QString &family, double points, bool bold = false, bool underline = false)
 {
     QFont font = base;
     font.setFamilies({family});

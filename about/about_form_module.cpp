@@ -37,8 +37,7 @@ void TintSignature(toolkit::Form &window)
     header.biCompression = toolkit::BI_RGB;
     header.biSizeImage = std::uint32_t(W) * std::uint32_t(H) * 4;
 
-    toolkit::GetDIBits(picture.hDC(), picture.Image(), 0, unsigned(H), pixels.data(), header,
-                       toolkit::DIB_RGB_COLORS);
+    toolkit::GetDIBits(picture.hDC(), picture.Image(), 0, unsigned(H), pixels.data(), header, toolkit::DIB_RGB_COLORS);
 
     const auto bg = toolkit::splitColour(toolkit::GetBkColor(window.hDC()));
     const auto ink = toolkit::splitColour(InkColour);

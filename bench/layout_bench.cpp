@@ -141,9 +141,18 @@ void ColdPage(benchmark::State &state, QSize size, bool paint)
         state.counters["ms_per_new_family"] = clock.totalMilliseconds() / specimens;
 }
 
-void BM_ColdPage_569x359(benchmark::State &state) { ColdPage(state, DesignSize, false); }
-void BM_ColdPage_1920x1080(benchmark::State &state) { ColdPage(state, FullHd, false); }
-void BM_ColdPage_1920x1080_Paint(benchmark::State &state) { ColdPage(state, FullHd, true); }
+void BM_ColdPage_569x359(benchmark::State &state)
+{
+    ColdPage(state, DesignSize, false);
+}
+void BM_ColdPage_1920x1080(benchmark::State &state)
+{
+    ColdPage(state, FullHd, false);
+}
+void BM_ColdPage_1920x1080_Paint(benchmark::State &state)
+{
+    ColdPage(state, FullHd, true);
+}
 
 // Two pages shown before, in turn.
 void WarmPage(benchmark::State &state, QSize size, bool paint)
@@ -166,9 +175,18 @@ void WarmPage(benchmark::State &state, QSize size, bool paint)
     reportCommon(state, window, specimens, 0);
 }
 
-void BM_WarmPage_569x359(benchmark::State &state) { WarmPage(state, DesignSize, false); }
-void BM_WarmPage_1920x1080(benchmark::State &state) { WarmPage(state, FullHd, false); }
-void BM_WarmPage_1920x1080_Paint(benchmark::State &state) { WarmPage(state, FullHd, true); }
+void BM_WarmPage_569x359(benchmark::State &state)
+{
+    WarmPage(state, DesignSize, false);
+}
+void BM_WarmPage_1920x1080(benchmark::State &state)
+{
+    WarmPage(state, FullHd, false);
+}
+void BM_WarmPage_1920x1080_Paint(benchmark::State &state)
+{
+    WarmPage(state, FullHd, true);
+}
 
 // Back to a page shown before, after 25 seconds spent on another:
 // long enough for Qt to drop the fonts that no widget uses any more.
@@ -227,9 +245,18 @@ void SameAgain(benchmark::State &state, QSize size, bool paint)
     reportCommon(state, window, specimens, 0);
 }
 
-void BM_SameAgain_569x359(benchmark::State &state) { SameAgain(state, DesignSize, false); }
-void BM_SameAgain_1920x1080(benchmark::State &state) { SameAgain(state, FullHd, false); }
-void BM_SameAgain_1920x1080_Paint(benchmark::State &state) { SameAgain(state, FullHd, true); }
+void BM_SameAgain_569x359(benchmark::State &state)
+{
+    SameAgain(state, DesignSize, false);
+}
+void BM_SameAgain_1920x1080(benchmark::State &state)
+{
+    SameAgain(state, FullHd, false);
+}
+void BM_SameAgain_1920x1080_Paint(benchmark::State &state)
+{
+    SameAgain(state, FullHd, true);
+}
 
 // A key typed in the sample text, over families already shown.
 void BM_SampleText_1920x1080_Paint(benchmark::State &state)
@@ -308,8 +335,14 @@ void Maximise(benchmark::State &state, int idleMilliseconds)
         state.counters["ms_per_new_family"] = clock.totalMilliseconds() / added;
 }
 
-void BM_MaximiseCold_Paint(benchmark::State &state) { Maximise(state, 0); }
-void BM_MaximiseAfterIdle_Paint(benchmark::State &state) { Maximise(state, 1000); }
+void BM_MaximiseCold_Paint(benchmark::State &state)
+{
+    Maximise(state, 0);
+}
+void BM_MaximiseAfterIdle_Paint(benchmark::State &state)
+{
+    Maximise(state, 1000);
+}
 
 // 8 pt with the cap off: every specimen a new font.
 void EightPointUncapped(benchmark::State &state, QSize size)
@@ -329,8 +362,14 @@ void EightPointUncapped(benchmark::State &state, QSize size)
     }
 }
 
-void BM_EightPointUncapped_569x359_Paint(benchmark::State &state) { EightPointUncapped(state, DesignSize); }
-void BM_EightPointUncapped_1920x1080_Paint(benchmark::State &state) { EightPointUncapped(state, FullHd); }
+void BM_EightPointUncapped_569x359_Paint(benchmark::State &state)
+{
+    EightPointUncapped(state, DesignSize);
+}
+void BM_EightPointUncapped_1920x1080_Paint(benchmark::State &state)
+{
+    EightPointUncapped(state, FullHd);
+}
 
 // Scrolling page by page through every family at 1920 x 1080.
 void BM_ScrollEveryFamily_1920x1080_Paint(benchmark::State &state)

@@ -66,8 +66,8 @@ void run(const char *name, const MainWindow &window, int layouts, const std::fun
     for (int i = 0; i < layouts; ++i)
         layoutAndPaint(i);
     const Figures after = measure(window);
-    std::printf("%-26s %6d layouts  RSS %7ld -> %7ld KiB (%+ld)  heap %7ld -> %7ld KiB (%+ld)  labels %d -> %d\n",
-                name, layouts, before.rss, after.rss, after.rss - before.rss, before.heap, after.heap,
+    std::printf("%-26s %6d layouts  RSS %7ld -> %7ld KiB (%+ld)  heap %7ld -> %7ld KiB (%+ld)  labels %d -> %d\n", name,
+                layouts, before.rss, after.rss, after.rss - before.rss, before.heap, after.heap,
                 after.heap - before.heap, before.labels, after.labels);
 }
 
@@ -98,6 +98,7 @@ int main(int argc, char **argv)
     run("scrolled, cap off", window, layouts, [&](int i) { list.setTopIndex(i % 100); });
     run("window 900x600 / 300x200", window, layouts,
         [&](int i) { window.form().resize(i % 2 ? 300 : 900, i % 2 ? 200 : 600); });
-    run("rejected size texts", window, layouts, [&](int i) { window.sizeBox().setText(i % 2 ? QStringLiteral("x") : QStringLiteral("24")); });
+    run("rejected size texts", window, layouts,
+        [&](int i) { window.sizeBox().setText(i % 2 ? QStringLiteral("x") : QStringLiteral("24")); });
     return 0;
 }

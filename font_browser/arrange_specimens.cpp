@@ -79,7 +79,8 @@ void Typorium::ArrangeSpecimens()
             if (metOrFailed([&] { return ColumnWidth < specimen().Width() / TwipsPerPixelX; }))
                 skipOnFailure([&] { ColumnWidth = roundToInt16(specimen().Width() / TwipsPerPixelX); });
             SpecimenIndex = wrap16(SpecimenIndex + 1);
-            columnEnds = !holdsWithoutFailure([&] { return capAllowsMore() && RowTop < ClientHeight && fontsRemain(); });
+            columnEnds =
+                !holdsWithoutFailure([&] { return capAllowsMore() && RowTop < ClientHeight && fontsRemain(); });
         }
         if (!columnEnds)
             continue;
@@ -89,10 +90,11 @@ void Typorium::ArrangeSpecimens()
         // A column of no width (a caption of line breaks and spaces only)
         // would put the next one on top of it, and so on through every font
         // in the list: it is the last.
-        const bool anotherColumn = SpecimenIndex != columnFirst && ColumnWidth > 0 && holdsWithoutFailure([&] {
-            return (ClientWidth - FontFrame->Left()) > ColumnLeft + (Labels(0).Width() / TwipsPerPixelX) / 2 &&
-                   capAllowsMore() && fontsRemain();
-        });
+        const bool anotherColumn =
+            SpecimenIndex != columnFirst && ColumnWidth > 0 && holdsWithoutFailure([&] {
+                return (ClientWidth - FontFrame->Left()) > ColumnLeft + (Labels(0).Width() / TwipsPerPixelX) / 2 &&
+                       capAllowsMore() && fontsRemain();
+            });
         if (!anotherColumn)
             break;
         ColumnWidth = 0;

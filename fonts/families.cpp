@@ -39,9 +39,8 @@ QStringList pickableFamilies(const QStringList &qtFamilies, const std::function<
 
 const QStringList &installedFamilies()
 {
-    static const QStringList list = pickableFamilies(QFontDatabase::families(), [](const QString &family) {
-        return QFontDatabase::isPrivateFamily(family);
-    });
+    static const QStringList list = pickableFamilies(
+        QFontDatabase::families(), [](const QString &family) { return QFontDatabase::isPrivateFamily(family); });
     return list;
 }
 

@@ -1,9 +1,9 @@
 #include "testing/specimen_rules.h"
 
 #include "font_browser/input_rules.h"
-#include "testing/controls.h"
 #include "font_browser/typorium.h"
 #include "fonts/specimen_font.h"
+#include "testing/controls.h"
 #include "toolkit/shell.h"
 
 #include <algorithm>
@@ -41,13 +41,17 @@ QStringList specimenRuleBreaks(const Typorium &window)
         fail(QStringLiteral("the frame is hidden"));
     if (frame->Width() != std::max(0, clientWidth - frame->Left()) || frame->Height() != clientHeight)
         fail(QStringLiteral("the frame is %1x%2 in a %3x%4 window")
-                 .arg(frame->Width()).arg(frame->Height()).arg(clientWidth).arg(clientHeight));
+                 .arg(frame->Width())
+                 .arg(frame->Height())
+                 .arg(clientWidth)
+                 .arg(clientHeight));
     if (inUse < 1 || inUse > std::max(1, list->ListCount() - top))
         fail(QStringLiteral("%1 specimens for %2 rows from row %3").arg(inUse).arg(list->ListCount()).arg(top));
     if (cap->Value() == 1 && inUse > std::max(1, rowsThatFit))
         fail(QStringLiteral("%1 specimens beyond the cap of %2 rows").arg(inUse).arg(rowsThatFit));
     const int listRows = std::min(inUse, rowsThatFit);
-    if (listRows * ListRowHeight + ListFrameAllowance >= 0 && list->Height() != listRows * ListRowHeight + ListFrameAllowance)
+    if (listRows * ListRowHeight + ListFrameAllowance >= 0 &&
+        list->Height() != listRows * ListRowHeight + ListFrameAllowance)
         fail(QStringLiteral("the list is %1 high for %2 rows").arg(list->Height()).arg(listRows));
 
     const bool blankSample = input_rules::trimSpaces(sample->Text()).isEmpty();
@@ -78,13 +82,18 @@ QStringList specimenRuleBreaks(const Typorium &window)
                 fail(where + QStringLiteral("heads a column after one of no width"));
             if (label->x() != columnLeft + columnWidth)
                 fail(where + QStringLiteral("heads a column at %1, not right of the last at %2")
-                                 .arg(label->x()).arg(columnLeft + columnWidth));
+                                 .arg(label->x())
+                                 .arg(columnLeft + columnWidth));
             columnLeft = label->x();
             columnWidth = 0;
         } else if (!above || label->x() != above->x() || label->y() != above->y() + above->height() + SpecimenGap) {
             fail(where + QStringLiteral("at (%1, %2) is not %3 pixels below the one above at (%4, %5), %6 high")
-                             .arg(label->x()).arg(label->y()).arg(SpecimenGap)
-                             .arg(above ? above->x() : 0).arg(above ? above->y() : 0).arg(above ? above->height() : 0));
+                             .arg(label->x())
+                             .arg(label->y())
+                             .arg(SpecimenGap)
+                             .arg(above ? above->x() : 0)
+                             .arg(above ? above->y() : 0)
+                             .arg(above ? above->height() : 0));
         } else if (label->y() + label->height() > clientHeight) {
             fail(where + QStringLiteral("crosses the bottom of the window"));
         }

@@ -52,10 +52,10 @@ TEST(Tint, ChannelsMixInkAndBackgroundByTheRedByte)
         QRgb source;
         QColor painted;
     } cases[] = {
-        {qRgb(255, 255, 255), background},       // white: exactly the background
-        {qRgb(0, 0, 0), QColor(6, 121, 6)},      // black: exactly the ink
+        {qRgb(255, 255, 255), background}, // white: exactly the background
+        {qRgb(0, 0, 0), QColor(6, 121, 6)}, // black: exactly the ink
         {qRgb(128, 128, 128), QColor(8, 70, 103)}, // half and half, ties to even
-        {qRgb(0, 255, 255), QColor(6, 121, 6)},  // only red counts
+        {qRgb(0, 255, 255), QColor(6, 121, 6)}, // only red counts
         {qRgb(255, 0, 0), background},
     };
     QImage picture(int(std::size(cases)), 1, QImage::Format_RGB32);

@@ -13,9 +13,11 @@ TEST(Families, TheListHoldsEachPickableFamilyOnce)
     } cases[] = {
         {"plain families keep Qt's order", {"Zeta", "Alpha"}, {"Zeta", "Alpha"}},
         {"a family of several foundries comes once",
-         {"Cantarell [ABC]", "Cantarell [XYZ]", "Cantarell"}, {"Cantarell"}},
+         {"Cantarell [ABC]", "Cantarell [XYZ]", "Cantarell"},
+         {"Cantarell"}},
         {"only a bracketed end is a foundry",
-         {"A [B] C", "[Only]", "Trailing [", "Name[x]"}, {"A [B] C", "[Only]", "Trailing [", "Name[x]"}},
+         {"A [B] C", "[Only]", "Trailing [", "Name[x]"},
+         {"A [B] C", "[Only]", "Trailing [", "Name[x]"}},
         {"the last bracket is the foundry", {"Odd [One] [Two]"}, {"Odd [One]"}},
         {"generic aliases are not families", {"Serif", "Sans Serif", "Monospace", "Serifa"}, {"Serifa"}},
         {"private families are left out", {".Interface", "Visible"}, {"Visible"}},

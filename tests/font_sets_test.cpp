@@ -19,10 +19,7 @@ QString pinnedFile(const char *name)
 // A folder of fonts and a fontconfig file that names it and nothing else.
 class FontSet {
 public:
-    FontSet()
-    {
-        QDir(m_root.path()).mkpath(QStringLiteral("fonts"));
-    }
+    FontSet() { QDir(m_root.path()).mkpath(QStringLiteral("fonts")); }
     QString fonts() const { return m_root.filePath(QStringLiteral("fonts")); }
     QString config(bool withFonts) const
     {
@@ -100,9 +97,9 @@ ProbeRun probe(const QString &config)
 void makeFamilies(const FontSet &set, const QStringList &arguments)
 {
     QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 QStringList{QStringLiteral(TEST_SOURCE_DIR "/make_families.py"),
-                             pinnedFile("DejaVuSans.ttf"), set.fonts()} + arguments);
+    python.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral(TEST_SOURCE_DIR "/make_families.py"),
+                                                                 pinnedFile("DejaVuSans.ttf"), set.fonts()} +
+                                                         arguments);
     ASSERT_TRUE(python.waitForFinished(120000));
     ASSERT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
 }
@@ -153,9 +150,8 @@ TEST(FontSets, DamagedMissingAndCountlessFontsStartAndFollowTheRules)
          {QStringLiteral("DejaVu Sans"), QStringLiteral("HalfMono"), QStringLiteral("Liberation Serif")}},
         {"no fonts at all", [](const FontSet &) {}, false, {}},
         {"an empty font folder", [](const FontSet &) {}, true, {}},
-        {"thousands of families",
-         [](const FontSet &set) { makeFamilies(set, {QString::number(GeneratedCount)}); }, true,
-         generatedFamilies(GeneratedCount)},
+        {"thousands of families", [](const FontSet &set) { makeFamilies(set, {QString::number(GeneratedCount)}); },
+         true, generatedFamilies(GeneratedCount)},
         {"strange family names",
          [](const FontSet &set) {
              makeFamilies(set, {QStringLiteral("--named"), LongName, RightToLeftName, QStringLiteral("Two\nLines"),

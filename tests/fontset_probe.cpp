@@ -32,34 +32,41 @@ int main(int argc, char **argv)
 
     const std::pair<const char *, std::function<void()>> steps[] = {
         {"start", [] {}},
-        {"type a size", [&] {
+        {"type a size",
+         [&] {
              sizeBox.setFocus();
              sizeBox.selectAll();
              QTest::keyClicks(&sizeBox, QStringLiteral("12"));
          }},
-        {"type a sample", [&] {
+        {"type a sample",
+         [&] {
              sampleBox.setFocus();
              sampleBox.selectAll();
              QTest::keyClicks(&sampleBox, QStringLiteral("Quick fox"));
          }},
         {"press +", [&] { QTest::mouseClick(&window.button("FontSizeUp"), Qt::LeftButton); }},
-        {"uncheck the cap", [&] { QTest::mouseClick(&window.cap(), Qt::LeftButton, {}, QPoint(5, window.cap().height() / 2)); }},
-        {"paste a sample of no width", [&] {
+        {"uncheck the cap",
+         [&] { QTest::mouseClick(&window.cap(), Qt::LeftButton, {}, QPoint(5, window.cap().height() / 2)); }},
+        {"paste a sample of no width",
+         [&] {
              QApplication::clipboard()->setText(QStringLiteral("\n  "));
              sampleBox.setFocus();
              sampleBox.selectAll();
              QTest::keyClick(&sampleBox, Qt::Key_V, Qt::ControlModifier);
          }},
-        {"type a sample again", [&] {
+        {"type a sample again",
+         [&] {
              sampleBox.selectAll();
              QTest::keyClicks(&sampleBox, QStringLiteral("Quick fox"));
          }},
-        {"go to the last font", [&] {
+        {"go to the last font",
+         [&] {
              list.setFocus();
              QTest::keyClick(&list, Qt::Key_End);
          }},
         {"go to the first font", [&] { QTest::keyClick(&list, Qt::Key_Home); }},
-        {"click a specimen", [&] {
+        {"click a specimen",
+         [&] {
              if (toolkit::Label *specimen = window.specimen(1))
                  QTest::mouseClick(specimen, Qt::LeftButton);
          }},

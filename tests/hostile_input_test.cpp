@@ -1,5 +1,5 @@
-#include "testing/specimen_rules.h"
 #include "support.h"
+#include "testing/specimen_rules.h"
 
 #include "font_browser/input_rules.h"
 #include "fonts/specimen_font.h"
@@ -164,8 +164,8 @@ TEST(HostileInput, AStormOfWindowEventsLeavesAWorkingWindow)
     Typorium &form = window.form();
     QWindow *platformWindow = form.windowHandle();
     ASSERT_NE(platformWindow, nullptr);
-    const QSize sizes[] = {{0, 0}, {1, 1}, {0, 500}, {900, 0}, {202, 359}, {203, 47}, {204, 48},
-                           {3000, 2000}, {569, 359}, {40, 40000}, {16000, 30}};
+    const QSize sizes[] = {{0, 0},    {1, 1},       {0, 500},   {900, 0},    {202, 359}, {203, 47},
+                           {204, 48}, {3000, 2000}, {569, 359}, {40, 40000}, {16000, 30}};
     for (int round = 0; round < 20; ++round) {
         for (const QSize size : sizes) {
             form.resize(size);

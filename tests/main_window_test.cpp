@@ -1,7 +1,7 @@
 #include "support.h"
 
-#include "toolkit/screen.h"
 #include "fonts/specimen_font.h"
+#include "toolkit/screen.h"
 #include "toolkit/shell.h"
 
 #include <gtest/gtest.h>
@@ -20,9 +20,9 @@ TEST(SizeBox, TextsAreAcceptedRewrittenOrRejected)
         const char *shown;
         bool beeps;
     } cases[] = {
-        {"24", 24, "24", false}, {"2.5", 2, "2", false},  {"3.5", 4, "4", false},   {"0", 1, "1", false},
+        {"24", 24, "24", false}, {"2.5", 2, "2", false},  {"3.5", 4, "4", false},  {"0", 1, "1", false},
         {"-5", 1, "1", false},   {"12", 12, "12", false}, {"024", 24, "24", true}, {"+5", 24, "24", true},
-        {"24x", 24, "24", true}, {"1e2", 24, "24", true}, {".5", 24, "24", true},   {"abc", 24, "24", true},
+        {"24x", 24, "24", true}, {"1e2", 24, "24", true}, {".5", 24, "24", true},  {"abc", 24, "24", true},
         {" 24", 24, "24", true},
     };
     for (const auto &c : cases) {
@@ -172,6 +172,6 @@ TEST(MainWindow, TabOrderFollowsTheReadingOrder)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    EXPECT_EQ(order, (QStringList{"FontSizeText", "FontSizeUp", "FontSizeDown", "FontText", "CapFonts",
-                                  "AboutButton", "FontList"}));
+    EXPECT_EQ(order, (QStringList{"FontSizeText", "FontSizeUp", "FontSizeDown", "FontText", "CapFonts", "AboutButton",
+                                  "FontList"}));
 }

@@ -31,8 +31,8 @@ TEST(Toolkit, FontsAreThePinnedFamiliesEachOnce)
     for (int i = 0; i < Screen::FontCount(); ++i)
         fonts << Screen::Fonts(i);
     EXPECT_EQ(fonts.size(), QSet<QString>(fonts.begin(), fonts.end()).size());
-    for (const char *family : {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", "Liberation Sans",
-                               "Liberation Serif", "Liberation Mono"})
+    for (const char *family :
+         {"DejaVu Sans", "DejaVu Serif", "DejaVu Sans Mono", "Liberation Sans", "Liberation Serif", "Liberation Mono"})
         EXPECT_TRUE(fonts.contains(QString::fromLatin1(family))) << family << " in " << fonts.join(", ").toStdString();
     for (const QString &font : fonts)
         EXPECT_FALSE(font.contains(u'[')) << "foundry left in " << font.toStdString();

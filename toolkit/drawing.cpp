@@ -12,8 +12,7 @@ namespace {
 bool understood(const BitmapInfoHeader &header, unsigned usage)
 {
     return header.biSize == sizeof(BitmapInfoHeader) && header.biBitCount == 32 && header.biPlanes == 1 &&
-           header.biCompression == BI_RGB && usage == DIB_RGB_COLORS && header.biWidth > 0 &&
-           header.biHeight != 0;
+           header.biCompression == BI_RGB && usage == DIB_RGB_COLORS && header.biWidth > 0 && header.biHeight != 0;
 }
 
 int bufferRow(const BitmapInfoHeader &header, int line)

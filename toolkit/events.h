@@ -10,8 +10,8 @@ namespace toolkit {
 // event boundary under the name "Control.Event". A handler that takes no
 // arguments ignores the signal's; one that takes them gets them all.
 template <class Sender, class SignalOwner, class... SignalArgs, class Receiver, class... HandlerArgs>
-void on(Sender *sender, void (SignalOwner::*signal)(SignalArgs...), Receiver *receiver,
-        const char *event, void (Receiver::*handler)(HandlerArgs...))
+void on(Sender *sender, void (SignalOwner::*signal)(SignalArgs...), Receiver *receiver, const char *event,
+        void (Receiver::*handler)(HandlerArgs...))
 {
     static_assert(sizeof...(HandlerArgs) == 0 || sizeof...(HandlerArgs) == sizeof...(SignalArgs));
     QObject::connect(sender, signal, receiver, [receiver, event, handler](SignalArgs... args) {

@@ -67,8 +67,8 @@ void Form::paintEvent(QPaintEvent *)
 
 void Form::placeInTwips(QWidget *control, int left, int top, int width, int height)
 {
-    control->setGeometry(Screen::twipsToPixelsX(left), Screen::twipsToPixelsY(top),
-                         Screen::twipsToPixelsX(width), Screen::twipsToPixelsY(height));
+    control->setGeometry(Screen::twipsToPixelsX(left), Screen::twipsToPixelsY(top), Screen::twipsToPixelsX(width),
+                         Screen::twipsToPixelsY(height));
 }
 
 void Form::setClientSizeInTwips(int width, int height)
@@ -105,8 +105,8 @@ void Form::changeEvent(QEvent *event)
     // A new scheme; or the window going active or inactive, enabled or
     // disabled, in a scheme that gives those states colours of their own.
     const bool newScheme = event->type() == QEvent::PaletteChange;
-    const bool newState = (event->type() == QEvent::ActivationChange || event->type() == QEvent::EnabledChange) &&
-                          back != m_backColour;
+    const bool newState =
+        (event->type() == QEvent::ActivationChange || event->type() == QEvent::EnabledChange) && back != m_backColour;
     if (!newScheme && !newState)
         return;
     m_backColour = back;

@@ -30,8 +30,7 @@ void LabelArray::Load(int index)
     if (isLoaded(index))
         refuse(QStringLiteral("%1(%2): object already loaded").arg(m_name).arg(index));
     const Label &first = *m_elements[0];
-    auto *element = new Label(QStringLiteral("%1(%2)").arg(m_name).arg(index),
-                              first.parentWidget(), first.scale());
+    auto *element = new Label(QStringLiteral("%1(%2)").arg(m_name).arg(index), first.parentWidget(), first.scale());
     element->hide();
     element->setFont(first.font());
     element->setAlignment(first.alignment());
