@@ -110,4 +110,11 @@ void Typorium::ArrangeSpecimens()
     if (metOrFailed([&] { return SpecimenIndex > RowLimit; }))
         SpecimenIndex = RowLimit;
     skipOnFailure([&] { FontList->setHeight(wrap16(SpecimenIndex * ListRowHeight + ListFrameAllowance)); });
+    // A list that the layout has just shrunk can hide the row that the
+    // keyboard, type-to-find or a specimen's click moved to below its last
+    // visible row, as if nothing had been found. Scrolling just enough to
+    // show it raises Scroll, which lays out again from the new first
+    // visible row; the first visible row only moves towards the selected
+    // one, and a column always places its first specimen, so this ends.
+    skipOnFailure([&] { FontList->showSelectedRow(); });
 }

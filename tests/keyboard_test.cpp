@@ -1,9 +1,17 @@
 #include "support.h"
 
+#include "testing/pinned_fonts.h"
+#include "testing/specimen_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 namespace {
 
@@ -98,4 +106,114 @@ TEST_F(ListKeys, TypingAFontsNameFindsIt)
         EXPECT_EQ(list.List(list.ListIndex()), list.List(expected)) << typed;
         expectLaidOutForTheList(window, typed);
     }
+}
+
+namespace {
+
+// Where the selection stands against what the list and the specimens show;
+// empty when the selected row is visible and its specimen highlighted.
+QString selectionOutOfView(MainWindow &window)
+{
+    const toolkit::ListBox &list = window.list();
+    const int selected = list.ListIndex();
+    const int top = list.TopIndex();
+    const int rows = (list.Height() - ListFrameAllowance) / ListRowHeight;
+    if (selected < top || selected >= top + rows)
+        return QStringLiteral("row %1 selected, rows %2 to %3 shown").arg(selected).arg(top).arg(top + rows - 1);
+    const toolkit::Label *specimen = window.specimen(selected - top);
+    if (!specimen || !specimen->Visible() || specimen->BackStyle() != 1)
+        return QStringLiteral("row %1 selected, its specimen %2 not highlighted").arg(selected).arg(selected - top);
+    return {};
+}
+
+// Families of one, two and three times the pinned line height in turn,
+// added to the process's fonts for as long as this lives.
+class MixedHeights {
+public:
+    explicit MixedHeights(int count)
+    {
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral(TEST_SOURCE_DIR "/make_heights.py"),
+                      QString::fromUtf8(pinnedFontDir()) + QStringLiteral("/DejaVuSans.ttf"), m_dir.path(),
+                      QString::number(count)});
+        python.waitForFinished(60000);
+        for (int i = 0; i < count; ++i) {
+            const int id = QFontDatabase::addApplicationFont(
+                m_dir.filePath(QStringLiteral("height-%1.ttf").arg(i, 2, 10, QLatin1Char('0'))));
+            if (id >= 0)
+                m_ids << id;
+            m_families << QStringLiteral("Height %1").arg(i, 2, 10, QLatin1Char('0'));
+        }
+    }
+    ~MixedHeights()
+    {
+        for (const int id : m_ids)
+            QFontDatabase::removeApplicationFont(id);
+    }
+    int added() const { return int(m_ids.size()); }
+    const QStringList &families() const { return m_families; }
+
+private:
+    QTemporaryDir m_dir;
+    QList<int> m_ids;
+    QStringList m_families;
+};
+
+} // namespace
+
+// The layout shrinks the list to the specimens it places, and a tall font
+// after short ones places fewer: the row that a key, type-to-find or a
+// click on a specimen moved to must not end up just below the list.
+TEST(SelectionInView, TheSelectedRowStaysInViewWhenTheListShrinks)
+{
+    const MixedHeights heights(60);
+    ASSERT_EQ(heights.added(), 60);
+    const auto press = [](Qt::Key key) { return [key](MainWindow &window) { QTest::keyClick(&window.list(), key); }; };
+    const auto find = [](const char *typed) {
+        return [typed](MainWindow &window) {
+            QTest::qWait(QApplication::keyboardInputInterval() + 50);
+            QTest::keyClicks(&window.list(), QString::fromLatin1(typed));
+        };
+    };
+    const auto clickLastSpecimen = [](MainWindow &window) {
+        QTest::mouseClick(window.specimen(window.visibleSpecimens() - 1), Qt::LeftButton);
+    };
+    const struct {
+        const char *name;
+        std::function<void(MainWindow &)> step;
+        int times;
+    } steps[] = {
+        {"Down", press(Qt::Key_Down), 60},
+        {"Home", press(Qt::Key_Home), 1},
+        {"Page Down", press(Qt::Key_PageDown), 20},
+        {"type-to-find", find("height 4"), 1},
+        {"Home again", press(Qt::Key_Home), 1},
+        {"type-to-find again", find("height 2"), 1},
+        {"End", press(Qt::Key_End), 1},
+        {"Home once more", press(Qt::Key_Home), 1},
+        {"a specimen's click", clickLastSpecimen, 12},
+    };
+    int outOfView = 0;
+    for (const int cap : {1, 0}) {
+        for (const char *size : {"12", "24"}) {
+            MainWindow window(569, 359);
+            for (const QString &family : heights.families())
+                window.list().AddItem(family);
+            window.sizeBox().setText(QString::fromLatin1(size));
+            window.cap().setValue(cap);
+            window.list().setFocus();
+            for (const auto &step : steps) {
+                for (int i = 0; i < step.times; ++i) {
+                    step.step(window);
+                    const QString out = selectionOutOfView(window);
+                    outOfView += out.isEmpty() ? 0 : 1;
+                    EXPECT_TRUE(out.isEmpty())
+                        << step.name << " " << i + 1 << ", cap " << cap << ", " << size << " pt: " << out.toStdString();
+                    EXPECT_TRUE(specimenRuleBreaks(window.form()).isEmpty()) << step.name;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(outOfView, 0);
 }

@@ -120,12 +120,27 @@ void ListBox::scrollRowIntoView(int row)
 {
     // The scroll bar's range follows the rows only once Qt has laid them out.
     executeDelayedItemsLayout();
-    const int visibleRows = std::max(1, viewport()->height() / ListBoxRowHeight);
+    const int rows = std::max(1, viewport()->height() / ListBoxRowHeight);
     const int top = TopIndex();
     if (row < top)
         verticalScrollBar()->setValue(row);
-    else if (row >= top + visibleRows)
-        verticalScrollBar()->setValue(row - visibleRows + 1);
+    else if (row >= top + rows)
+        verticalScrollBar()->setValue(row - rows + 1);
+}
+
+int ListBox::visibleRows() const
+{
+    return std::max(0, (height() - 2 * frameWidth()) / ListBoxRowHeight);
+}
+
+void ListBox::showSelectedRow()
+{
+    const int row = ListIndex();
+    const int rows = visibleRows();
+    if (row < 0 || rows == 0 || row < TopIndex() + rows)
+        return;
+    executeDelayedItemsLayout();
+    verticalScrollBar()->setValue(row - rows + 1);
 }
 
 void ListBox::setHeight(int height)

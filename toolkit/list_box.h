@@ -34,6 +34,12 @@ public:
     bool Sorted() const { return m_sorted; }
     void setSorted(bool sorted) { m_sorted = sorted; }
 
+    // The rows that its height shows whole.
+    int visibleRows() const;
+    // Scrolls just enough that the selected row, if any, is among the
+    // visible rows.
+    void showSelectedRow();
+
     int Top() const { return y(); }
     int Height() const { return height(); }
     // A negative height is refused.
