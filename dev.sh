@@ -9,7 +9,7 @@ set -eu
 cd "$(dirname "$0")"
 
 packages="cmake ninja-build g++ qt6-base-dev qt6-wayland libfontconfig-dev libgtest-dev libbenchmark-dev
-          xvfb xauth x11-utils openbox qt6ct fonts-dejavu-core fonts-liberation2
+          xvfb xauth x11-utils openbox qt6ct xdotool wmctrl fonts-dejavu-core fonts-liberation2
           desktop-file-utils appstream dpkg-dev file
           clang-14 libclang-rt-14-dev llvm-14 python3-fonttools"
 
