@@ -1,7 +1,7 @@
-# Sourced by the real-desktop tests: a private X server with a window
-# manager, or a private headless Wayland compositor, started and stopped by
-# the test itself. Waits poll with deadlines; a tool that cannot start skips
-# the test (exit 77) with a line saying why.
+# Sourced by the real-desktop tests: a private X server and a window manager
+# on it, the program under test in the background, and waits that poll with
+# a deadline. Whatever a test starts is stopped when it ends; a tool that
+# cannot start skips the test (exit 77) with a line saying why.
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/typorium-desktop.XXXXXX")
 started=""
@@ -64,4 +64,25 @@ start_openbox() {
     XDG_CONFIG_HOME="$work/openbox-config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
     started="$! $started"
     within 10 wm_running || skip "openbox did not start: $(tail -n 1 "$work/openbox.log")"
+}
+
+# start_program COMMAND...: runs the program under test in the background,
+# with its stderr in $work/stderr; program_pid is its process id, and
+# $work/status holds its exit status once it has ended.
+start_program() {
+    (
+        "$@" 2>"$work/stderr" &
+        echo $! >"$work/pid"
+        status=0
+        wait $! || status=$?
+        echo "$status" >"$work/status"
+    ) &
+    started="$! $started"
+    within 10 test -s "$work/pid" || fail "the program did not start"
+    program_pid=$(cat "$work/pid")
+    started="$program_pid $started"
+}
+
+program_ended() {
+    test -s "$work/status"
 }

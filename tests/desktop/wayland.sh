@@ -60,8 +60,10 @@ shoot() {
 pixel() {
     convert "$work/$1.png" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr A-F a-f
 }
+# How many pixels differ between two shots (compare may print a large count
+# in exponent form).
 differing() {
-    compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true
+    { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true; } | awk '{ printf "%d\n", $1 }'
 }
 # Pixels of exactly the signature's ink, (6, 121, 6).
 ink() {
@@ -76,16 +78,7 @@ within 10 desktop_ready || skip "weston's desktop never showed: $(tail -n 1 "$wo
 # In the sanitizer build: the leaks that Qt's Wayland platform leaves are
 # told apart from ours by Qt's own frames, which only a full unwind shows.
 [ -z "${ASAN_OPTIONS:-}" ] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
-(
-    QT_QPA_PLATFORM=wayland "$program" 2>"$work/stderr" &
-    echo $! >"$work/pid"
-    status=0
-    wait $! || status=$?
-    echo "$status" >"$work/status"
-) &
-started="$! $started"
-within 10 test -s "$work/pid"
-started="$(cat "$work/pid") $started"
+start_program env QT_QPA_PLATFORM=wayland "$program"
 
 # The main window's client area, 8535 x 5385 twips at 96 DPI.
 client_area=$((569 * 359))
@@ -106,8 +99,8 @@ within 10 about_painted ||
     fail "the About window never painted its signature: $(ink about) pixels in ink, of its $signature_ink"
 echo "the About window painted: its signature's $signature_ink black pixels show in ink"
 
-kill -TERM "$(cat "$work/pid")"
-within 10 test -s "$work/status" || fail "SIGTERM did not end the program"
+kill -TERM "$program_pid"
+within 10 program_ended || fail "SIGTERM did not end the program"
 status=$(cat "$work/status")
 [ "$status" -eq 0 ] || fail "the program ended with status $status on SIGTERM: $(cat "$work/stderr")"
 [ ! -s "$work/stderr" ] || fail "the program wrote on stderr: $(cat "$work/stderr")"

@@ -16,16 +16,7 @@ start_x "${screen_width}x${screen_height}"
 start_openbox
 unset WAYLAND_DISPLAY
 
-(
-    QT_QPA_PLATFORM=xcb "$1" 2>"$work/stderr" &
-    echo $! >"$work/pid"
-    status=0
-    wait $! || status=$?
-    echo "$status" >"$work/status"
-) &
-started="$! $started"
-within 10 test -s "$work/pid"
-started="$(cat "$work/pid") $started"
+start_program env QT_QPA_PLATFORM=xcb "$1"
 
 # The mapped window of this title (Qt adds an unmapped leader window too).
 find_window() {
@@ -102,7 +93,7 @@ echo "the About window is transient for the main window"
 
 # The window manager's close: it sends the main window WM_DELETE_WINDOW.
 wmctrl -i -c "$main"
-within 10 test -s "$work/status" || fail "closing the main window from the window manager did not end the program"
+within 10 program_ended || fail "closing the main window from the window manager did not end the program"
 status=$(cat "$work/status")
 [ "$status" -eq 0 ] || fail "the program ended with status $status: $(cat "$work/stderr")"
 echo "closing the main window from the window manager ended the program with status 0"
