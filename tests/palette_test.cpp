@@ -183,3 +183,26 @@ TEST(Palette, TheProjectAddressStaysReadableInEveryScheme)
         EXPECT_TRUE(shows(onScreen(url), c.expected)) << c.name;
     }
 }
+
+// Some platform themes give text boxes a palette of their own, set right
+// after the application's: a box's palette then comes from it and no longer
+// changes when its window takes the new scheme, later, from a posted event.
+// The address must still end up in its window's new colours.
+TEST(Palette, TheAddressFollowsItsWindowWhenTheThemeGivesTextBoxesTheirOwnPalette)
+{
+    AboutForm about(nullptr);
+    about.Show();
+    QApplication::processEvents();
+    auto &url = *about.findChild<toolkit::TextBox *>(QStringLiteral("ProjectURL"));
+    const QPalette light = QApplication::palette();
+    const QPalette dark = paletteOf(ClearDark);
+    QApplication::setPalette(dark);
+    QApplication::setPalette(dark, "QLineEdit");
+    QApplication::processEvents();
+    ASSERT_EQ(about.palette().color(QPalette::Window), ClearDark.window);
+    EXPECT_EQ(url.palette().color(QPalette::Base), ClearDark.window);
+    EXPECT_EQ(url.palette().color(QPalette::Text), ClearDark.highlight);
+    EXPECT_TRUE(shows(onScreen(url), ClearDark.highlight));
+    // The application's palette drops the text boxes' own again.
+    QApplication::setPalette(light);
+}

@@ -32,6 +32,7 @@ void Form::Show()
     if (!m_shownOnce) {
         m_shownOnce = true;
         centreOnScreen();
+        m_centreWhenFramed = true;
     }
     show();
     raise();
@@ -81,9 +82,24 @@ void Form::centreOnScreen()
     const QScreen *target = screen();
     if (!target)
         return;
-    QRect frame = geometry();
+    // A window's position is its frame's; until the window manager has
+    // framed the window, the frame is known only as the client area.
+    QRect frame = frameGeometry();
     frame.moveCenter(target->availableGeometry().center());
     move(frame.topLeft());
+}
+
+void Form::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // The frame is known once the window manager has put the window in it,
+    // which it does when it maps the window, before the first paint: then
+    // the window is centred again with its frame counted. Without a window
+    // manager (or offscreen) there is no frame, and it stays as it was.
+    if (m_centreWhenFramed && frameGeometry() != geometry()) {
+        m_centreWhenFramed = false;
+        centreOnScreen();
+    }
 }
 
 void Form::resizeEvent(QResizeEvent *event)

@@ -57,11 +57,13 @@ protected:
     virtual void Form_PaletteChange() {}
 
     void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    // Centres the window, frame and all, on its screen's available area.
     void centreOnScreen();
 
     QImage m_surface;
@@ -69,6 +71,8 @@ private:
     bool m_autoRedraw = false;
     bool m_loaded = false;
     bool m_shownOnce = false;
+    // Shown, but not yet framed by the window manager.
+    bool m_centreWhenFramed = false;
     // The background as of the last Load or PaletteChange.
     QColor m_backColour;
 };

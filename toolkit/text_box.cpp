@@ -104,6 +104,7 @@ void TextBox::applyColours()
 {
     if (!m_ownColours)
         return;
+    watchParent();
     // The scheme's colours, as the window around the box has them now, in
     // each colour group: some schemes colour inactive windows apart.
     const QPalette scheme = parentWidget() ? parentWidget()->palette() : QPalette();
@@ -117,11 +118,37 @@ void TextBox::applyColours()
     m_applyingColours = false;
 }
 
+// The box's palette does not always change with its window's: a platform
+// theme can give text boxes a palette of their own, which the box then
+// takes instead of its window's, and which the theme sets before the windows
+// take the new scheme. So the box also watches the window's palette.
+void TextBox::watchParent()
+{
+    QWidget *parent = parentWidget();
+    if (parent == m_watchedParent)
+        return;
+    if (m_watchedParent)
+        m_watchedParent->removeEventFilter(this);
+    m_watchedParent = parent;
+    if (parent)
+        parent->installEventFilter(this);
+}
+
 void TextBox::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !m_applyingColours)
+    const bool recolour =
+        (event->type() == QEvent::PaletteChange && !m_applyingColours) || event->type() == QEvent::ParentChange;
+    if (recolour)
         applyColours();
+}
+
+bool TextBox::eventFilter(QObject *watched, QEvent *event)
+{
+    // The parent's new palette is in place by the time it hears of it.
+    if (watched == m_watchedParent && event->type() == QEvent::PaletteChange)
+        applyColours();
+    return QLineEdit::eventFilter(watched, event);
 }
 
 void TextBox::keyPressEvent(QKeyEvent *event)

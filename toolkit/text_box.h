@@ -3,6 +3,7 @@
 #include "toolkit/colours.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 namespace toolkit {
 
@@ -35,8 +36,10 @@ public:
     int MaxLength() const { return m_maxLength; }
     void setMaxLength(int length) { m_maxLength = length; }
     // Colours from the desktop's scheme, kept as roles so that they follow
-    // it when it changes. A fore colour too faint on the back colour gives
-    // way to the scheme's text colour for it (readableTextColour).
+    // it when it changes: the values are taken from the window around the
+    // box, whenever its colours or the box's change. A fore colour too faint
+    // on the back colour gives way to the scheme's text colour for it
+    // (readableTextColour).
     void setBackColor(SystemColour colour);
     void setForeColor(SystemColour colour);
 
@@ -56,14 +59,17 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void applyColours();
+    void watchParent();
 
     SystemColour m_backColor = SystemColour::Window;
     SystemColour m_foreColor = SystemColour::WindowText;
     bool m_ownColours = false;
     bool m_applyingColours = false;
+    QPointer<QWidget> m_watchedParent;
     int m_maxLength = 0; // 0: no limit
     bool m_programWrite = false;
     QString m_textBeforeEdit;

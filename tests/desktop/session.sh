@@ -1,0 +1,88 @@
+# Sourced by the real-desktop tests: a private X server and a window manager
+# on it, the program under test in the background, and waits that poll with
+# a deadline. Whatever a test starts is stopped when it ends; a tool that
+# cannot start skips the test (exit 77) with a line saying why.
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/typorium-desktop.XXXXXX")
+started=""
+cleanup() {
+    for pid in $started; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in $started; do
+        wait "$pid" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+skip() {
+    echo "SKIPPED: $*"
+    exit 77
+}
+
+fail() {
+    echo "FAILED: $*"
+    exit 1
+}
+
+now_ms() {
+    date +%s%3N
+}
+
+# within SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds, or
+# fails once SECONDS have passed.
+within() {
+    end=$(($(now_ms) + $1 * 1000))
+    shift
+    until "$@"; do
+        [ "$(now_ms)" -lt "$end" ] || return 1
+        sleep 0.05
+    done
+}
+
+# A private X server of SIZE (WIDTHxHEIGHT), on a display number that it
+# picks itself; DISPLAY names it.
+start_x() {
+    command -v Xvfb >/dev/null || skip "Xvfb is not installed (package xvfb)"
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    started="$! $started"
+    within 10 test -s "$work/display" || skip "Xvfb did not start: $(tail -n 1 "$work/xvfb.log")"
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
+}
+
+wm_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# openbox with its stock configuration, managing the display.
+start_openbox() {
+    command -v openbox >/dev/null || skip "openbox is not installed (package openbox)"
+    mkdir -p "$work/openbox-config"
+    XDG_CONFIG_HOME="$work/openbox-config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    started="$! $started"
+    within 10 wm_running || skip "openbox did not start: $(tail -n 1 "$work/openbox.log")"
+}
+
+# start_program COMMAND...: runs the program under test in the background,
+# with its stderr in $work/stderr; program_pid is its process id, and
+# $work/status holds its exit status once it has ended.
+start_program() {
+    (
+        "$@" 2>"$work/stderr" &
+        echo $! >"$work/pid"
+        status=0
+        wait $! || status=$?
+        echo "$status" >"$work/status"
+    ) &
+    started="$! $started"
+    within 10 test -s "$work/pid" || fail "the program did not start"
+    program_pid=$(cat "$work/pid")
+    started="$program_pid $started"
+}
+
+program_ended() {
+    test -s "$work/status"
+}
