@@ -134,9 +134,9 @@ public:
     {
         QProcess python;
         python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(TEST_SOURCE_DIR "/make_heights.py"),
+                     {QStringLiteral(TEST_SOURCE_DIR "/make_families.py"),
                       QString::fromUtf8(pinnedFontDir()) + QStringLiteral("/DejaVuSans.ttf"), m_dir.path(),
-                      QString::number(count)});
+                      QStringLiteral("--heights"), QString::number(count)});
         python.waitForFinished(60000);
         for (int i = 0; i < count; ++i) {
             const int id = QFontDatabase::addApplicationFont(
