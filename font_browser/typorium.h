@@ -15,6 +15,8 @@
 
 #include "about/about_form.h"
 
+class QMenu;
+
 // The main window: the size and sample-text inputs, the font list and, in
 // FontFrame, one specimen label per font laid out by ArrangeSpecimens.
 class Typorium : public toolkit::Form {
@@ -50,6 +52,18 @@ private:
     void FontSizeDown_Click();
 
     void setSizeText(toolkit::Int16 size);
+
+    // Around the design, in font_actions.cpp: a font's context menus, and
+    // copying and dragging its name.
+    void addFontActions();
+    void Labels_ContextMenu(int index, QPoint at);
+    void Labels_DragStart(int index);
+    void FontList_ContextMenu(int row, QPoint at);
+    void FontList_CopyAsCss();
+    // The context menus of a list row (-1 for none) and of a specimen;
+    // each deletes itself when it closes.
+    QMenu *listMenu(int row);
+    QMenu *specimenMenu(int index);
 
     // Controls, in the window's reading order.
     toolkit::Label *FontSizeLabel = nullptr;

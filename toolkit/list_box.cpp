@@ -3,7 +3,9 @@
 #include "toolkit/failure.h"
 #include "toolkit/font_fitting.h"
 
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -133,6 +135,39 @@ void ListBox::setHeight(int height)
     if (height < 0)
         refuse(QStringLiteral("%1.Height = %2: invalid property value").arg(objectName()).arg(height));
     resize(width(), height);
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        raiseKeyboardContextMenu();
+        return;
+    }
+    // From the mouse the event comes through the viewport, in its coordinates.
+    emit ContextMenu(indexAt(event->pos()).row(), event->globalPos());
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    // The desktop turns the Menu key into a context menu event of its own;
+    // Shift+F10, the other key for it, is left to each program.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        event->accept();
+        raiseKeyboardContextMenu();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void ListBox::raiseKeyboardContextMenu()
+{
+    const QModelIndex current = currentIndex();
+    // At the current row when it is in view, else at the top of the rows.
+    QPoint at = viewport()->rect().topLeft();
+    if (current.isValid() && viewport()->rect().intersects(visualRect(current)))
+        at = visualRect(current).center();
+    emit ContextMenu(current.row(), viewport()->mapToGlobal(at));
 }
 
 } // namespace toolkit
