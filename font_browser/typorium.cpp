@@ -109,6 +109,7 @@ Typorium::Typorium()
     on(FontSizeDown, &toolkit::CommandButton::Click, this, "FontSizeDown.Click", &Typorium::FontSizeDown_Click);
 
     addFontActions();
+    addDesktopHabits();
 }
 
 void Typorium::Form_Load()

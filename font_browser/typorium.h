@@ -15,6 +15,7 @@
 
 #include "about/about_form.h"
 
+class FindField;
 class QMenu;
 
 // The main window: the size and sample-text inputs, the font list and, in
@@ -65,6 +66,12 @@ private:
     QMenu *listMenu(int row);
     QMenu *specimenMenu(int index);
 
+    // Around the design, in desktop_habits.cpp: the desktop's keys, and
+    // finding a font by name.
+    void addDesktopHabits();
+    void FindAction_Triggered();
+    void FontFind_Pick(int row);
+
     // Controls, in the window's reading order.
     toolkit::Label *FontSizeLabel = nullptr;
     toolkit::TextBox *FontSizeText = nullptr;
@@ -76,6 +83,8 @@ private:
     toolkit::ListBox *FontList = nullptr;
     toolkit::Frame *FontFrame = nullptr;
     toolkit::LabelArray Labels;
+    // Around the design: opens on Ctrl+F over the top of FontList.
+    FindField *FontFind = nullptr;
 
     // The accepted specimen size in points; 0 until start-up sets it.
     toolkit::Int16 CurrentSize = 0;
