@@ -17,6 +17,7 @@
 
 class FindField;
 class QMenu;
+class QWheelEvent;
 
 // The main window: the size and sample-text inputs, the font list and, in
 // FontFrame, one specimen label per font laid out by ArrangeSpecimens.
@@ -66,11 +67,14 @@ private:
     QMenu *listMenu(int row);
     QMenu *specimenMenu(int index);
 
-    // Around the design, in desktop_habits.cpp: the desktop's keys, and
-    // finding a font by name.
+    // Around the design, in desktop_habits.cpp: the desktop's keys, the
+    // wheel, the size box as a spin box, and finding a font by name.
     void addDesktopHabits();
+    void FontFrame_Wheel(const QWheelEvent &turn);
     void FindAction_Triggered();
     void FontFind_Pick(int row);
+    void ActualSizeAction_Triggered();
+    void CloseAction_Triggered();
 
     // Controls, in the window's reading order.
     toolkit::Label *FontSizeLabel = nullptr;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 QStringList captured;
@@ -79,4 +80,14 @@ QStringList menuItems(const QMenu &menu)
         items << (key.isEmpty() ? action->text() : action->text() + u'\t' + key);
     }
     return items;
+}
+
+void turnWheel(QWidget &control, int eighths)
+{
+    const QPointF at = QRectF(control.rect()).center();
+    QWheelEvent turn(at, control.mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    // Only a turn from the window system goes on to the container.
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(&control, &turn);
 }

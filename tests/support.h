@@ -37,3 +37,7 @@ void pressKey(QWidget &control, Qt::Key key, Qt::KeyboardModifiers modifiers = Q
 void typeText(QWidget &control, const QString &text);
 // A menu's items as it shows them: the text and, after a tab, the shortcut.
 QStringList menuItems(const QMenu &menu);
+// Turns the wheel over a control, in eighths of a degree (120 is a notch),
+// as a real wheel does: a control that ignores it passes it on to its
+// container.
+void turnWheel(QWidget &control, int eighths);

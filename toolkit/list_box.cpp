@@ -3,11 +3,13 @@
 #include "toolkit/failure.h"
 #include "toolkit/font_fitting.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -135,6 +137,15 @@ void ListBox::setHeight(int height)
     if (height < 0)
         refuse(QStringLiteral("%1.Height = %2: invalid property value").arg(objectName()).arg(height));
     resize(width(), height);
+}
+
+void ListBox::scrollLikeWheel(const QWheelEvent &turn)
+{
+    // The list's own wheel handling, as if the turn were over its rows.
+    const QPointF centre = QRectF(viewport()->rect()).center();
+    QWheelEvent over(centre, viewport()->mapToGlobal(centre), turn.pixelDelta(), turn.angleDelta(), turn.buttons(),
+                     turn.modifiers(), turn.phase(), turn.inverted(), turn.source(), turn.pointingDevice());
+    QCoreApplication::sendEvent(viewport(), &over);
 }
 
 void ListBox::contextMenuEvent(QContextMenuEvent *event)

@@ -42,6 +42,9 @@ public:
     // A negative height is refused.
     void setHeight(int height);
 
+    // Scrolls as the same turn of the wheel over the list does.
+    void scrollLikeWheel(const QWheelEvent &turn);
+
 signals:
     void Click();
     void Scroll();
