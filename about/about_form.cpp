@@ -2,8 +2,10 @@
 
 #include "about/about_form_module.h"
 #include "toolkit/events.h"
+#include "toolkit/keys.h"
 #include "typorium_config.h"
 
+#include <QAction>
 #include <QKeyEvent>
 
 namespace {
@@ -74,9 +76,17 @@ AboutForm::AboutForm(QWidget *owner)
     ProjectURL->setText(projectAddress());
     ProjectURL->setCursorPosition(0);
     ProjectURL->setAccessibleName(QStringLiteral("Project page"));
-    ProjectURL->setAccessibleDescription(QStringLiteral("Double-click to open the project page"));
+    ProjectURL->setAccessibleDescription(QStringLiteral("Double-click, or press Enter, to open the project page"));
 
     toolkit::on(ProjectURL, &toolkit::TextBox::DblClick, this, "ProjectURL.DblClick", &AboutForm::ProjectURL_DblClick);
+
+    // Around the design: the address as a link, and the desktop's key for
+    // closing a window.
+    ProjectURL->setActsAsLink(true);
+    toolkit::on(ProjectURL, &toolkit::TextBox::Activate, this, "ProjectURL.Activate", &AboutForm::ProjectURL_DblClick);
+    QAction *closeAction = toolkit::addKeyAction(this, QStringLiteral("CloseAction"),
+                                                 toolkit::standardKeys(QKeySequence::Close, {Qt::CTRL | Qt::Key_W}));
+    toolkit::on(closeAction, &QAction::triggered, this, "CloseAction.Triggered", &AboutForm::CloseAction_Triggered);
 }
 
 QString AboutForm::projectAddress()
@@ -108,4 +118,9 @@ void AboutForm::keyPressEvent(QKeyEvent *event)
 void AboutForm::ProjectURL_DblClick()
 {
     AboutFormModule::OpenLink(ProjectURL->Text());
+}
+
+void AboutForm::CloseAction_Triggered()
+{
+    close();
 }

@@ -7,7 +7,7 @@
 
 // The About window: the program's name, version and what it does, the
 // signature tinted to the window's colours, and the project page address,
-// which opens on a double-click.
+// which opens on a double-click, or Enter or Space when it has the focus.
 class AboutForm : public toolkit::Form {
     Q_OBJECT
 public:
@@ -23,6 +23,7 @@ protected:
 
 private:
     void ProjectURL_DblClick();
+    void CloseAction_Triggered();
 
     toolkit::Label *ProjectTitle = nullptr;
     toolkit::Label *Version = nullptr;

@@ -107,6 +107,9 @@ Typorium::Typorium()
     on(FontSizeText, &toolkit::TextBox::LostFocus, this, "FontSizeText.LostFocus", &Typorium::FontSizeText_LostFocus);
     on(FontSizeUp, &toolkit::CommandButton::Click, this, "FontSizeUp.Click", &Typorium::FontSizeUp_Click);
     on(FontSizeDown, &toolkit::CommandButton::Click, this, "FontSizeDown.Click", &Typorium::FontSizeDown_Click);
+
+    addFontActions();
+    addDesktopHabits();
 }
 
 void Typorium::Form_Load()

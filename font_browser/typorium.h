@@ -15,6 +15,10 @@
 
 #include "about/about_form.h"
 
+class FindField;
+class QMenu;
+class QWheelEvent;
+
 // The main window: the size and sample-text inputs, the font list and, in
 // FontFrame, one specimen label per font laid out by ArrangeSpecimens.
 class Typorium : public toolkit::Form {
@@ -51,6 +55,27 @@ private:
 
     void setSizeText(toolkit::Int16 size);
 
+    // Around the design, in font_actions.cpp: a font's context menus, and
+    // copying and dragging its name.
+    void addFontActions();
+    void Labels_ContextMenu(int index, QPoint at);
+    void Labels_DragStart(int index);
+    void FontList_ContextMenu(int row, QPoint at);
+    void FontList_CopyAsCss();
+    // The context menus of a list row (-1 for none) and of a specimen;
+    // each deletes itself when it closes.
+    QMenu *listMenu(int row);
+    QMenu *specimenMenu(int index);
+
+    // Around the design, in desktop_habits.cpp: the desktop's keys, the
+    // wheel, the size box as a spin box, and finding a font by name.
+    void addDesktopHabits();
+    void FontFrame_Wheel(const QWheelEvent &turn);
+    void FindAction_Triggered();
+    void FontFind_Pick(int row);
+    void ActualSizeAction_Triggered();
+    void CloseAction_Triggered();
+
     // Controls, in the window's reading order.
     toolkit::Label *FontSizeLabel = nullptr;
     toolkit::TextBox *FontSizeText = nullptr;
@@ -62,6 +87,8 @@ private:
     toolkit::ListBox *FontList = nullptr;
     toolkit::Frame *FontFrame = nullptr;
     toolkit::LabelArray Labels;
+    // Around the design: opens on Ctrl+F over the top of FontList.
+    FindField *FontFind = nullptr;
 
     // The accepted specimen size in points; 0 until start-up sets it.
     toolkit::Int16 CurrentSize = 0;

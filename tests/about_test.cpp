@@ -215,4 +215,45 @@ TEST(About, FailuresAreReportedAndTheWindowLives)
     EXPECT_TRUE(warnings.messages().at(2).contains(QStringLiteral("not the kind expected")));
 }
 
+// Enter and Space on the focused address do what a double-click does,
+// through the same handler, which opens web addresses only.
+TEST(About, EnterOrSpaceOnTheAddressOpensIt)
+{
+    UrlCatcher browser(QStringLiteral("https"));
+    UrlCatcher files(QStringLiteral("file"));
+    AboutForm about(nullptr);
+    about.Show();
+    auto *url = about.findChild<toolkit::TextBox *>(QStringLiteral("ProjectURL"));
+    url->setFocus();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
+        pressKey(*url, key);
+    ASSERT_EQ(browser.opened.size(), 3);
+    for (const QUrl &opened : browser.opened)
+        EXPECT_EQ(opened, QUrl(AboutForm::projectAddress()));
+    // Other keys are the box's own.
+    pressKey(*url, Qt::Key_End);
+    EXPECT_EQ(browser.opened.size(), 3);
+
+    WarningCapture warnings;
+    url->setText(QStringLiteral("file:///bin/sh"));
+    pressKey(*url, Qt::Key_Return);
+    EXPECT_TRUE(files.opened.isEmpty());
+    ASSERT_EQ(warnings.messages().size(), 1);
+    EXPECT_TRUE(warnings.messages().at(0).contains(QStringLiteral("ProjectURL.Activate failed")));
+}
+
+TEST(About, ADoubleClickOnTheAddressSelectsNoText)
+{
+    UrlCatcher browser(QStringLiteral("https"));
+    AboutForm about(nullptr);
+    about.Show();
+    auto *url = about.findChild<toolkit::TextBox *>(QStringLiteral("ProjectURL"));
+    // On a word of the address, and on its punctuation.
+    for (const QPoint at : {QPoint(60, 5), QPoint(20, 5)}) {
+        QTest::mouseDClick(url, Qt::LeftButton, Qt::NoModifier, at);
+        EXPECT_FALSE(url->hasSelectedText()) << at.x() << ": " << url->selectedText().toStdString();
+    }
+    EXPECT_EQ(browser.opened.size(), 2);
+}
+
 #include "about_test.moc"

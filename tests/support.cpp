@@ -1,7 +1,9 @@
 #include "support.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 QStringList captured;
@@ -40,4 +42,52 @@ WarningCapture::~WarningCapture()
 const QStringList &WarningCapture::messages() const
 {
     return captured;
+}
+
+QMenu *rightClick(QWidget &control, QPoint at)
+{
+    if (at.isNull())
+        at = control.rect().center();
+    QWidget *window = control.window();
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, control.mapTo(window, at));
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+namespace {
+// Qt Test hands a window's key event its delay as the key's repeat count:
+// the default delay, -1, is no count, and 1 is the count of one press.
+constexpr int OnePress = 1;
+} // namespace
+
+void pressKey(QWidget &control, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(control.window()->windowHandle(), key, modifiers, OnePress);
+}
+
+void typeText(QWidget &control, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(control.window()->windowHandle(), c.toLatin1(), Qt::NoModifier, OnePress);
+}
+
+QStringList menuItems(const QMenu &menu)
+{
+    QStringList items;
+    for (const QAction *action : menu.actions()) {
+        if (action->isSeparator())
+            continue;
+        const QString key = action->shortcut().toString(QKeySequence::PortableText);
+        items << (key.isEmpty() ? action->text() : action->text() + u'\t' + key);
+    }
+    return items;
+}
+
+void turnWheel(QWidget &control, int eighths)
+{
+    const QPointF at = QRectF(control.rect()).center();
+    QWheelEvent turn(at, control.mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    // Only a turn from the window system goes on to the container.
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(&control, &turn);
 }

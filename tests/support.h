@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QMenu;
+
 // What a control looks like on screen, inside its window, at the screen's
 // pixel ratio.
 QImage onScreen(QWidget &control);
@@ -21,3 +23,21 @@ public:
     ~WarningCapture();
     const QStringList &messages() const;
 };
+
+// What a user does, delivered as the desktop delivers it: through the
+// control's window, so that a right-click opens a context menu as it is
+// pressed, keys go to an open popup first and shortcuts are looked up.
+
+// Right-clicks a control at a point (its centre by default) and gives the
+// context menu that opened, or null.
+QMenu *rightClick(QWidget &control, QPoint at = {});
+// Presses and releases a key while the control's window has the focus.
+void pressKey(QWidget &control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types Latin-1 text, key by key, into the control's window.
+void typeText(QWidget &control, const QString &text);
+// A menu's items as it shows them: the text and, after a tab, the shortcut.
+QStringList menuItems(const QMenu &menu);
+// Turns the wheel over a control, in eighths of a degree (120 is a notch),
+// as a real wheel does: a control that ignores it passes it on to its
+// container.
+void turnWheel(QWidget &control, int eighths);

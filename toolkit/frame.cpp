@@ -24,4 +24,11 @@ void Frame::setHeight(int height)
     resize(width(), height);
 }
 
+void Frame::wheelEvent(QWheelEvent *event)
+{
+    // A turn that a label in the frame ignores comes here as well.
+    event->accept();
+    emit Wheel(*event);
+}
+
 } // namespace toolkit

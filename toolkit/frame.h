@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace toolkit {
 
 // A borderless container placed in its window's pixels. Its controls are
-// placed in twips relative to it; hiding it hides them.
+// placed in twips relative to it; hiding it hides them. Wheel is raised for
+// a turn of the wheel over it or over a control in it that does not take
+// the wheel itself.
 class Frame : public QWidget {
     Q_OBJECT
 public:
@@ -18,6 +21,12 @@ public:
     void setWidth(int width);
     void setHeight(int height);
     bool Visible() const { return !isHidden(); }
+
+signals:
+    void Wheel(const QWheelEvent &turn);
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
 };
 
 } // namespace toolkit

@@ -6,6 +6,8 @@
 #include "toolkit/screen.h"
 #include "toolkit/units.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QMouseEvent>
 
@@ -136,11 +138,43 @@ void Label::changeEvent(QEvent *event)
         fitCaption();
 }
 
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    QLabel::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        m_pressedAt = event->position().toPoint();
+        m_dragged = false;
+    }
+}
+
+void Label::mouseMoveEvent(QMouseEvent *event)
+{
+    QLabel::mouseMoveEvent(event);
+    if (!m_dragEnabled || !m_pressedAt || !(event->buttons() & Qt::LeftButton))
+        return;
+    if ((event->position().toPoint() - *m_pressedAt).manhattanLength() < QApplication::startDragDistance())
+        return;
+    m_pressedAt.reset();
+    m_dragged = true;
+    emit DragStart();
+}
+
 void Label::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool dragged = m_dragged;
+    m_pressedAt.reset();
+    m_dragged = false;
+    if (!dragged && rect().contains(event->position().toPoint()))
         emit Click();
+}
+
+void Label::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    emit ContextMenu(event->globalPos());
 }
 
 } // namespace toolkit

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <optional>
+
 namespace toolkit {
 
 enum class Scale { Pixels, Twips };
@@ -13,6 +15,10 @@ enum class Scale { Pixels, Twips };
 // change are the rendered text's extent. Its place and size are read and
 // set in the units of its container. BackStyle 0 is transparent, 1 opaque
 // in BackColor. Click is raised by a click of the left mouse button.
+// ContextMenu is raised where the desktop asks for a context menu (the
+// right button), with the place in screen coordinates. With DragEnabled, a
+// press of the left button that moves further than the desktop's drag
+// distance raises DragStart instead of Click.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -47,13 +53,21 @@ public:
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize);
 
+    bool DragEnabled() const { return m_dragEnabled; }
+    void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
+
     Scale scale() const { return m_scale; }
 
 signals:
     void Click();
+    void ContextMenu(QPoint at);
+    void DragStart();
 
 protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -65,6 +79,12 @@ private:
     int m_backStyle = 0;
     SystemColour m_backColor = SystemColour::ButtonFace;
     bool m_autoSize = false;
+    bool m_dragEnabled = false;
+    // Where the left button went down, while it is down and no drag has
+    // started from that press.
+    std::optional<QPoint> m_pressedAt;
+    // The press under way became a drag: its release is no click.
+    bool m_dragged = false;
 };
 
 } // namespace toolkit

@@ -38,6 +38,7 @@ void LabelArray::Load(int index)
     element->setBackStyle(first.BackStyle());
     element->setCaption(first.Caption());
     element->setAutoSize(first.AutoSize());
+    element->setDragEnabled(first.DragEnabled());
     element->setAccessibleDescription(first.accessibleDescription());
     adopt(index, element);
 }
@@ -48,6 +49,8 @@ void LabelArray::adopt(int index, Label *element)
         m_elements.resize(index + 1, nullptr);
     m_elements[index] = element;
     connect(element, &Label::Click, this, [this, index] { emit Click(index); });
+    connect(element, &Label::ContextMenu, this, [this, index](QPoint at) { emit ContextMenu(index, at); });
+    connect(element, &Label::DragStart, this, [this, index] { emit DragStart(index); });
 }
 
 } // namespace toolkit

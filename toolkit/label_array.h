@@ -10,7 +10,7 @@ namespace toolkit {
 
 // A control array of labels. Element 0 is made at design time; element i
 // is loaded at run time as a hidden copy of element 0's settings and named
-// "Name(i)". Click reports the element's index.
+// "Name(i)". Click, ContextMenu and DragStart report the element's index.
 class LabelArray : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +24,8 @@ public:
 
 signals:
     void Click(int index);
+    void ContextMenu(int index, QPoint at);
+    void DragStart(int index);
 
 private:
     void adopt(int index, Label *element);

@@ -3,9 +3,13 @@
 #include "toolkit/failure.h"
 #include "toolkit/font_fitting.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -148,6 +152,48 @@ void ListBox::setHeight(int height)
     if (height < 0)
         refuse(QStringLiteral("%1.Height = %2: invalid property value").arg(objectName()).arg(height));
     resize(width(), height);
+}
+
+void ListBox::scrollLikeWheel(const QWheelEvent &turn)
+{
+    // The list's own wheel handling, as if the turn were over its rows.
+    const QPointF centre = QRectF(viewport()->rect()).center();
+    QWheelEvent over(centre, viewport()->mapToGlobal(centre), turn.pixelDelta(), turn.angleDelta(), turn.buttons(),
+                     turn.modifiers(), turn.phase(), turn.inverted(), turn.source(), turn.pointingDevice());
+    QCoreApplication::sendEvent(viewport(), &over);
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    event->accept();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        raiseKeyboardContextMenu();
+        return;
+    }
+    // From the mouse the event comes through the viewport, in its coordinates.
+    emit ContextMenu(indexAt(event->pos()).row(), event->globalPos());
+}
+
+void ListBox::keyPressEvent(QKeyEvent *event)
+{
+    // The desktop turns the Menu key into a context menu event of its own;
+    // Shift+F10, the other key for it, is left to each program.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        event->accept();
+        raiseKeyboardContextMenu();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void ListBox::raiseKeyboardContextMenu()
+{
+    const QModelIndex current = currentIndex();
+    // At the current row when it is in view, else at the top of the rows.
+    QPoint at = viewport()->rect().topLeft();
+    if (current.isValid() && viewport()->rect().intersects(visualRect(current)))
+        at = visualRect(current).center();
+    emit ContextMenu(current.row(), viewport()->mapToGlobal(at));
 }
 
 } // namespace toolkit

@@ -11,7 +11,10 @@ inline constexpr int ListBoxFrameWidth = 2;
 
 // A list box of text rows, placed in its window's pixels. Click is raised
 // whenever the selected row changes or ListIndex is set; Scroll whenever
-// the first visible row changes, whatever moved it.
+// the first visible row changes, whatever moved it. ContextMenu is raised
+// where the desktop asks for a context menu: for the row under the pointer
+// (-1 for none) from the mouse, for the current row from the keyboard (the
+// Menu key, Shift+F10), with the place in screen coordinates.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -45,11 +48,20 @@ public:
     // A negative height is refused.
     void setHeight(int height);
 
+    // Scrolls as the same turn of the wheel over the list does.
+    void scrollLikeWheel(const QWheelEvent &turn);
+
 signals:
     void Click();
     void Scroll();
+    void ContextMenu(int row, QPoint at);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void raiseKeyboardContextMenu();
     void scrollRowIntoView(int row);
 
     bool m_sorted = false;

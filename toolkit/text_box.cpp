@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QValidator>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -154,7 +155,39 @@ bool TextBox::eventFilter(QObject *watched, QEvent *event)
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
     emit KeyDown(event->key(), event->modifiers());
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (m_stepKeys && plain && (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)) {
+        event->accept();
+        if (event->key() == Qt::Key_Up)
+            emit StepUp();
+        else
+            emit StepDown();
+        return;
+    }
+    if (m_actsAsLink && plain &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        event->accept();
+        emit Activate();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+void TextBox::wheelEvent(QWheelEvent *event)
+{
+    if (!m_stepKeys) {
+        QLineEdit::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    // A notch of a wheel is 15 degrees, 120 eighths.
+    m_wheelRemainder += event->angleDelta().y();
+    const int notches = m_wheelRemainder / 120;
+    m_wheelRemainder -= notches * 120;
+    for (int i = 0; i < notches; ++i)
+        emit StepUp();
+    for (int i = 0; i > notches; --i)
+        emit StepDown();
 }
 
 void TextBox::focusOutEvent(QFocusEvent *event)
@@ -168,7 +201,11 @@ void TextBox::focusOutEvent(QFocusEvent *event)
 
 void TextBox::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    QLineEdit::mouseDoubleClickEvent(event);
+    // A link is opened, not edited: no word is selected.
+    if (m_actsAsLink)
+        event->accept();
+    else
+        QLineEdit::mouseDoubleClickEvent(event);
     emit DblClick();
 }
 

@@ -10,7 +10,11 @@ namespace toolkit {
 // A single-line text box. Setting Text to a different value raises Change
 // before the assignment returns; KeyDown is raised before the key changes
 // anything; MaxLength limits what the user types or pastes, never what the
-// program writes.
+// program writes. Two options, off by default, give it the habits of other
+// kinds of control: with StepKeys, Up and Down and each notch of the wheel
+// raise StepUp or StepDown, as the arrows of a spin box do (KeyDown is
+// raised first, as for every key); with ActsAsLink, a double-click selects
+// no text and Enter or Space raises Activate, as on a link.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -43,6 +47,11 @@ public:
     void setBackColor(SystemColour colour);
     void setForeColor(SystemColour colour);
 
+    bool StepKeys() const { return m_stepKeys; }
+    void setStepKeys(bool on) { m_stepKeys = on; }
+    bool ActsAsLink() const { return m_actsAsLink; }
+    void setActsAsLink(bool on) { m_actsAsLink = on; }
+
     bool writingFromProgram() const { return m_programWrite; }
     // The text as it stood before the edit under way (Qt validates an
     // edit after it has changed the text).
@@ -53,11 +62,15 @@ signals:
     void KeyDown(int key, Qt::KeyboardModifiers shift);
     void LostFocus();
     void DblClick();
+    void StepUp();
+    void StepDown();
+    void Activate();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -73,6 +86,11 @@ private:
     int m_maxLength = 0; // 0: no limit
     bool m_programWrite = false;
     QString m_textBeforeEdit;
+    bool m_stepKeys = false;
+    bool m_actsAsLink = false;
+    // Wheel turns short of a notch (fine-grained wheels, touchpads), in
+    // eighths of a degree.
+    int m_wheelRemainder = 0;
 };
 
 } // namespace toolkit
