@@ -2,6 +2,7 @@
 
 #include "about/about_form.h"
 #include "font_browser/input_rules.h"
+#include "font_browser/specimen_tips.h"
 #include "toolkit/events.h"
 #include "toolkit/screen.h"
 #include "toolkit/shell.h"
@@ -21,6 +22,8 @@ const QString DefaultSampleText = QStringLiteral("Font Text");
 toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
 {
     auto *specimen = new toolkit::Label(QString(), frame, toolkit::Scale::Twips);
+    // Its tooltip and accessible description say which font it shows.
+    specimen->setDescriber(&specimen_tips::describeSpecimen);
     QFont font = specimen->font();
     font.setFamilies({QStringLiteral("Script")});
     font.setPointSize(24);

@@ -26,6 +26,20 @@ QColor shownAt(const QImage &shown, QPoint point)
     return shown.pixelColor((QPointF(point) * shown.devicePixelRatio()).toPoint());
 }
 
+void typeText(QWidget &widget, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(&widget, char(c.unicode()));
+            continue;
+        }
+        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QTest::sendKeyEvent(QTest::Click, &widget, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
+}
+
 WarningCapture::WarningCapture()
 {
     captured.clear();

@@ -14,6 +14,11 @@ QImage onScreen(QWidget &control);
 // of any pixel ratio.
 QColor shownAt(const QImage &shown, QPoint point);
 
+// Types a text into a widget key by key, as a keyboard or an input method
+// does: a character that no key of Qt Test's makes (non-ASCII) comes as a
+// key event of that text.
+void typeText(QWidget &widget, const QString &text);
+
 // Captures the warnings that the event boundary writes, for as long as it lives.
 class WarningCapture {
 public:

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 namespace toolkit {
 
 enum class Scale { Pixels, Twips };
@@ -12,7 +14,9 @@ enum class Scale { Pixels, Twips };
 // fits its caption at once, so Width and Height read straight after a
 // change are the rendered text's extent. Its place and size are read and
 // set in the units of its container. BackStyle 0 is transparent, 1 opaque
-// in BackColor. Click is raised by a click of the left mouse button.
+// in BackColor. Click is raised by a click of the left mouse button. A
+// describer, when it has one, gives the text of its tooltip and of its
+// accessible description.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -49,10 +53,22 @@ public:
 
     Scale scale() const { return m_scale; }
 
+    // Asked for what the label says of itself only when a user rests the
+    // pointer on it (its tooltip) or an accessibility client reads its
+    // description, so that no label that nobody asks about costs anything.
+    // An empty text is no tooltip.
+    using Describer = std::function<QString(const Label &)>;
+    void setDescriber(Describer describer);
+    const Describer &describer() const { return m_describer; }
+    // The describer's text, asked through the event boundary: empty when it
+    // fails, or without a describer.
+    QString Description() const;
+
 signals:
     void Click();
 
 protected:
+    bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -65,6 +81,7 @@ private:
     int m_backStyle = 0;
     SystemColour m_backColor = SystemColour::ButtonFace;
     bool m_autoSize = false;
+    Describer m_describer;
 };
 
 } // namespace toolkit
