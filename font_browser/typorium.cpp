@@ -8,6 +8,8 @@
 #include "toolkit/shell.h"
 #include "typorium_config.h"
 
+#include <QMenu>
+
 using toolkit::Int16;
 using toolkit::wrap16;
 
@@ -91,6 +93,10 @@ Typorium::Typorium()
     FontList->setSorted(true);
     FontList->setAccessibleName(QStringLiteral("Installed fonts"));
 
+    FontList->setContextMenuPolicy(Qt::CustomContextMenu);
+    OnlyShowable = new QAction(QStringLiteral("&Only Fonts That Can Show This Text"), this);
+    OnlyShowable->setCheckable(true);
+
     placeInTwips(FontFrame, 3045, 0, 3000, 1815);
     FontFrame->setAccessibleName(QStringLiteral("Specimens"));
     FontFrame->lower();
@@ -100,6 +106,8 @@ Typorium::Typorium()
     using toolkit::on;
     on(FontList, &toolkit::ListBox::Click, this, "FontList.Click", &Typorium::FontList_Click);
     on(FontList, &toolkit::ListBox::Scroll, this, "FontList.Scroll", &Typorium::FontList_Scroll);
+    on(FontList, &QWidget::customContextMenuRequested, this, "FontList.ContextMenu", &Typorium::FontList_ContextMenu);
+    on(OnlyShowable, &QAction::toggled, this, "OnlyShowable.Click", &Typorium::OnlyShowable_Click);
     on(CapFonts, &toolkit::CheckBox::Click, this, "CapFonts.Click", &Typorium::CapFonts_Click);
     on(FontText, &toolkit::TextBox::Change, this, "FontText.Change", &Typorium::FontText_Change);
     on(FontText, &toolkit::TextBox::LostFocus, this, "FontText.LostFocus", &Typorium::FontText_LostFocus);
@@ -149,9 +157,12 @@ void Typorium::CapFonts_Click()
 void Typorium::FontText_Change()
 {
     // A blank sample text is left alone while the user types; the
-    // specimens keep their old caption.
-    if (!input_rules::trimSpaces(FontText->Text()).isEmpty())
-        ArrangeSpecimens();
+    // specimens keep their old caption, and the list its fonts.
+    if (input_rules::trimSpaces(FontText->Text()).isEmpty())
+        return;
+    if (OnlyShowable->isChecked())
+        showOnlyShowable();
+    ArrangeSpecimens();
 }
 
 void Typorium::FontText_LostFocus()
@@ -206,6 +217,16 @@ void Typorium::FontSizeDown_Click()
 {
     CurrentSize = wrap16(CurrentSize - 1);
     setSizeText(CurrentSize);
+}
+
+void Typorium::FontList_ContextMenu(const QPoint &position)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("FontListMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    addOnlyShowableItem(*menu);
+    // The position is the list's viewport's, as for every scroll area.
+    menu->popup(FontList->viewport()->mapToGlobal(position));
 }
 
 void Typorium::setSizeText(Int16 size)
