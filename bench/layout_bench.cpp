@@ -3,11 +3,13 @@
 // shows families that no earlier run of this process showed, as scrolling
 // to an unseen page does; a "warm" one shows families shown before.
 // bench/run.sh layout runs each benchmark in a process of its own.
+#include "fonts/coverage.h"
 #include "testing/main_window.h"
 #include "testing/pinned_fonts.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -258,10 +260,10 @@ void BM_SameAgain_1920x1080_Paint(benchmark::State &state)
     SameAgain(state, FullHd, true);
 }
 
-// A key typed in the sample text, over families already shown.
-void BM_SampleText_1920x1080_Paint(benchmark::State &state)
+// One sample text and another in turn, each painted: a key typed in the
+// sample box, over families already shown.
+void typeSampleKeys(benchmark::State &state, Window &window)
 {
-    Window window(FullHd);
     const QString texts[] = {QStringLiteral("Font Text"), QStringLiteral("Font Texts")};
     int which = 0;
     double specimens = 0;
@@ -272,6 +274,12 @@ void BM_SampleText_1920x1080_Paint(benchmark::State &state)
         specimens += window.shown();
     }
     reportCommon(state, window, specimens, 0);
+}
+
+void BM_SampleText_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    typeSampleKeys(state, window);
 }
 
 // The + button: every shown family at a size not shown before.
@@ -388,6 +396,57 @@ void BM_ScrollEveryFamily_1920x1080_Paint(benchmark::State &state)
     reportCommon(state, window, specimens, 0);
 }
 
+// "Only Fonts That Can Show This Text" asks which families have every
+// character of the sample. This one has 40 characters, all different, all
+// Latin, so that every family with Latin letters checks each of them.
+const QString FortyCharacters = QStringLiteral("AÄBCDEFGHIJKLMNOÖPQRSTUÜVWXYZaäbcdefghij");
+
+// Which of the listed families have every character of it, the first time
+// in the process (fontconfig's faces are indexed first) or once more.
+void OnlyShowable(benchmark::State &state, bool warm)
+{
+    Window window(FullHd);
+    QStringList families;
+    for (int row = 0; row < window.list().ListCount(); ++row)
+        families << window.list().List(row);
+    const QFont style = window.specimen(0)->font();
+    const auto showing = [&] {
+        return fonts::familiesShowing(families, style, fonts::charactersToShow(FortyCharacters));
+    };
+    QList<int> shown = warm ? showing() : QList<int>();
+    for (auto _ : state)
+        shown = showing();
+    state.counters["families"] = double(families.size());
+    state.counters["showing"] = double(shown.size());
+}
+
+void BM_OnlyShowableCold(benchmark::State &state)
+{
+    OnlyShowable(state, false);
+}
+void BM_OnlyShowableWarm(benchmark::State &state)
+{
+    OnlyShowable(state, true);
+}
+
+// A key typed in the sample text while the list holds only the fonts that
+// can show it: the list rebuilt, then the layout and the paint.
+void BM_SampleTextOnlyShowable_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    const QList<QAction *> actions = window.form().findChildren<QAction *>();
+    const auto item = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
+        return action->text() == QLatin1String("&Only Fonts That Can Show This Text");
+    });
+    if (item == actions.end()) {
+        state.SkipWithError("no Only Fonts That Can Show This Text item");
+        return;
+    }
+    (*item)->setChecked(true);
+    typeSampleKeys(state, window);
+    state.counters["listed"] = window.list().ListCount();
+}
+
 } // namespace
 
 BENCHMARK(BM_ColdPage_569x359)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
@@ -402,6 +461,9 @@ BENCHMARK(BM_SameAgain_569x359)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameAgain_1920x1080)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SameAgain_1920x1080_Paint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SampleText_1920x1080_Paint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OnlyShowableCold)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OnlyShowableWarm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SampleTextOnlyShowable_1920x1080_Paint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SizeStepUp_1920x1080_Paint)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SizeStepWarm_1920x1080_Paint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MaximiseCold_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);

@@ -109,6 +109,8 @@ QMenu *Typorium::listMenu(int row)
     const QString family = row >= 0 ? FontList->List(row) : QString();
     QMenu *menu = newMenu("ListMenu", this);
     addCopyItems(*menu, family, row >= 0, true);
+    menu->addSeparator();
+    addOnlyShowableItem(*menu);
     return menu;
 }
 

@@ -2,6 +2,7 @@
 
 #include "about/about_form.h"
 #include "font_browser/input_rules.h"
+#include "font_browser/specimen_tips.h"
 #include "toolkit/events.h"
 #include "toolkit/screen.h"
 #include "toolkit/shell.h"
@@ -21,6 +22,8 @@ const QString DefaultSampleText = QStringLiteral("Font Text");
 toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
 {
     auto *specimen = new toolkit::Label(QString(), frame, toolkit::Scale::Twips);
+    // Its tooltip and accessible description say which font it shows.
+    specimen->setDescriber(&specimen_tips::describeSpecimen);
     QFont font = specimen->font();
     font.setFamilies({QStringLiteral("Script")});
     font.setPointSize(24);
@@ -88,6 +91,9 @@ Typorium::Typorium()
     FontList->setSorted(true);
     FontList->setAccessibleName(QStringLiteral("Installed fonts"));
 
+    OnlyShowable = new QAction(QStringLiteral("&Only Fonts That Can Show This Text"), this);
+    OnlyShowable->setCheckable(true);
+
     placeInTwips(FontFrame, 3045, 0, 3000, 1815);
     FontFrame->setAccessibleName(QStringLiteral("Specimens"));
     FontFrame->lower();
@@ -97,6 +103,7 @@ Typorium::Typorium()
     using toolkit::on;
     on(FontList, &toolkit::ListBox::Click, this, "FontList.Click", &Typorium::FontList_Click);
     on(FontList, &toolkit::ListBox::Scroll, this, "FontList.Scroll", &Typorium::FontList_Scroll);
+    on(OnlyShowable, &QAction::toggled, this, "OnlyShowable.Click", &Typorium::OnlyShowable_Click);
     on(CapFonts, &toolkit::CheckBox::Click, this, "CapFonts.Click", &Typorium::CapFonts_Click);
     on(FontText, &toolkit::TextBox::Change, this, "FontText.Change", &Typorium::FontText_Change);
     on(FontText, &toolkit::TextBox::LostFocus, this, "FontText.LostFocus", &Typorium::FontText_LostFocus);
@@ -149,9 +156,12 @@ void Typorium::CapFonts_Click()
 void Typorium::FontText_Change()
 {
     // A blank sample text is left alone while the user types; the
-    // specimens keep their old caption.
-    if (!input_rules::trimSpaces(FontText->Text()).isEmpty())
-        ArrangeSpecimens();
+    // specimens keep their old caption, and the list its fonts.
+    if (input_rules::trimSpaces(FontText->Text()).isEmpty())
+        return;
+    if (OnlyShowable->isChecked())
+        showOnlyShowable();
+    ArrangeSpecimens();
 }
 
 void Typorium::FontText_LostFocus()

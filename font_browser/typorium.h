@@ -11,13 +11,16 @@
 #include "toolkit/text_box.h"
 #include "toolkit/units.h"
 
+#include <QList>
 #include <QPointer>
+#include <QStringList>
 
 #include "about/about_form.h"
 
 class FindField;
 class QMenu;
 class QWheelEvent;
+class QAction;
 
 // The main window: the size and sample-text inputs, the font list and, in
 // FontFrame, one specimen label per font laid out by ArrangeSpecimens.
@@ -52,6 +55,12 @@ private:
     void FontSizeText_LostFocus();
     void FontSizeUp_Click();
     void FontSizeDown_Click();
+
+    // "Only Fonts That Can Show This Text" (only_showable.cpp).
+    void addOnlyShowableItem(QMenu &menu);
+    void OnlyShowable_Click();
+    void showOnlyShowable();
+    void setFontListRows(const QList<int> &rows);
 
     void setSizeText(toolkit::Int16 size);
 
@@ -98,4 +107,12 @@ private:
     toolkit::Int16 LabelsInUse = 0;
 
     QPointer<AboutForm> m_about;
+
+    // The list's context-menu item, checked while the list holds only the
+    // fonts that can show the sample text.
+    QAction *OnlyShowable = nullptr;
+    // While it is checked: the rows the list held when it was checked, and
+    // which of them it holds now, in order.
+    QStringList AllFonts;
+    QList<int> ShownFonts;
 };

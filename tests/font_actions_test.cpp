@@ -105,7 +105,8 @@ TEST_F(FontActions, AListMenuIsForTheRowUnderThePointer)
         list.setTopIndex(row - 1);
         QMenu *menu = rightClick(*list.viewport(), rowCentre(row));
         ASSERT_NE(menu, nullptr) << name.toStdString();
-        EXPECT_EQ(menuItems(*menu), (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C"}));
+        EXPECT_EQ(menuItems(*menu), (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C",
+                                                 "&Only Fonts That Can Show This Text"}));
         pressKey(window.form(), Qt::Key_C);
         EXPECT_EQ(clipboardText(), name);
     }
@@ -140,13 +141,16 @@ TEST_F(FontActions, FromTheKeyboardTheMenuIsForTheCurrentRow)
         EXPECT_EQ(clipboardText(), list.List(current)) << way.way;
     }
 
-    // With no current row there is nothing to copy.
+    // With no current row there is nothing to copy; what acts on the whole
+    // list still does.
     list.setCurrentIndex(QModelIndex());
     pressKey(list, Qt::Key_F10, Qt::ShiftModifier);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
-    for (const QAction *item : menu->actions())
-        EXPECT_FALSE(item->isEnabled()) << item->text().toStdString();
+    for (const QAction *item : menu->actions()) {
+        const bool copies = item->text().contains(QLatin1String("Copy"));
+        EXPECT_EQ(item->isEnabled(), !copies) << item->text().toStdString();
+    }
 }
 
 // Ctrl+C is Qt's own copy of the current row; Ctrl+Shift+C copies it as CSS.

@@ -66,8 +66,17 @@ void pressKey(QWidget &control, Qt::Key key, Qt::KeyboardModifiers modifiers)
 
 void typeText(QWidget &control, const QString &text)
 {
-    for (const QChar c : text)
-        QTest::keyClick(control.window()->windowHandle(), c.toLatin1(), Qt::NoModifier, OnePress);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(control.window()->windowHandle(), char(c.unicode()), Qt::NoModifier, OnePress);
+            continue;
+        }
+        const qsizetype length = c.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : &control;
+        QTest::sendKeyEvent(QTest::Click, focus, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length - 1;
+    }
 }
 
 QStringList menuItems(const QMenu &menu)

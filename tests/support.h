@@ -33,7 +33,9 @@ public:
 QMenu *rightClick(QWidget &control, QPoint at = {});
 // Presses and releases a key while the control's window has the focus.
 void pressKey(QWidget &control, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-// Types Latin-1 text, key by key, into the control's window.
+// Types a text key by key into the control's window, as a keyboard or an
+// input method does: a character that no key of Qt Test's makes (beyond
+// ASCII) comes as a key event of that text to the control with the focus.
 void typeText(QWidget &control, const QString &text);
 // A menu's items as it shows them: the text and, after a tab, the shortcut.
 QStringList menuItems(const QMenu &menu);

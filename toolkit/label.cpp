@@ -4,14 +4,55 @@
 #include "fonts/specimen_font.h"
 #include "toolkit/failure.h"
 #include "toolkit/screen.h"
+#include "toolkit/tool_tip.h"
 #include "toolkit/units.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 
 namespace toolkit {
+
+namespace {
+
+// What an accessibility client reads of a label with a describer: what
+// Qt's own interface for a plain-text label says, with the describer's
+// text for its description, asked when the client asks.
+class DescribedLabel : public QAccessibleWidget {
+public:
+    explicit DescribedLabel(Label *label)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const auto *label = static_cast<const Label *>(widget());
+        if (kind == QAccessible::Description && label->describer())
+            return label->Description();
+        if (kind == QAccessible::Name && label->accessibleName().isEmpty())
+            return label->Caption();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State shown = QAccessibleWidget::state();
+        shown.readOnly = true;
+        return shown;
+    }
+};
+
+QAccessibleInterface *describedLabelInterface(const QString &, QObject *object)
+{
+    auto *label = qobject_cast<Label *>(object);
+    return label && label->describer() ? new DescribedLabel(label) : nullptr;
+}
+
+} // namespace
 
 Label::Label(const QString &name, QWidget *parent, Scale scale)
     : QLabel(parent)
@@ -35,6 +76,31 @@ void Label::setFontName(const QString &family)
     setFont(fonts::inFamilyOnly(font(), family));
     // A screen reader says the text; this tells which font shows it.
     setAccessibleDescription(family);
+}
+
+void Label::setDescriber(Describer describer)
+{
+    m_describer = std::move(describer);
+    // Installing it again changes nothing; it passes labels without a
+    // describer on to Qt's own interface.
+    QAccessible::installFactory(describedLabelInterface);
+    // Qt makes a label's interface as soon as the label reports a change
+    // (its caption, as it is set up); one made before the describer came
+    // gives way to one that asks it.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(this);
+    if (m_describer && made && !dynamic_cast<DescribedLabel *>(made)) {
+        QAccessibleEvent retired(made, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&retired);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
+QString Label::Description() const
+{
+    QString description;
+    if (m_describer)
+        deliver("Label.Description", [&] { description = m_describer(*this); });
+    return description;
 }
 
 void Label::setFontSize(double points)
@@ -157,6 +223,18 @@ void Label::mouseMoveEvent(QMouseEvent *event)
     m_pressedAt.reset();
     m_dragged = true;
     emit DragStart();
+}
+
+bool Label::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || !m_describer)
+        return QLabel::event(event);
+    const QString tip = Description();
+    if (tip.isEmpty())
+        event->ignore();
+    else
+        showPlainToolTip(static_cast<QHelpEvent *>(event)->globalPos(), tip, this);
+    return true;
 }
 
 void Label::mouseReleaseEvent(QMouseEvent *event)

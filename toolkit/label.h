@@ -4,6 +4,7 @@
 
 #include <QLabel>
 
+#include <functional>
 #include <optional>
 
 namespace toolkit {
@@ -19,6 +20,8 @@ enum class Scale { Pixels, Twips };
 // right button), with the place in screen coordinates. With DragEnabled, a
 // press of the left button that moves further than the desktop's drag
 // distance raises DragStart instead of Click.
+// A describer, when it has one, gives the text of its tooltip and of its
+// accessible description.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -58,6 +61,17 @@ public:
 
     Scale scale() const { return m_scale; }
 
+    // Asked for what the label says of itself only when a user rests the
+    // pointer on it (its tooltip) or an accessibility client reads its
+    // description, so that no label that nobody asks about costs anything.
+    // An empty text is no tooltip.
+    using Describer = std::function<QString(const Label &)>;
+    void setDescriber(Describer describer);
+    const Describer &describer() const { return m_describer; }
+    // The describer's text, asked through the event boundary: empty when it
+    // fails, or without a describer.
+    QString Description() const;
+
 signals:
     void Click();
     void ContextMenu(QPoint at);
@@ -66,6 +80,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -85,6 +100,7 @@ private:
     std::optional<QPoint> m_pressedAt;
     // The press under way became a drag: its release is no click.
     bool m_dragged = false;
+    Describer m_describer;
 };
 
 } // namespace toolkit

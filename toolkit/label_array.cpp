@@ -31,6 +31,8 @@ void LabelArray::Load(int index)
         refuse(QStringLiteral("%1(%2): object already loaded").arg(m_name).arg(index));
     const Label &first = *m_elements[0];
     auto *element = new Label(QStringLiteral("%1(%2)").arg(m_name).arg(index), first.parentWidget(), first.scale());
+    if (first.describer())
+        element->setDescriber(first.describer());
     element->hide();
     element->setFont(first.font());
     element->setAlignment(first.alignment());

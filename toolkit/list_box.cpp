@@ -2,13 +2,17 @@
 
 #include "toolkit/failure.h"
 #include "toolkit/font_fitting.h"
+#include "toolkit/tool_tip.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -24,6 +28,58 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         return {QStyledItemDelegate::sizeHint(option, index).width(), ListBoxRowHeight};
+    }
+
+    // A row that cannot show its whole text shows it in a tooltip; a row
+    // that shows it whole has none.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, option, index);
+        QStyleOptionViewItem row = option;
+        if (index.isValid())
+            initStyleOption(&row, index);
+        if (!index.isValid() || !isCut(row, view)) {
+            QToolTip::hideText();
+            event->ignore();
+            return false;
+        }
+        const QRect rect = view->visualRect(index);
+        showPlainToolTip(event->globalPos(), index.data(Qt::DisplayRole).toString(), view->viewport(),
+                         QRect(view->viewport()->mapToGlobal(rect.topLeft()), rect.size()));
+        return true;
+    }
+
+private:
+    // As the style draws a row's text: in the text's place less a margin
+    // each side, one line to each line break, the last visible line elided
+    // when it is too wide or more lines follow; and inside the viewport,
+    // which clips a row that Qt makes wider than itself. A row is one line
+    // high.
+    static bool isCut(const QStyleOptionViewItem &row, const QAbstractItemView *view)
+    {
+        const QStyle *style = view->style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect place =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &row, view).adjusted(margin, 0, -margin, 0);
+        const qreal width = place.intersected(view->viewport()->rect()).width();
+        QString text = row.text;
+        text.replace(u'\n', QChar::LineSeparator);
+        QTextLayout layout(text, row.font);
+        QTextOption lines;
+        lines.setWrapMode(QTextOption::ManualWrap);
+        layout.setTextOption(lines);
+        layout.beginLayout();
+        qreal widest = 0;
+        int count = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            widest = std::max(widest, line.naturalTextWidth());
+            ++count;
+        }
+        layout.endLayout();
+        return count > 1 || widest > width;
     }
 };
 

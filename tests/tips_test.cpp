@@ -1,0 +1,136 @@
+#include "support.h"
+
+#include "font_browser/specimen_tips.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolTip>
+
+namespace {
+
+// The tooltip that a pause of the pointer at this point of the widget
+// brings up, or nothing when none comes up. A tooltip still up from before
+// is put away first (which takes Qt a moment) only when none is expected.
+std::string tipAt(QWidget &widget, QPoint point, bool expected = true)
+{
+    if (!expected) {
+        QToolTip::hideText();
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000))
+            return "(a tooltip that does not go away)";
+    }
+    QHelpEvent event(QEvent::ToolTip, point, widget.mapToGlobal(point));
+    QApplication::sendEvent(&widget, &event);
+    return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
+}
+
+void typeSample(MainWindow &window, const QString &text)
+{
+    toolkit::TextBox &sample = window.sampleBox();
+    sample.setFocus();
+    sample.selectAll();
+    typeText(sample, text);
+}
+
+} // namespace
+
+TEST(SpecimenTips, TheTextNamesTheFontAndWhatItLacks)
+{
+    const struct {
+        std::u32string lacking;
+        const char *second;
+    } cases[] = {
+        {U"", nullptr},
+        {U"Ж", "Lacks 1 character: Ж"},
+        {U"Жук", "Lacks 3 characters: Ж у к"},
+        {U"abcdefgh", "Lacks 8 characters: a b c d e f g h"},
+        {U"abcdefghi", "Lacks 9 characters: a b c d e f g h ..."},
+        // A mark on a dotted circle, a character beyond the BMP as itself.
+        {U"\u0301\U0001D5A0", "Lacks 2 characters: \u25cc\u0301 \U0001D5A0"},
+    };
+    for (const auto &c : cases) {
+        const QList<char32_t> lacking(c.lacking.begin(), c.lacking.end());
+        const QString expected =
+            c.second ? QStringLiteral("Some Sans\n") + QString::fromUtf8(c.second) : QStringLiteral("Some Sans");
+        EXPECT_EQ(specimen_tips::describe(QStringLiteral("Some Sans"), lacking).toStdString(), expected.toStdString());
+    }
+}
+
+// Resting the pointer on any specimen names its font, and the characters
+// of the sample that the font lacks; an accessibility client reads the
+// same as the specimen's description. Of the pinned fonts only Latin Only
+// Sans lacks Cyrillic.
+TEST(SpecimenTips, EverySpecimenSaysWhichFontItIsAndWhatItLacks)
+{
+    const struct {
+        const char *sample;
+        const char *latinOnlySansLacks;
+    } cases[] = {
+        {"Font Text", nullptr},
+        {"Font Ж", "Lacks 1 character: Ж"},
+        {"Жук жук", "Lacks 4 characters: Ж у к ж"},
+        {"Съешь же ещё этих", "Lacks 12 characters: С ъ е ш ь ж щ ё ..."},
+    };
+    MainWindow window;
+    const toolkit::ListBox &list = window.list();
+    for (const auto &c : cases) {
+        typeSample(window, QString::fromUtf8(c.sample));
+        const int shown = window.visibleSpecimens();
+        ASSERT_EQ(shown, list.ListCount()) << c.sample;
+        bool sawLatinOnlySans = false;
+        for (int i = 0; i < shown; ++i) {
+            toolkit::Label &specimen = *window.specimen(i);
+            const QString family = list.List(list.TopIndex() + i);
+            QString expected = family;
+            if (family == QLatin1String("Latin Only Sans")) {
+                sawLatinOnlySans = true;
+                if (c.latinOnlySansLacks)
+                    expected += u'\n' + QString::fromUtf8(c.latinOnlySansLacks);
+            }
+            EXPECT_EQ(tipAt(specimen, QPoint(2, specimen.height() / 2)), expected.toStdString()) << c.sample;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&specimen);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_EQ(accessible->text(QAccessible::Description).toStdString(), expected.toStdString()) << c.sample;
+            EXPECT_EQ(accessible->text(QAccessible::Name).toStdString(), c.sample);
+        }
+        EXPECT_TRUE(sawLatinOnlySans) << c.sample;
+    }
+}
+
+// A row of the 201-pixel list whose name the row cuts off shows the whole
+// name when the pointer rests on it, as written; a row that shows its name
+// whole shows none.
+TEST(FontListTips, ARowThatCutsItsNameOffShowsItWhole)
+{
+    const QString longName = QStringLiteral("Noto Sans Devanagari ExtraCondensed SemiBold");
+    const QString markup = QStringLiteral("<b>Bold</b> in a name too long for any row of the list");
+    const struct {
+        QString name;
+        QString tip;
+    } cases[] = {
+        {QStringLiteral("DejaVu Sans"), QString()},
+        {QStringLiteral("Liberation Mono"), QString()},
+        {longName, longName},
+        {QStringLiteral("Two\nLines"), QStringLiteral("Two\nLines")},
+        {markup, Qt::convertFromPlainText(markup, Qt::WhiteSpacePre)},
+    };
+    MainWindow window;
+    toolkit::ListBox &list = window.list();
+    for (const auto &c : cases) {
+        if (list.findItems(c.name, Qt::MatchExactly).isEmpty())
+            list.AddItem(c.name);
+    }
+    window.form().ArrangeSpecimens();
+    for (const auto &c : cases) {
+        const QList<QListWidgetItem *> rows = list.findItems(c.name, Qt::MatchExactly);
+        ASSERT_FALSE(rows.isEmpty()) << c.name.toStdString();
+        const QRect shownAt = list.visualItemRect(rows.first());
+        ASSERT_TRUE(list.viewport()->rect().contains(shownAt.center())) << c.name.toStdString();
+        EXPECT_EQ(tipAt(*list.viewport(), shownAt.center(), !c.tip.isEmpty()), c.tip.toStdString())
+            << c.name.toStdString();
+    }
+}
