@@ -379,6 +379,73 @@ void BM_EightPointUncapped_1920x1080_Paint(benchmark::State &state)
     EightPointUncapped(state, FullHd);
 }
 
+// Size 1 with the cap off at 1920 x 1080: every family of the list at
+// once, each a new font (size 1 was shown nowhere before), as typing "12"
+// into the selected size box does with its first keystroke.
+void BM_EveryFamily_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    window.cap().setValue(0);
+    StepClock clock;
+    for (auto _ : state) {
+        clock.time(state, [&] {
+            window.sizeBox().setText(QStringLiteral("1"));
+            window.paint();
+        });
+        reportCommon(state, window, window.shown(), window.shown());
+    }
+}
+
+// The same again after a return to 24 pt, with no pause between: every
+// family shown before at that size.
+void BM_EveryFamilyAgain_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    window.cap().setValue(0);
+    window.sizeBox().setText(QStringLiteral("1"));
+    window.paint();
+    StepClock clock;
+    double specimens = 0;
+    for (auto _ : state) {
+        window.sizeBox().setText(QStringLiteral("24"));
+        window.paint();
+        clock.time(state, [&] {
+            window.sizeBox().setText(QStringLiteral("1"));
+            window.paint();
+        });
+        specimens += window.shown();
+    }
+    reportCommon(state, window, specimens, 0);
+}
+
+// What the process holds once a big layout is over: the size back at 24
+// and the window idle for two seconds, as a user who tried a small size
+// once leaves it. rss_MB is taken after the pause, peak_MB is the layout's.
+void MemoryAfter(benchmark::State &state, const QString &size)
+{
+    Window window(FullHd);
+    window.cap().setValue(0);
+    double specimens = 0;
+    for (auto _ : state) {
+        window.sizeBox().setText(size);
+        window.paint();
+        specimens = window.shown();
+        window.sizeBox().setText(QStringLiteral("24"));
+        window.paint();
+        idleFor(2000);
+    }
+    reportCommon(state, window, specimens, 0);
+}
+
+void BM_MemoryAfterEveryFamily_1920x1080(benchmark::State &state)
+{
+    MemoryAfter(state, QStringLiteral("1"));
+}
+void BM_MemoryAfterEightPoint_1920x1080(benchmark::State &state)
+{
+    MemoryAfter(state, QStringLiteral("8"));
+}
+
 // Scrolling page by page through every family at 1920 x 1080.
 void BM_ScrollEveryFamily_1920x1080_Paint(benchmark::State &state)
 {
@@ -471,6 +538,10 @@ BENCHMARK(BM_MaximiseAfterIdle_Paint)->Unit(benchmark::kMillisecond)->UseManualT
 BENCHMARK(BM_EightPointUncapped_569x359_Paint)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_EightPointUncapped_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_ScrollEveryFamily_1920x1080_Paint)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_EveryFamily_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_EveryFamilyAgain_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_MemoryAfterEveryFamily_1920x1080)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MemoryAfterEightPoint_1920x1080)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char **argv)
 {
