@@ -1,12 +1,19 @@
 #include "font_browser/typorium.h"
 
 #include "about/about_form.h"
+#include "font_browser/idle_release.h"
 #include "font_browser/input_rules.h"
 #include "font_browser/specimen_tips.h"
 #include "toolkit/events.h"
 #include "toolkit/screen.h"
 #include "toolkit/shell.h"
 #include "typorium_config.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include <future>
 
 using toolkit::Int16;
 using toolkit::wrap16;
@@ -24,6 +31,9 @@ toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
     auto *specimen = new toolkit::Label(QString(), frame, toolkit::Scale::Twips);
     // Its tooltip and accessible description say which font it shows.
     specimen->setDescriber(&specimen_tips::describeSpecimen);
+    // Every layout sets each specimen's font and caption before it reads
+    // its extent; measuring in between loads engines for nothing.
+    specimen->setFitsWhenNeeded(true);
     QFont font = specimen->font();
     font.setFamilies({QStringLiteral("Script")});
     font.setPointSize(24);
@@ -44,11 +54,15 @@ Typorium::Typorium()
     , FontFrame(new toolkit::Frame(QStringLiteral("FontFrame"), this))
     , Labels(QStringLiteral("Labels"), makeFirstSpecimen(FontFrame))
 {
+    // Decoding the icon's sizes takes as long as building some controls:
+    // it runs meanwhile, and the icon is set once they are built.
+    auto iconImages = std::async(std::launch::async, [] {
+        QList<QImage> images;
+        for (const int size : config::IconSizes)
+            images.append(QImage(QStringLiteral(":/assets/icons/%1/typorium.png").arg(size)));
+        return images;
+    });
     setWindowTitle(QStringLiteral("Typorium"));
-    QIcon icon;
-    for (const int size : config::IconSizes)
-        icon.addFile(QStringLiteral(":/assets/icons/%1/typorium.png").arg(size));
-    setWindowIcon(icon);
     QFont designFont = font();
     designFont.setPixelSize(DesignFontPixels);
     // The specimens set their own font, so they keep it.
@@ -97,6 +111,7 @@ Typorium::Typorium()
     placeInTwips(FontFrame, 3045, 0, 3000, 1815);
     FontFrame->setAccessibleName(QStringLiteral("Specimens"));
     FontFrame->lower();
+    new IdleRelease(FontFrame);
 
     setClientSizeInTwips(8535, 5385);
 
@@ -117,6 +132,11 @@ Typorium::Typorium()
 
     addFontActions();
     addDesktopHabits();
+
+    QIcon icon;
+    for (const QImage &image : iconImages.get())
+        icon.addPixmap(QPixmap::fromImage(image));
+    setWindowIcon(icon);
 }
 
 void Typorium::Form_Load()

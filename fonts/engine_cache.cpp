@@ -1,7 +1,10 @@
 #include "fonts/engine_cache.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
+
+#include <malloc.h>
 
 #include <list>
 
@@ -27,17 +30,62 @@ public:
         }
     }
 
+    bool dropOtherSizes()
+    {
+        if (m_fonts.empty())
+            return false;
+        const double points = m_fonts.front().pointSizeF();
+        bool dropped = false;
+        for (auto font = m_fonts.begin(); font != m_fonts.end();) {
+            if (font->pointSizeF() == points) {
+                ++font;
+                continue;
+            }
+            m_where.remove(*font);
+            font = m_fonts.erase(font);
+            dropped = true;
+        }
+        return dropped;
+    }
+
 private:
     std::list<QFont> m_fonts;
     QHash<QFont, std::list<QFont>::iterator> m_where;
 };
 
+RecentFonts &recentFonts()
+{
+    static RecentFonts recent;
+    return recent;
+}
+
+// Each load of an unused size halves what Qt's cache allows itself.
+constexpr int CacheHalvings = 10;
+// Pixel sizes that no control uses, so that each load is a new entry.
+constexpr int FirstProbePixels = 200;
+constexpr int ProbeSizes = 400;
+
 } // namespace
 
 void keepLoaded(const QFont &font)
 {
-    static RecentFonts recent;
-    recent.keep(font);
+    recentFonts().keep(font);
+}
+
+bool dropKeptOfOtherSizes()
+{
+    return recentFonts().dropOtherSizes();
+}
+
+void freeUnusedEngines(const QFont &probe)
+{
+    static int probes = 0;
+    QFont unused = probe;
+    for (int i = 0; i < CacheHalvings; ++i) {
+        unused.setPixelSize(FirstProbePixels + probes++ % ProbeSizes);
+        QFontMetrics(unused).height();
+    }
+    malloc_trim(0);
 }
 
 } // namespace fonts

@@ -16,4 +16,18 @@ inline constexpr int RecentFontsKept = 320;
 // while it is among the RecentFontsKept fonts measured last.
 void keepLoaded(const QFont &font);
 
+// Lets go of the kept fonts of another point size than the one measured
+// last: those that a change of size left behind. False when there were
+// none.
+bool dropKeptOfOtherSizes();
+
+// Makes Qt free the engines that no font holds any more, and the C library
+// give the freed heap back to the system. Qt frees an unused engine only
+// when its font cache takes in a new font (and then only down to half the
+// cache's largest size so far, halving again with each further one), or on
+// a timer of ten seconds and more; this loads a few sizes of `probe`'s
+// family that nothing shows, enough to bring the cache down to the engines
+// in use from any size a layout reached.
+void freeUnusedEngines(const QFont &probe);
+
 } // namespace fonts

@@ -209,6 +209,51 @@ TEST(ToolkitLabel, AutoSizeFollowsAFontSetFromOutside)
     EXPECT_EQ(label.size(), label.sizeHint());
 }
 
+TEST(ToolkitLabel, AHiddenLabelIsFittedWhenShownOrMeasured)
+{
+    QWidget frame;
+    Label label(QStringLiteral("L"), &frame, Scale::Pixels);
+    label.setFitsWhenNeeded(true);
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("x"));
+    const double narrow = label.Width();
+    frame.show();
+    label.hide();
+    label.setCaption(QStringLiteral("a caption much longer than the first"));
+    label.show();
+    EXPECT_EQ(label.size(), label.sizeHint()) << "shown at the extent of its old caption";
+    EXPECT_GT(label.Width(), narrow);
+
+    label.hide();
+    label.setFontSize(40);
+    const QSize fitted = label.sizeHint();
+    EXPECT_EQ(label.Height(), fitted.height());
+    EXPECT_EQ(label.height(), fitted.height());
+}
+
+TEST(ToolkitLabel, ReleasingTheEngineKeepsTheFont)
+{
+    QWidget frame;
+    Label label(QStringLiteral("L"), &frame, Scale::Twips);
+    label.setFitsWhenNeeded(true);
+    label.setAutoSize(true);
+    label.setCaption(QStringLiteral("Sample"));
+    label.setFontSize(30);
+    label.setFontName(QStringLiteral("DejaVu Serif"));
+    const QFont before = label.font();
+    const double width = label.Width();
+    EXPECT_TRUE(label.releaseFontEngine());
+    EXPECT_FALSE(label.releaseFontEngine()) << "nothing was loaded since";
+    EXPECT_EQ(label.font(), before);
+    EXPECT_EQ(label.font().styleStrategy(), before.styleStrategy());
+    EXPECT_EQ(label.FontName(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(label.FontSize(), 30);
+    EXPECT_EQ(label.Width(), width);
+
+    frame.show();
+    EXPECT_FALSE(label.releaseFontEngine()) << "a shown label keeps its engine";
+}
+
 TEST(ToolkitLabelArray, ElementsCopyElementZeroAndLoadOnce)
 {
     QWidget frame;

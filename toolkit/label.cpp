@@ -134,11 +134,13 @@ double Label::Top() const
 
 double Label::Width() const
 {
+    fitIfPending();
     return width() * unitsPerPixelX();
 }
 
 double Label::Height() const
 {
+    fitIfPending();
     return height() * unitsPerPixelY();
 }
 
@@ -187,13 +189,75 @@ void Label::setAutoSize(bool autoSize)
     fitCaption();
 }
 
+void Label::setFitsWhenNeeded(bool deferred)
+{
+    m_fitsWhenNeeded = deferred;
+    if (!deferred)
+        fitIfPending();
+}
+
 void Label::fitCaption()
 {
-    if (!m_autoSize)
-        return;
+    m_fitPending = m_autoSize && m_fitsWhenNeeded && !isVisible();
+    if (m_autoSize && !m_fitPending)
+        fitNow();
+}
+
+void Label::fitNow()
+{
+    m_fitPending = false;
+    m_fontInUse = true;
     resize(sizeHint());
     // Measuring loaded the font's engine; keeping the font keeps it.
     fonts::keepLoaded(font());
+}
+
+void Label::fitIfPending() const
+{
+    // Reading the extent is what makes the fit due; the label is otherwise
+    // unchanged, so this stays a read.
+    if (m_fitPending)
+        const_cast<Label *>(this)->fitNow();
+}
+
+bool Label::releaseFontEngine()
+{
+    // A shown label would load it again at its next paint, one that fits
+    // at once at its next measure, straight away.
+    if (!m_fontInUse || isVisible() || (m_autoSize && !m_fitsWhenNeeded))
+        return false;
+    m_fontInUse = false;
+    // A QFont holds the engine it was last measured or drawn with; a copy
+    // that has been changed holds none until it is used. Qt keeps a
+    // widget's font when given an equal one, hence the step through
+    // another size.
+    const QFont held = font();
+    QFont other = held;
+    QFont fresh = held;
+    if (held.pointSizeF() > 0) {
+        other.setPointSizeF(held.pointSizeF() + 1);
+        fresh.setPointSizeF(other.pointSizeF());
+        fresh.setPointSizeF(held.pointSizeF());
+    } else {
+        other.setPixelSize(held.pixelSize() + 1);
+        fresh.setPixelSize(other.pixelSize());
+        fresh.setPixelSize(held.pixelSize());
+    }
+    setFont(other);
+    setFont(fresh);
+    return true;
+}
+
+void Label::showEvent(QShowEvent *event)
+{
+    fitIfPending();
+    QLabel::showEvent(event);
+}
+
+void Label::paintEvent(QPaintEvent *event)
+{
+    m_fontInUse = true;
+    QLabel::paintEvent(event);
 }
 
 void Label::changeEvent(QEvent *event)

@@ -56,8 +56,22 @@ public:
     bool AutoSize() const { return m_autoSize; }
     void setAutoSize(bool autoSize);
 
+    // With this, a label that is not shown fits its caption when Width or
+    // Height is read or when it is shown, not on every change: a hidden
+    // label measured in a font it is about to leave would load that font's
+    // engine for nothing. Qt's own width() and height() of such a label
+    // lag behind its caption until then. Off by default.
+    bool FitsWhenNeeded() const { return m_fitsWhenNeeded; }
+    void setFitsWhenNeeded(bool deferred);
+
     bool DragEnabled() const { return m_dragEnabled; }
     void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
+
+    // Lets go of the font engine that the label's font holds, keeping the
+    // font itself as it is: a hidden label needs none, and the next
+    // measure or paint loads it again. False when it held none, is shown,
+    // or fits its caption at once (which would load it again straight away).
+    bool releaseFontEngine();
 
     Scale scale() const { return m_scale; }
 
@@ -84,9 +98,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void fitCaption();
+    void fitNow();
+    void fitIfPending() const;
     double unitsPerPixelX() const;
     double unitsPerPixelY() const;
 
@@ -94,6 +112,12 @@ private:
     int m_backStyle = 0;
     SystemColour m_backColor = SystemColour::ButtonFace;
     bool m_autoSize = false;
+    bool m_fitsWhenNeeded = false;
+    // A change of caption or font is not yet fitted: the label was hidden.
+    bool m_fitPending = false;
+    // The font may hold an engine: it was measured or painted since it was
+    // last released.
+    bool m_fontInUse = false;
     bool m_dragEnabled = false;
     // Where the left button went down, while it is down and no drag has
     // started from that press.

@@ -33,6 +33,7 @@ void LabelArray::Load(int index)
     auto *element = new Label(QStringLiteral("%1(%2)").arg(m_name).arg(index), first.parentWidget(), first.scale());
     if (first.describer())
         element->setDescriber(first.describer());
+    element->setFitsWhenNeeded(first.FitsWhenNeeded());
     element->hide();
     element->setFont(first.font());
     element->setAlignment(first.alignment());

@@ -1,0 +1,45 @@
+#include "font_browser/idle_release.h"
+
+#include "fonts/engine_cache.h"
+#include "toolkit/events.h"
+#include "toolkit/label.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+// How long the window must rest after a layout, milliseconds: longer than
+// the gap between keystrokes or steps of the scroll wheel.
+constexpr int RestingPause = 1000;
+
+} // namespace
+
+IdleRelease::IdleRelease(QWidget *specimens)
+    : QObject(specimens)
+    , m_specimens(specimens)
+{
+    m_pause.setSingleShot(true);
+    m_pause.setInterval(RestingPause);
+    toolkit::on(&m_pause, &QTimer::timeout, this, "IdleRelease.Timer", &IdleRelease::release);
+    specimens->installEventFilter(this);
+}
+
+bool IdleRelease::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_specimens && event->type() == QEvent::Show)
+        m_pause.start();
+    return QObject::eventFilter(watched, event);
+}
+
+void IdleRelease::release()
+{
+    bool letGo = false;
+    for (toolkit::Label *specimen : m_specimens->findChildren<toolkit::Label *>(Qt::FindDirectChildrenOnly)) {
+        if (specimen->isHidden())
+            letGo |= specimen->releaseFontEngine();
+    }
+    letGo |= fonts::dropKeptOfOtherSizes();
+    if (letGo)
+        fonts::freeUnusedEngines(m_specimens->font());
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class QWidget;
+
+// Gives back what the fonts of a layout hold once the window has rested
+// for a moment after it: hidden specimens let go of their font engines,
+// the fonts kept after fitting at another size than the one shown now are
+// dropped, Qt is made to free the engines that nothing uses any more, and
+// the C library returns the freed heap to the system. Straight after a
+// layout nothing is given back, so that laying the same fonts out again
+// stays quick; what is shown is never touched.
+class IdleRelease : public QObject {
+    Q_OBJECT
+public:
+    // Watches the frame that holds the specimens: every layout ends by
+    // showing it.
+    explicit IdleRelease(QWidget *specimens);
+
+    // Gives back now what the pause would.
+    void release();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_specimens = nullptr;
+    QTimer m_pause{this};
+};
