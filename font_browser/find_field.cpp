@@ -25,7 +25,6 @@ FindField::FindField(const QString &name, QListWidget *list, QWidget *parent)
     setObjectName(name);
     setPlaceholderText(QStringLiteral("Find a font"));
     setAccessibleName(QStringLiteral("Find a font by any part of its name"));
-    setClearButtonEnabled(true);
     hide();
 
     m_matches->setCompletionMode(QCompleter::PopupCompletion);
@@ -44,6 +43,10 @@ void FindField::open()
 {
     if (!isVisible())
         m_focusBefore = QApplication::focusWidget();
+    // Looking up the clear button's icon in the desktop's icon theme takes
+    // as long as building the rest of the window: not before it is wanted.
+    if (!isClearButtonEnabled())
+        setClearButtonEnabled(true);
     // Over the top rows of the list, as wide as it is.
     setGeometry(m_list->x(), m_list->y(), m_list->width(), sizeHint().height());
     show();

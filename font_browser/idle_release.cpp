@@ -13,6 +13,11 @@ namespace {
 // the gap between keystrokes or steps of the scroll wheel.
 constexpr int RestingPause = 1000;
 
+// Making Qt free its unused engines costs some milliseconds; it is worth
+// it after a layout that left this many fonts behind, not after one that
+// hid the single specimen that crossed the bottom.
+constexpr int FontsWorthFreeing = 32;
+
 } // namespace
 
 IdleRelease::IdleRelease(QWidget *specimens)
@@ -34,12 +39,12 @@ bool IdleRelease::eventFilter(QObject *watched, QEvent *event)
 
 void IdleRelease::release()
 {
-    bool letGo = false;
+    int letGo = 0;
     for (toolkit::Label *specimen : m_specimens->findChildren<toolkit::Label *>(Qt::FindDirectChildrenOnly)) {
-        if (specimen->isHidden())
-            letGo |= specimen->releaseFontEngine();
+        if (specimen->isHidden() && specimen->releaseFontEngine())
+            ++letGo;
     }
-    letGo |= fonts::dropKeptOfOtherSizes();
-    if (letGo)
+    letGo += fonts::dropKeptOfOtherSizes();
+    if (letGo >= FontsWorthFreeing)
         fonts::freeUnusedEngines(m_specimens->font());
 }

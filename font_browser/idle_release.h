@@ -8,8 +8,9 @@ class QWidget;
 // Gives back what the fonts of a layout hold once the window has rested
 // for a moment after it: hidden specimens let go of their font engines,
 // the fonts kept after fitting at another size than the one shown now are
-// dropped, Qt is made to free the engines that nothing uses any more, and
-// the C library returns the freed heap to the system. Straight after a
+// dropped and, when that let go of many, Qt is made to free the engines
+// that nothing uses any more and the C library returns the freed heap to
+// the system. Straight after a
 // layout nothing is given back, so that laying the same fonts out again
 // stays quick; what is shown is never touched.
 class IdleRelease : public QObject {

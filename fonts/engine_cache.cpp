@@ -30,20 +30,21 @@ public:
         }
     }
 
-    bool dropOtherSizes()
+    int dropOtherSizes()
     {
         if (m_fonts.empty())
-            return false;
+            return 0;
         const double points = m_fonts.front().pointSizeF();
-        bool dropped = false;
+        int dropped = 0;
         for (auto font = m_fonts.begin(); font != m_fonts.end();) {
-            if (font->pointSizeF() == points) {
+            // A font set in pixels is a control's, which keeps it shown.
+            if (font->pointSizeF() == points || font->pointSizeF() <= 0) {
                 ++font;
                 continue;
             }
             m_where.remove(*font);
             font = m_fonts.erase(font);
-            dropped = true;
+            ++dropped;
         }
         return dropped;
     }
@@ -72,7 +73,7 @@ void keepLoaded(const QFont &font)
     recentFonts().keep(font);
 }
 
-bool dropKeptOfOtherSizes()
+int dropKeptOfOtherSizes()
 {
     return recentFonts().dropOtherSizes();
 }

@@ -17,9 +17,9 @@ inline constexpr int RecentFontsKept = 320;
 void keepLoaded(const QFont &font);
 
 // Lets go of the kept fonts of another point size than the one measured
-// last: those that a change of size left behind. False when there were
-// none.
-bool dropKeptOfOtherSizes();
+// last: those that a change of size left behind (fonts set in pixels stay:
+// they are the controls', which show them anyway). Says how many.
+int dropKeptOfOtherSizes();
 
 // Makes Qt free the engines that no font holds any more, and the C library
 // give the freed heap back to the system. Qt frees an unused engine only
