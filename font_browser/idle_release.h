@@ -10,9 +10,9 @@ class QWidget;
 // the fonts kept after fitting at another size than the one shown now are
 // dropped and, when that let go of many, Qt is made to free the engines
 // that nothing uses any more and the C library returns the freed heap to
-// the system. Straight after a
-// layout nothing is given back, so that laying the same fonts out again
-// stays quick; what is shown is never touched.
+// the system. Straight after a layout nothing is given back, so that
+// laying the same fonts out again stays quick; what is shown is never
+// touched.
 class IdleRelease : public QObject {
     Q_OBJECT
 public:
