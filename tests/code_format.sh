@@ -5,5 +5,6 @@ set -eu
 clang_format=$1
 cd "$(dirname "$0")/.."
 files=$(git ls-files '*.cpp' '*.h' 2>/dev/null || find . -name '*.cpp' -o -name '*.h' | grep -v '^./build')
+[ -n "$files" ] || { echo "no C++ sources found" >&2; exit 1; }
 "$clang_format" --dry-run --Werror $files
 echo "$(echo "$files" | wc -w) files formatted"

@@ -113,8 +113,13 @@ TEST(DesktopHabits, SizeKeysWorkFromAnywhereInTheWindow)
         Qt::Key key;
         int size;
     } steps[] = {{Qt::Key_Plus, 25}, {Qt::Key_Equal, 26}, {Qt::Key_Minus, 25}, {Qt::Key_0, 24}};
-    for (const char *name : {"FontSizeText", "FontText", "CapFonts", "AboutButton", "FontList"}) {
-        auto &control = *window.form().findChild<QWidget *>(QString::fromLatin1(name));
+    const std::pair<const char *, QWidget *> controls[] = {{"FontSizeText", &window.sizeBox()},
+                                                           {"FontText", &window.sampleBox()},
+                                                           {"CapFonts", &window.cap()},
+                                                           {"AboutButton", &window.button("AboutButton")},
+                                                           {"FontList", &window.list()}};
+    for (const auto &[name, widget] : controls) {
+        QWidget &control = *widget;
         control.setFocus();
         for (const auto &step : steps) {
             pressKey(control, step.key, Qt::ControlModifier);

@@ -16,6 +16,10 @@ TEST(HiDpi, SpecimensRenderAtTheScreensPixelRatio)
     const qreal ratio = window.form().devicePixelRatioF();
     EXPECT_EQ(shown.devicePixelRatio(), ratio);
     EXPECT_EQ(shown.size(), specimen.size() * ratio);
+    // Run at a scale factor of 2, the screen must have taken it.
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == u"2") {
+        ASSERT_EQ(ratio, 2);
+    }
     if (ratio != 2)
         return;
     int blocks = 0;

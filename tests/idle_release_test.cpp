@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -78,11 +80,20 @@ TEST(IdleRelease, HiddenSpecimensLetGoOnceTheWindowHasRested)
     MainWindow &window = after.window;
     toolkit::Label *hidden = window.specimen(window.visibleSpecimens() + 1);
     ASSERT_TRUE(hidden);
+    auto *release = window.frame().findChild<IdleRelease *>();
+    ASSERT_TRUE(release);
+    // The pause itself is waited for, not a guess at its length, and made
+    // long enough that a slow build's paint cannot outlast it.
+    auto *pause = release->findChild<QTimer *>();
+    ASSERT_TRUE(pause);
+    ASSERT_TRUE(pause->isActive()) << "the layout started the pause";
+    pause->start(5000);
     QTest::qWait(200);
     EXPECT_TRUE(hidden->releaseFontEngine()) << "given back straight after the layout";
 
     window.sizeBox().setText(QStringLiteral("8"));
     window.sizeBox().setText(QStringLiteral("24"));
-    QTest::qWait(1500);
+    QSignalSpy rested(pause, &QTimer::timeout);
+    ASSERT_TRUE(rested.wait(10000));
     EXPECT_FALSE(hidden->releaseFontEngine()) << "still held after the pause";
 }

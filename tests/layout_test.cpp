@@ -7,6 +7,10 @@
 #include <QApplication>
 #include <QTest>
 
+// The figures below are written with the layout's own names; these are the
+// design's pixels they must stand for, so that a changed constant shows.
+static_assert(ListRowHeight == 13 && ListFrameAllowance == 4 && SpecimenGap == 3);
+
 namespace {
 
 double twipsPerPixelY()

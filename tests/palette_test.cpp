@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
 
 namespace {
@@ -194,7 +195,9 @@ TEST(Palette, TheAddressFollowsItsWindowWhenTheThemeGivesTextBoxesTheirOwnPalett
     about.Show();
     QApplication::processEvents();
     auto &url = *about.findChild<toolkit::TextBox *>(QStringLiteral("ProjectURL"));
-    const QPalette light = QApplication::palette();
+    // The application's palette drops the text boxes' own again, whatever
+    // the assertions below do.
+    const auto restore = qScopeGuard([light = QApplication::palette()] { QApplication::setPalette(light); });
     const QPalette dark = paletteOf(ClearDark);
     QApplication::setPalette(dark);
     QApplication::setPalette(dark, "QLineEdit");
@@ -203,6 +206,4 @@ TEST(Palette, TheAddressFollowsItsWindowWhenTheThemeGivesTextBoxesTheirOwnPalett
     EXPECT_EQ(url.palette().color(QPalette::Base), ClearDark.window);
     EXPECT_EQ(url.palette().color(QPalette::Text), ClearDark.highlight);
     EXPECT_TRUE(shows(onScreen(url), ClearDark.highlight));
-    // The application's palette drops the text boxes' own again.
-    QApplication::setPalette(light);
 }

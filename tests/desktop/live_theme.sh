@@ -56,9 +56,14 @@ for i in $(seq 1 "$launches"); do
         ;;
     esac
 done
-[ "$skipped" -eq 0 ] || exit 77
 if [ "$failed" -ne 0 ]; then
-    echo "FAILED: $failed of $launches launches showed a scheme wrong"
+    echo "FAILED: $failed of $launches launches showed a scheme wrong ($skipped could not start)"
+    exit 1
+fi
+if [ "$skipped" -ne 0 ]; then
+    echo "$skipped of $launches launches could not start their desktop"
+    [ "$skipped" -eq "$launches" ] && exit 77
+    echo "FAILED: a launch that cannot start proves nothing; the others passed"
     exit 1
 fi
 echo "every scheme showed right in all $launches launches"
