@@ -497,19 +497,17 @@ void BM_OnlyShowableWarm(benchmark::State &state)
 }
 
 // A key typed in the sample text while the list holds only the fonts that
-// can show it: the list rebuilt, then the layout and the paint.
+// can show it: the list rebuilt when its fonts change, then the layout and
+// the paint.
 void BM_SampleTextOnlyShowable_1920x1080_Paint(benchmark::State &state)
 {
     Window window(FullHd);
-    const QList<QAction *> actions = window.form().findChildren<QAction *>();
-    const auto item = std::find_if(actions.begin(), actions.end(), [](const QAction *action) {
-        return action->text() == QLatin1String("&Only Fonts That Can Show This Text");
-    });
-    if (item == actions.end()) {
+    auto *item = window.form().findChild<QAction *>(QStringLiteral("OnlyShowable"));
+    if (!item) {
         state.SkipWithError("no Only Fonts That Can Show This Text item");
         return;
     }
-    (*item)->setChecked(true);
+    item->setChecked(true);
     typeSampleKeys(state, window);
     state.counters["listed"] = window.list().ListCount();
 }

@@ -43,7 +43,7 @@ void Typorium::ArrangeSpecimens()
     // The specimen being placed; refused when it could not be loaded.
     const auto specimen = [&]() -> toolkit::Label & { return Labels(SpecimenIndex); };
     const auto capAllowsMore = [&] { return CapFonts->Value() == 0 || SpecimenIndex < RowLimit; };
-    const auto fontsRemain = [&] { return wrap16(FontList->TopIndex() + SpecimenIndex) < FontList->ListCount(); };
+    const auto fontsRemain = [&] { return specimenRow(SpecimenIndex) < FontList->ListCount(); };
 
     // From here on a refused operation skips just its own step.
     Int16 ColumnWidth = 0;
@@ -56,7 +56,7 @@ void Typorium::ArrangeSpecimens()
         });
         skipOnFailure([&] { specimen().setCaption(FontText->Text()); });
         skipOnFailure([&] { specimen().setFontSize(CurrentSize); });
-        skipOnFailure([&] { specimen().setFontName(FontList->List(wrap16(FontList->TopIndex() + SpecimenIndex))); });
+        skipOnFailure([&] { specimen().setFontName(FontList->List(specimenRow(SpecimenIndex))); });
         skipOnFailure([&] { specimen().setLeft(ColumnLeft * TwipsPerPixelX); });
         skipOnFailure([&] { specimen().setTop(RowTop * TwipsPerPixelY); });
         skipOnFailure([&] { specimen().setVisible(true); });

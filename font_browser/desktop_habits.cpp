@@ -6,13 +6,6 @@
 
 #include <QAction>
 
-namespace {
-
-// The size box's design value, points.
-constexpr toolkit::Int16 DesignSize = 24;
-
-} // namespace
-
 void Typorium::addDesktopHabits()
 {
     using toolkit::addKeyAction;

@@ -20,7 +20,7 @@ constexpr int PopupRows = 12;
 FindField::FindField(const QString &name, QListWidget *list, QWidget *parent)
     : QLineEdit(parent)
     , m_list(list)
-    , m_matches(new QCompleter(list->model(), this))
+    , m_matches(new QCompleter(this))
 {
     setObjectName(name);
     setPlaceholderText(QStringLiteral("Find a font"));
@@ -43,10 +43,14 @@ void FindField::open()
 {
     if (!isVisible())
         m_focusBefore = QApplication::focusWidget();
-    // Looking up the clear button's icon in the desktop's icon theme takes
-    // as long as building the rest of the window: not before it is wanted.
-    if (!isClearButtonEnabled())
+    // Not before the field is wanted: looking up the clear button's icon in
+    // the desktop's icon theme takes as long as building the rest of the
+    // window, and a completer on the list refilters at every row the list
+    // is filled with at start-up.
+    if (!m_matches->model()) {
         setClearButtonEnabled(true);
+        m_matches->setModel(m_list->model());
+    }
     // Over the top rows of the list, as wide as it is.
     setGeometry(m_list->x(), m_list->y(), m_list->width(), sizeHint().height());
     show();

@@ -92,8 +92,7 @@ void Typorium::addFontActions()
 
 QMenu *Typorium::specimenMenu(int index)
 {
-    // The font that specimen shows, as Labels_Click finds it.
-    const QString family = FontList->List(wrap16(FontList->TopIndex() + index));
+    const QString family = FontList->List(specimenRow(index));
     QMenu *menu = newMenu("SpecimenMenu", this);
     addCopyItems(*menu, family, true, false);
     menu->addSeparator();
@@ -135,7 +134,7 @@ void Typorium::FontList_CopyAsCss()
 void Typorium::Labels_DragStart(int index)
 {
     toolkit::Label &specimen = Labels(index);
-    const QString family = FontList->List(wrap16(FontList->TopIndex() + index));
+    const QString family = FontList->List(specimenRow(index));
     auto *name = new QMimeData;
     name->setText(family);
     // The drag is the specimen's; it deletes itself once dropped or let go.

@@ -47,10 +47,15 @@ void Typorium::showOnlyShowable()
 
 // Puts these of AllFonts (positions, in order) in the list. The selected
 // font stays selected when it is among them, and the first visible one, or
-// failing that the next one kept, stays first. The list raises no Click or
+// failing that the next one kept, stays first. ShownFonts says which are
+// in the list now. The list raises no Click or
 // Scroll meanwhile: its caller lays the specimens out once, after.
 void Typorium::setFontListRows(const QList<int> &rows)
 {
+    // Most keystrokes keep the same fonts: the list, its first visible row
+    // and its selection are then already what a rebuild would make.
+    if (rows == ShownFonts)
+        return;
     const int selected = FontList->ListIndex() >= 0 ? ShownFonts.value(FontList->ListIndex(), -1) : -1;
     const int top = ShownFonts.value(FontList->TopIndex(), 0);
     QStringList names;

@@ -36,7 +36,7 @@ toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
     specimen->setFitsWhenNeeded(true);
     QFont font = specimen->font();
     font.setFamilies({QStringLiteral("Script")});
-    font.setPointSize(24);
+    font.setPointSize(Typorium::DesignSize);
     font.setBold(true);
     specimen->setFont(font);
     specimen->setCaption(DefaultSampleText);
@@ -75,7 +75,7 @@ Typorium::Typorium()
 
     FontSizeText = new toolkit::TextBox(QStringLiteral("FontSizeText"), this);
     placeInTwips(FontSizeText, 720, -30, 375, 285);
-    FontSizeText->setText(QStringLiteral("24"));
+    FontSizeText->setText(input_rules::decimalText(DesignSize));
     FontSizeText->setMaxLength(3);
     FontSizeText->setAccessibleName(QStringLiteral("Font size"));
     FontSizeLabel->setBuddy(FontSizeText);
@@ -106,6 +106,7 @@ Typorium::Typorium()
     FontList->setAccessibleName(QStringLiteral("Installed fonts"));
 
     OnlyShowable = new QAction(QStringLiteral("&Only Fonts That Can Show This Text"), this);
+    OnlyShowable->setObjectName(QStringLiteral("OnlyShowable"));
     OnlyShowable->setCheckable(true);
 
     placeInTwips(FontFrame, 3045, 0, 3000, 1815);
@@ -192,7 +193,7 @@ void Typorium::FontText_LostFocus()
 
 void Typorium::Labels_Click(int index)
 {
-    FontList->setListIndex(wrap16(FontList->TopIndex() + index));
+    FontList->setListIndex(specimenRow(index));
 }
 
 void Typorium::FontSizeText_KeyDown()

@@ -29,6 +29,9 @@ class Typorium : public toolkit::Form {
 public:
     Typorium();
 
+    // The specimens' size in the design, points: the size box's first value.
+    static constexpr toolkit::Int16 DesignSize = 24;
+
     // Lays the specimens out for the current inputs, list position and
     // client size. Every event that changes what is shown ends here.
     void ArrangeSpecimens();
@@ -63,6 +66,8 @@ private:
     void setFontListRows(const QList<int> &rows);
 
     void setSizeText(toolkit::Int16 size);
+    // The list row whose font specimen `index` shows.
+    toolkit::Int16 specimenRow(int index) const { return toolkit::wrap16(FontList->TopIndex() + index); }
 
     // Around the design, in font_actions.cpp: a font's context menus, and
     // copying and dragging its name.

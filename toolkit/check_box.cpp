@@ -38,7 +38,7 @@ void CheckBox::paintEvent(QPaintEvent *)
     // The window's font where the caption fits the box; a smaller size of
     // it where it does not, rather than lines cut off.
     const int largest = font().pixelSize() > 0 ? font().pixelSize() : QFontMetrics(font()).height();
-    painter.setFont(largestFitting(font(), largest, [&](const QFont &f) {
+    painter.setFont(largestFitting(font(), largest, SmallestCaptionPixels, [&](const QFont &f) {
         return QFontMetrics(f).boundingRect(wrapped, flags, caption).height() <= height();
     }));
     style()->drawItemText(&painter, wrapped, flags, palette(), isEnabled(), caption, QPalette::WindowText);

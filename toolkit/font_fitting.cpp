@@ -2,14 +2,15 @@
 
 namespace toolkit {
 
-QFont largestFitting(QFont font, int largest, const std::function<bool(const QFont &)> &fits)
+QFont largestFitting(QFont font, int largest, int smallest, const std::function<bool(const QFont &)> &fits)
 {
-    for (int pixels = largest; pixels >= SmallestTextPixels; --pixels) {
+    if (largest < smallest)
+        return font;
+    for (int pixels = largest; pixels >= smallest; --pixels) {
         font.setPixelSize(pixels);
         if (fits(font))
             return font;
     }
-    font.setPixelSize(SmallestTextPixels);
     return font;
 }
 

@@ -74,21 +74,29 @@ void Label::setCaption(const QString &caption)
 void Label::setFontName(const QString &family)
 {
     setFont(fonts::inFamilyOnly(font(), family));
-    // A screen reader says the text; this tells which font shows it.
-    setAccessibleDescription(family);
+    // A screen reader says the text; this tells which font shows it. A
+    // describer says it when asked, and every layout sets every
+    // specimen's family: setting it here too would tell a listening
+    // screen reader of a change on each of them, for nothing.
+    if (!m_describer)
+        setAccessibleDescription(family);
 }
 
 void Label::setDescriber(Describer describer)
 {
     m_describer = std::move(describer);
-    // Installing it again changes nothing; it passes labels without a
-    // describer on to Qt's own interface.
-    QAccessible::installFactory(describedLabelInterface);
-    // Qt makes a label's interface as soon as the label reports a change
-    // (its caption, as it is set up); one made before the describer came
-    // gives way to one that asks it.
+    // It passes labels without a describer on to Qt's own interface.
+    static const bool installed = (QAccessible::installFactory(describedLabelInterface), true);
+    (void)installed;
+    // While an accessibility client listens, Qt makes a label's interface
+    // as soon as the label reports a change (its caption, as it is set
+    // up); one made before the describer came gives way to one that asks
+    // it. Without a client there is none to retire, and asking would make
+    // one.
+    if (!m_describer || !QAccessible::isActive())
+        return;
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(this);
-    if (m_describer && made && !dynamic_cast<DescribedLabel *>(made)) {
+    if (made && !dynamic_cast<DescribedLabel *>(made)) {
         QAccessibleEvent retired(made, QAccessible::ObjectDestroyed);
         QAccessible::updateAccessibility(&retired);
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));

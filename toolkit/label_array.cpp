@@ -42,7 +42,8 @@ void LabelArray::Load(int index)
     element->setCaption(first.Caption());
     element->setAutoSize(first.AutoSize());
     element->setDragEnabled(first.DragEnabled());
-    element->setAccessibleDescription(first.accessibleDescription());
+    if (!first.describer())
+        element->setAccessibleDescription(first.accessibleDescription());
     adopt(index, element);
 }
 

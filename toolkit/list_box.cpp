@@ -86,7 +86,7 @@ private:
 // The desktop's font, at the largest size whose lines fit a row.
 QFont fontFittingRow(const QFont &font)
 {
-    return largestFitting(font, ListBoxRowHeight,
+    return largestFitting(font, ListBoxRowHeight, SmallestRowPixels,
                           [](const QFont &f) { return QFontMetrics(f).height() <= ListBoxRowHeight; });
 }
 

@@ -39,8 +39,8 @@ public:
 
     // The rows that its height shows whole.
     int visibleRows() const;
-    // Scrolls just enough that the selected row, if any, is among the
-    // visible rows.
+    // When the selected row is below the last visible row, scrolls just
+    // enough to make it the last; otherwise changes nothing.
     void showSelectedRow();
 
     int Top() const { return y(); }
