@@ -1,7 +1,9 @@
 #include "font_browser/specimen_layout.h"
 #include "font_browser/typorium.h"
 
+#include "fonts/specimen_font.h"
 #include "toolkit/failure.h"
+#include "toolkit/prepared_text.h"
 #include "toolkit/screen.h"
 #include "toolkit/shell.h"
 
@@ -17,6 +19,41 @@ using toolkit::wrap16;
 Int16 rowLimit(int clientHeight, int listTop)
 {
     return roundToInt16((clientHeight - listTop - ListFrameAllowance) / double(ListRowHeight) - 0.5);
+}
+
+namespace {
+
+// The fewest specimens worth handing to the worker threads at once.
+constexpr int FewestAhead = 16;
+
+// How many specimens to have drawn ahead from `index` on: those the cap
+// allows, or as many as the columns so far held on average, or as many
+// again as this column holds already. A wrong guess costs only time: what
+// the layout does not show, it never waits for.
+int specimensAhead(int index, int columnFirst, int columns, bool capped, int rowLimit)
+{
+    if (capped)
+        return rowLimit - index;
+    const int perColumn = columns > 0 ? columnFirst / columns : 0;
+    return std::max({FewestAhead, perColumn - (index - columnFirst), index - columnFirst});
+}
+
+} // namespace
+
+void Typorium::prepareSpecimens(int first, int count)
+{
+    if (!fonts::isDrawableSize(CurrentSize) || !Labels.isLoaded(0))
+        return;
+    const toolkit::Label &model = Labels(0);
+    QFont sized = model.font();
+    sized.setPointSizeF(CurrentSize);
+    const QString caption = FontText->Text();
+    QList<toolkit::TextLook> looks;
+    for (int i = first; i < first + count && specimenRow(i) < FontList->ListCount(); ++i) {
+        if (auto look = model.transparentLook(fonts::inFamilyOnly(sized, FontList->List(specimenRow(i))), caption))
+            looks.append(*look);
+    }
+    toolkit::prepareText(looks);
 }
 
 // Specimens run down a column from the font in the list's first visible
@@ -49,7 +86,16 @@ void Typorium::ArrangeSpecimens()
     Int16 ColumnWidth = 0;
     Int16 RowTop = 0;
     Int16 columnFirst = 0;
+    // Specimens are drawn on worker threads ahead of the layout, which
+    // takes them as it reaches them.
+    int columns = 0;
+    int preparedTo = 0;
     for (;;) {
+        if (SpecimenIndex >= preparedTo) {
+            const int ahead = specimensAhead(SpecimenIndex, columnFirst, columns, CapFonts->Value() != 0, RowLimit);
+            skipOnFailure([&] { prepareSpecimens(SpecimenIndex, ahead); });
+            preparedTo = SpecimenIndex + std::max(ahead, 1);
+        }
         skipOnFailure([&] {
             if (!Labels.isLoaded(SpecimenIndex))
                 Labels.Load(SpecimenIndex);
@@ -100,6 +146,7 @@ void Typorium::ArrangeSpecimens()
         ColumnWidth = 0;
         RowTop = 0;
         columnFirst = SpecimenIndex;
+        ++columns;
     }
 
     // Hide what the previous run showed and this one does not.

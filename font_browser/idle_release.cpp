@@ -3,6 +3,7 @@
 #include "fonts/engine_cache.h"
 #include "toolkit/events.h"
 #include "toolkit/label.h"
+#include "toolkit/prepared_text.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -17,6 +18,11 @@ constexpr int RestingPause = 1000;
 // it after a layout that left this many fonts behind, not after one that
 // hid the single specimen that crossed the bottom.
 constexpr int FontsWorthFreeing = 32;
+
+// The specimens drawn ahead that are kept once the window rests: more than
+// a screen of them at the smallest sizes, some at the largest.
+constexpr qint64 DrawnAheadKeptBytes = 32 * 1024 * 1024;
+constexpr int DrawnAheadKept = 4096;
 
 } // namespace
 
@@ -45,6 +51,8 @@ void IdleRelease::release()
             ++letGo;
     }
     letGo += fonts::dropKeptOfOtherSizes();
+    toolkit::forgetPreparedTextBeyond(DrawnAheadKeptBytes, DrawnAheadKept);
+    toolkit::letGoOfPreparingFonts();
     if (letGo >= FontsWorthFreeing)
         fonts::freeUnusedEngines(m_specimens->font());
 }

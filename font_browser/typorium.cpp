@@ -34,6 +34,8 @@ toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
     // Every layout sets each specimen's font and caption before it reads
     // its extent; measuring in between loads engines for nothing.
     specimen->setFitsWhenNeeded(true);
+    // Thousands of specimens at once stay quick only off this thread.
+    specimen->setDrawnAhead(true);
     QFont font = specimen->font();
     font.setFamilies({QStringLiteral("Script")});
     font.setPointSize(Typorium::DesignSize);

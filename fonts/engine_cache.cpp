@@ -68,6 +68,21 @@ constexpr int ProbeSizes = 400;
 
 } // namespace
 
+QFont unsharedCopy(const QFont &font)
+{
+    // Qt keeps the data shared when a change leaves the font as it was,
+    // hence the step through another size.
+    QFont copy = font;
+    if (font.pointSizeF() > 0) {
+        copy.setPointSizeF(font.pointSizeF() + 1);
+        copy.setPointSizeF(font.pointSizeF());
+    } else {
+        copy.setPixelSize(font.pixelSize() + 1);
+        copy.setPixelSize(font.pixelSize());
+    }
+    return copy;
+}
+
 void keepLoaded(const QFont &font)
 {
     recentFonts().keep(font);

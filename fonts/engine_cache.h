@@ -12,6 +12,11 @@ namespace fonts {
 // back finds them ready. Together they cost some 17 MB at 24 pt.
 inline constexpr int RecentFontsKept = 320;
 
+// A copy of the font that shares nothing with it: Qt shares a font's data,
+// and the engine it holds, among its copies until one is changed. The copy
+// holds no engine until it is used, and may be used on another thread.
+QFont unsharedCopy(const QFont &font);
+
 // Notes that a font was just measured, so that its engine stays loaded
 // while it is among the RecentFontsKept fonts measured last.
 void keepLoaded(const QFont &font);

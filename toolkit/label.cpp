@@ -13,6 +13,8 @@
 #include <QEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace toolkit {
 
@@ -204,6 +206,102 @@ void Label::setFitsWhenNeeded(bool deferred)
         fitIfPending();
 }
 
+void Label::setDrawnAhead(bool drawnAhead)
+{
+    m_drawnAhead = drawnAhead;
+    // Qt gives a widget that was never resized its size hint when it is
+    // first shown, measuring the text here; fitting sizes it instead.
+    if (drawnAhead)
+        setAttribute(Qt::WA_Resized);
+    m_prepared.reset();
+    m_preparedFor.reset();
+    update();
+}
+
+namespace {
+
+// The styles whose labels draw plain text as QStyle itself does: others
+// may draw it their own way.
+bool drawsTextPlainly(const QStyle *style)
+{
+    const QString name = style->name();
+    return name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
+}
+
+// The solid colour that shows behind a transparent widget: that of the
+// nearest container that fills its background.
+std::optional<QRgb> colourBehind(const QWidget &widget)
+{
+    for (const QWidget *w = widget.parentWidget(); w; w = w->parentWidget()) {
+        if (w->testAttribute(Qt::WA_StyledBackground) || w->testAttribute(Qt::WA_StyleSheet))
+            return std::nullopt;
+        if (!w->autoFillBackground() && !w->isWindow())
+            continue;
+        if (w->isWindow() &&
+            (w->testAttribute(Qt::WA_TranslucentBackground) || w->testAttribute(Qt::WA_NoSystemBackground)))
+            return std::nullopt;
+        const QBrush brush = w->palette().brush(w->backgroundRole());
+        if (brush.style() != Qt::SolidPattern)
+            return std::nullopt;
+        return brush.color().rgba();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<TextLook> Label::lookFor(const QFont &font, const QString &caption, bool opaque) const
+{
+    // Only what QLabel draws as plain text in its whole rectangle, with
+    // nothing around it.
+    if (!m_drawnAhead || caption.isEmpty() || !isEnabled() || wordWrap() || margin() != 0 || indent() > 0 ||
+        frameWidth() != 0 || !contentsMargins().isNull() || !minimumSize().isNull() || buddy() ||
+        testAttribute(Qt::WA_StyleSheet) || !drawsTextPlainly(style()))
+        return std::nullopt;
+    const QBrush foreground = palette().brush(foregroundRole());
+    if (foreground.style() != Qt::SolidPattern)
+        return std::nullopt;
+    std::optional<QRgb> background;
+    if (opaque) {
+        const QBrush own = palette().brush(backgroundRole());
+        if (own.style() == Qt::SolidPattern)
+            background = own.color().rgba();
+    } else {
+        background = colourBehind(*this);
+    }
+    if (!background)
+        return std::nullopt;
+    return TextLook{font,
+                    caption,
+                    static_cast<int>(alignment()),
+                    foreground.color().rgba(),
+                    *background,
+                    devicePixelRatioF(),
+                    logicalDpiX(),
+                    logicalDpiY()};
+}
+
+std::optional<TextLook> Label::transparentLook(const QFont &font, const QString &caption) const
+{
+    return lookFor(font, caption, false);
+}
+
+const PreparedText *Label::prepared()
+{
+    const std::optional<TextLook> look = lookFor(font(), text(), autoFillBackground());
+    if (!look) {
+        m_prepared.reset();
+        m_preparedFor.reset();
+        return nullptr;
+    }
+    if (!m_prepared || m_preparedFor != look) {
+        m_prepared = preparedText(*look);
+        m_preparedFor = look;
+    }
+    return m_prepared.get();
+}
+
 void Label::fitCaption()
 {
     m_fitPending = m_autoSize && m_fitsWhenNeeded && !isVisible();
@@ -215,6 +313,10 @@ void Label::fitNow()
 {
     m_fitPending = false;
     m_fontInUse = true;
+    if (const PreparedText *text = prepared()) {
+        resize(text->extent);
+        return;
+    }
     resize(sizeHint());
     // Measuring loaded the font's engine; keeping the font keeps it.
     fonts::keepLoaded(font());
@@ -235,24 +337,19 @@ bool Label::releaseFontEngine()
     if (!m_fontInUse || isVisible() || (m_autoSize && !m_fitsWhenNeeded))
         return false;
     m_fontInUse = false;
-    // A QFont holds the engine it was last measured or drawn with; a copy
-    // that has been changed holds none until it is used. Qt keeps a
-    // widget's font when given an equal one, hence the step through
-    // another size.
+    m_prepared.reset();
+    m_preparedFor.reset();
+    // A QFont holds the engine it was last measured or drawn with; an
+    // unshared copy holds none until it is used. Qt keeps a widget's font
+    // when given an equal one, hence the step through another size.
     const QFont held = font();
     QFont other = held;
-    QFont fresh = held;
-    if (held.pointSizeF() > 0) {
+    if (held.pointSizeF() > 0)
         other.setPointSizeF(held.pointSizeF() + 1);
-        fresh.setPointSizeF(other.pointSizeF());
-        fresh.setPointSizeF(held.pointSizeF());
-    } else {
+    else
         other.setPixelSize(held.pixelSize() + 1);
-        fresh.setPixelSize(other.pixelSize());
-        fresh.setPixelSize(held.pixelSize());
-    }
     setFont(other);
-    setFont(fresh);
+    setFont(fonts::unsharedCopy(held));
     return true;
 }
 
@@ -265,7 +362,12 @@ void Label::showEvent(QShowEvent *event)
 void Label::paintEvent(QPaintEvent *event)
 {
     m_fontInUse = true;
-    QLabel::paintEvent(event);
+    const PreparedText *text = prepared();
+    if (!text || text->picture.isNull() || text->extent != size()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter(this).drawImage(QPoint(0, 0), text->picture);
 }
 
 void Label::changeEvent(QEvent *event)

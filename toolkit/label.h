@@ -1,10 +1,12 @@
 #pragma once
 
 #include "toolkit/colours.h"
+#include "toolkit/prepared_text.h"
 
 #include <QLabel>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace toolkit {
@@ -64,13 +66,25 @@ public:
     bool FitsWhenNeeded() const { return m_fitsWhenNeeded; }
     void setFitsWhenNeeded(bool deferred);
 
+    // With this, the label's text is measured and drawn on worker threads
+    // (toolkit/prepared_text.h), with the very size and pixels it would
+    // have otherwise; where it cannot be, the label measures and draws it
+    // itself. Off by default.
+    bool DrawnAhead() const { return m_drawnAhead; }
+    void setDrawnAhead(bool drawnAhead);
+    // What the label would show, with BackStyle 0, in `font` (resolved as
+    // its own is) with `caption`: for preparing a text it is about to
+    // show. Empty when its text would not be drawn ahead.
+    std::optional<TextLook> transparentLook(const QFont &font, const QString &caption) const;
+
     bool DragEnabled() const { return m_dragEnabled; }
     void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
 
-    // Lets go of the font engine that the label's font holds, keeping the
-    // font itself as it is: a hidden label needs none, and the next
-    // measure or paint loads it again. False when it held none, is shown,
-    // or fits its caption at once (which would load it again straight away).
+    // Lets go of the font engine that the label's font holds (or of the
+    // text drawn ahead for it), keeping the font itself as it is: a hidden
+    // label needs none, and the next measure or paint loads it again.
+    // False when it held none, is shown, or fits its caption at once (which
+    // would load it again straight away).
     bool releaseFontEngine();
 
     Scale scale() const { return m_scale; }
@@ -102,6 +116,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    std::optional<TextLook> lookFor(const QFont &font, const QString &caption, bool opaque) const;
+    // The text drawn ahead for what the label shows now, prepared if need
+    // be; null when it is not drawn ahead.
+    const PreparedText *prepared();
     void fitCaption();
     void fitNow();
     void fitIfPending() const;
@@ -119,6 +137,11 @@ private:
     // last released.
     bool m_fontInUse = false;
     bool m_dragEnabled = false;
+    bool m_drawnAhead = false;
+    // The text drawn ahead that the label last fitted or painted, and for
+    // what.
+    std::shared_ptr<const PreparedText> m_prepared;
+    std::optional<TextLook> m_preparedFor;
     // Where the left button went down, while it is down and no drag has
     // started from that press.
     std::optional<QPoint> m_pressedAt;
