@@ -8,6 +8,7 @@
 #include "toolkit/shell.h"
 
 #include <algorithm>
+#include <optional>
 
 using toolkit::holdsWithoutFailure;
 using toolkit::Int16;
@@ -44,13 +45,20 @@ void Typorium::prepareSpecimens(int first, int count)
 {
     if (!fonts::isDrawableSize(CurrentSize) || !Labels.isLoaded(0))
         return;
-    const toolkit::Label &model = Labels(0);
-    QFont sized = model.font();
-    sized.setPointSizeF(CurrentSize);
     const QString caption = FontText->Text();
+    std::optional<QFont> sized;
     QList<toolkit::TextLook> looks;
     for (int i = first; i < first + count && specimenRow(i) < FontList->ListCount(); ++i) {
-        if (auto look = model.transparentLook(fonts::inFamilyOnly(sized, FontList->List(specimenRow(i))), caption))
+        const QString family = FontList->List(specimenRow(i));
+        // A specimen that shows it already keeps what it has.
+        if (Labels.isLoaded(i) && Labels(i).FontName() == family && Labels(i).FontSize() == CurrentSize &&
+            Labels(i).Caption() == caption)
+            continue;
+        if (!sized) {
+            sized = Labels(0).font();
+            sized->setPointSizeF(CurrentSize);
+        }
+        if (auto look = Labels(0).transparentLook(fonts::inFamilyOnly(*sized, family), caption))
             looks.append(*look);
     }
     toolkit::prepareText(looks);

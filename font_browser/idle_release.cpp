@@ -52,7 +52,7 @@ void IdleRelease::release()
     }
     letGo += fonts::dropKeptOfOtherSizes();
     toolkit::forgetPreparedTextBeyond(DrawnAheadKeptBytes, DrawnAheadKept);
-    toolkit::letGoOfPreparingFonts();
+    letGo += toolkit::letGoOfPreparingFonts();
     if (letGo >= FontsWorthFreeing)
         fonts::freeUnusedEngines(m_specimens->font());
 }

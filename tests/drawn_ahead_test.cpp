@@ -143,3 +143,23 @@ TEST(DrawnAhead, PicturesAreLetGo)
     labels.window.repaint();
     EXPECT_EQ(labels.shown(*labels.ahead), labels.shown(*labels.itself)) << "drawn again when shown again";
 }
+
+// Where the desktop has engines draw onto windows otherwise (subpixel
+// antialiasing, here none at all), so that no picture can be used, labels
+// stop having their texts measured ahead and measure and draw them
+// themselves, loading each engine once rather than twice.
+TEST(DrawnAhead, LabelsDrawThemselvesWhereNoPictureCanBeUsed)
+{
+    SideBySide labels;
+    const QFont plain = specimenFont(QStringLiteral("DejaVu Sans"), 24);
+    ASSERT_TRUE(labels.ahead->transparentLook(plain, QStringLiteral("Font Text")));
+    for (int size = 10; size < 40; ++size) {
+        labels.show(specimenFont(QStringLiteral("DejaVu Sans"), size, QFont::NoAntialias), QStringLiteral("Font Text"),
+                    0);
+        EXPECT_EQ(labels.shown(*labels.ahead), labels.shown(*labels.itself)) << size << " pt";
+    }
+    EXPECT_FALSE(labels.ahead->transparentLook(plain, QStringLiteral("Font Text")));
+    labels.show(plain, QStringLiteral("Font Text"), 0);
+    EXPECT_EQ(labels.ahead->size(), labels.itself->size());
+    EXPECT_EQ(labels.shown(*labels.ahead), labels.shown(*labels.itself));
+}

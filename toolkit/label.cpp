@@ -255,8 +255,8 @@ std::optional<TextLook> Label::lookFor(const QFont &font, const QString &caption
 {
     // Only what QLabel draws as plain text in its whole rectangle, with
     // nothing around it.
-    if (!m_drawnAhead || caption.isEmpty() || !isEnabled() || wordWrap() || margin() != 0 || indent() > 0 ||
-        frameWidth() != 0 || !contentsMargins().isNull() || !minimumSize().isNull() || buddy() ||
+    if (!m_drawnAhead || !preparingText() || caption.isEmpty() || !isEnabled() || wordWrap() || margin() != 0 ||
+        indent() > 0 || frameWidth() != 0 || !contentsMargins().isNull() || !minimumSize().isNull() || buddy() ||
         testAttribute(Qt::WA_StyleSheet) || !drawsTextPlainly(style()))
         return std::nullopt;
     const QBrush foreground = palette().brush(foregroundRole());

@@ -13,8 +13,6 @@
 #include <QtGui/private/qfont_p.h>
 #include <QtGui/private/qfontengine_p.h>
 
-#include <malloc.h>
-
 #include <cmath>
 #include <condition_variable>
 #include <deque>
@@ -62,6 +60,10 @@ constexpr int FontsKeptPerWorker = 48;
 // others overlap the shaping and drawing, and each holds fonts of its own.
 constexpr int MostWorkers = 4;
 
+// So many texts in a row without a picture, since their engines draw onto
+// a window otherwise, and the rest are not prepared.
+constexpr int DrawnOtherwiseInARow = 16;
+
 // Once the window rests, a worker that holds more fonts than this lets go
 // of them: the screens of fonts a layout went through.
 constexpr int FewFontsKept = 16;
@@ -106,9 +108,12 @@ PreparedText prepare(const QFont &font, const TextLook &look)
 
     const QSize pixels = prepared.extent * look.pixelRatio;
     if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > MostPicturePixels ||
-        look.pixelRatio != std::floor(look.pixelRatio) || qAlpha(look.background) != 255 ||
-        !drawsAsOnAWindow(font, look.text))
+        look.pixelRatio != std::floor(look.pixelRatio) || qAlpha(look.background) != 255)
         return prepared;
+    if (!drawsAsOnAWindow(font, look.text)) {
+        prepared.drawnOtherwise = true;
+        return prepared;
+    }
     QImage picture(pixels, QImage::Format_RGB32);
     picture.setDevicePixelRatio(look.pixelRatio);
     // A painter sets the font for its device's resolution.
@@ -185,13 +190,16 @@ private:
 // On a worker thread: the fonts it has drawn since it last let go of them.
 thread_local QSet<QString> fontsDrawn;
 
-// On a worker thread, between texts: no font of its own is in use.
-void letGoOfFontsBeyond(qsizetype kept)
+// On a worker thread, between texts: no font of its own is in use. Says
+// how many fonts it let go of.
+int letGoOfFontsBeyond(qsizetype kept)
 {
-    if (fontsDrawn.size() <= kept)
-        return;
+    const qsizetype drawn = fontsDrawn.size();
+    if (drawn <= kept)
+        return 0;
     fontsDrawn.clear();
     QFontCache::instance()->clear();
+    return static_cast<int>(drawn);
 }
 
 class PreparedTexts {
@@ -236,6 +244,10 @@ public:
         try {
             const Prepared prepared = found->future.get();
             count(*found);
+            if (prepared->drawnOtherwise)
+                ++m_drawnOtherwise;
+            else if (!prepared->picture.isNull())
+                m_drawnOtherwise = 0;
             return prepared;
         } catch (...) {
             // The label measures and draws it itself, at its event boundary.
@@ -261,16 +273,22 @@ public:
     }
 
     // Each worker lets go of the fonts it holds, if it holds more than a
-    // few, and the C library gives back what that freed.
-    void letGoOfFonts()
+    // few. Says how many they let go of, once they have.
+    int letGoOfFonts()
     {
+        std::vector<std::future<int>> letGo;
         for (const auto &worker : m_workers) {
-            worker->post([] {
-                letGoOfFontsBeyond(FewFontsKept);
-                malloc_trim(0);
-            });
+            auto task = std::make_shared<std::packaged_task<int()>>([] { return letGoOfFontsBeyond(FewFontsKept); });
+            letGo.push_back(task->get_future());
+            worker->post([task] { (*task)(); });
         }
+        int fonts = 0;
+        for (auto &count : letGo)
+            fonts += count.get();
+        return fonts;
     }
+
+    bool worthPreparing() const { return m_drawnOtherwise < DrawnOtherwiseInARow; }
 
     PreparedTextHeld held() const { return {static_cast<int>(m_entries.size()), m_bytes}; }
 
@@ -306,6 +324,7 @@ private:
     std::list<TextLook> m_lru;
     QHash<TextLook, Entry> m_entries;
     qint64 m_bytes = 0;
+    int m_drawnOtherwise = 0;
 };
 
 PreparedTexts *theTexts = nullptr;
@@ -326,6 +345,11 @@ PreparedTexts &preparedTexts()
 
 } // namespace
 
+bool preparingText()
+{
+    return !theTexts || theTexts->worthPreparing();
+}
+
 void prepareText(const QList<TextLook> &looks)
 {
     for (const TextLook &look : looks)
@@ -342,10 +366,9 @@ void forgetPreparedTextBeyond(qint64 bytes, int texts)
     preparedTexts().forgetBeyond(bytes, texts);
 }
 
-void letGoOfPreparingFonts()
+int letGoOfPreparingFonts()
 {
-    if (theTexts)
-        theTexts->letGoOfFonts();
+    return theTexts ? theTexts->letGoOfFonts() : 0;
 }
 
 PreparedTextHeld preparedTextHeld()

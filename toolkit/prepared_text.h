@@ -53,7 +53,15 @@ struct PreparedText {
     // The text on its background, extent times the pixel ratio; null where
     // the label must draw the text itself.
     QImage picture;
+    // No picture, since the font's engine draws onto a window otherwise.
+    bool drawnOtherwise = false;
 };
+
+// Whether texts are worth preparing: not once many in a row came back
+// without a picture because their engines draw onto a window otherwise (a
+// desktop with subpixel antialiasing, where every label would load its
+// engine twice, once to measure on a worker and once to draw).
+bool preparingText();
 
 // Starts preparing, on worker threads, each look not prepared or under way.
 void prepareText(const QList<TextLook> &looks);
@@ -68,8 +76,9 @@ std::shared_ptr<const PreparedText> preparedText(const TextLook &look);
 void forgetPreparedTextBeyond(qint64 bytes, int texts);
 
 // Lets the worker threads give back the engines of the fonts they drew, if
-// they hold more than a few: for when the window rests.
-void letGoOfPreparingFonts();
+// they hold more than a few: for when the window rests. Says how many
+// fonts they let go of, once they have.
+int letGoOfPreparingFonts();
 
 // How many prepared texts are kept, and the bytes of their pictures.
 struct PreparedTextHeld {
