@@ -61,9 +61,15 @@ wm_running() {
 start_openbox() {
     command -v openbox >/dev/null || skip "openbox is not installed (package openbox)"
     mkdir -p "$work/openbox-config"
-    XDG_CONFIG_HOME="$work/openbox-config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    started="$! $started"
-    within 10 wm_running || skip "openbox did not start: $(tail -n 1 "$work/openbox.log")"
+    for attempt in 1 2 3; do
+        XDG_CONFIG_HOME="$work/openbox-config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
+        started="$! $started"
+        within 10 wm_running && return 0
+        # With many servers starting at once, one may refuse a first client.
+        grep -q "Failed to open the display" "$work/openbox.log" || break
+        sleep 0.5
+    done
+    skip "openbox did not start: $(tail -n 1 "$work/openbox.log")"
 }
 
 # start_program COMMAND...: runs the program under test in the background,
