@@ -27,14 +27,12 @@ namespace {
 // The fewest specimens worth handing to the worker threads at once.
 constexpr int FewestAhead = 16;
 
-// How many specimens to have drawn ahead from `index` on: those the cap
-// allows, or as many as the columns so far held on average, or as many
-// again as this column holds already. A wrong guess costs only time: what
-// the layout does not show, it never waits for.
-int specimensAhead(int index, int columnFirst, int columns, bool capped, int rowLimit)
+// How many specimens to have drawn ahead from `index` on: as many as the
+// columns so far held on average, or as many again as this column holds
+// already. A wrong guess costs only time: what the layout does not show, it
+// never waits for.
+int specimensAhead(int index, int columnFirst, int columns)
 {
-    if (capped)
-        return rowLimit - index;
     const int perColumn = columns > 0 ? columnFirst / columns : 0;
     return std::max({FewestAhead, perColumn - (index - columnFirst), index - columnFirst});
 }
@@ -94,15 +92,18 @@ void Typorium::ArrangeSpecimens()
     Int16 ColumnWidth = 0;
     Int16 RowTop = 0;
     Int16 columnFirst = 0;
-    // Specimens are drawn on worker threads ahead of the layout, which
-    // takes them as it reaches them.
+    // Without the cap, a layout may show thousands of fonts: their
+    // specimens are drawn on worker threads ahead of it, which takes them
+    // as it reaches them, so that this thread loads none of their engines.
+    // With it, a page of them is quicker to measure here.
+    const bool drawAhead = CapFonts->Value() == 0;
     int columns = 0;
     int preparedTo = 0;
     for (;;) {
-        if (SpecimenIndex >= preparedTo) {
-            const int ahead = specimensAhead(SpecimenIndex, columnFirst, columns, CapFonts->Value() != 0, RowLimit);
+        if (drawAhead && SpecimenIndex >= preparedTo) {
+            const int ahead = specimensAhead(SpecimenIndex, columnFirst, columns);
             skipOnFailure([&] { prepareSpecimens(SpecimenIndex, ahead); });
-            preparedTo = SpecimenIndex + std::max(ahead, 1);
+            preparedTo = SpecimenIndex + ahead;
         }
         skipOnFailure([&] {
             if (!Labels.isLoaded(SpecimenIndex))

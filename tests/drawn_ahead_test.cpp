@@ -28,13 +28,17 @@ struct SideBySide {
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
+    // The text is prepared for the label drawn ahead before it fits it.
     void show(const QFont &font, const QString &caption, int backStyle)
     {
         for (toolkit::Label *label : {itself, ahead}) {
+            label->setAutoSize(false);
             label->setFont(font);
             label->setCaption(caption);
             label->setBackColor(toolkit::SystemColour::Highlight);
             label->setBackStyle(backStyle);
+            if (label == ahead && ahead->look())
+                toolkit::prepareText({*ahead->look()});
             label->setAutoSize(true);
         }
         ahead->move(0, itself->height() + 7);

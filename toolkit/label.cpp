@@ -287,17 +287,23 @@ std::optional<TextLook> Label::transparentLook(const QFont &font, const QString 
     return lookFor(font, caption, false);
 }
 
+std::optional<TextLook> Label::look() const
+{
+    return lookFor(font(), text(), autoFillBackground());
+}
+
 const PreparedText *Label::prepared()
 {
-    const std::optional<TextLook> look = lookFor(font(), text(), autoFillBackground());
-    if (!look) {
+    const std::optional<TextLook> shown = look();
+    if (!shown) {
         m_prepared.reset();
         m_preparedFor.reset();
         return nullptr;
     }
-    if (!m_prepared || m_preparedFor != look) {
-        m_prepared = preparedText(*look);
-        m_preparedFor = look;
+    // One may have been prepared since the label last looked.
+    if (!m_prepared || m_preparedFor != shown) {
+        m_prepared = findPreparedText(*shown);
+        m_preparedFor = shown;
     }
     return m_prepared.get();
 }

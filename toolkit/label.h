@@ -66,15 +66,16 @@ public:
     bool FitsWhenNeeded() const { return m_fitsWhenNeeded; }
     void setFitsWhenNeeded(bool deferred);
 
-    // With this, the label's text is measured and drawn on worker threads
-    // (toolkit/prepared_text.h), with the very size and pixels it would
-    // have otherwise; where it cannot be, the label measures and draws it
-    // itself. Off by default.
+    // With this, the label takes the size and the picture of its text from
+    // a text prepared ahead on worker threads (toolkit/prepared_text.h),
+    // when one was, with the very size and pixels it would have otherwise;
+    // otherwise it measures and draws the text itself. Off by default.
     bool DrawnAhead() const { return m_drawnAhead; }
     void setDrawnAhead(bool drawnAhead);
-    // What the label would show, with BackStyle 0, in `font` (resolved as
-    // its own is) with `caption`: for preparing a text it is about to
-    // show. Empty when its text would not be drawn ahead.
+    // What the label shows now, and what it would show with BackStyle 0 in
+    // `font` (resolved as its own is) with `caption`: what to prepare for
+    // it. Empty when its text would not be drawn ahead.
+    std::optional<TextLook> look() const;
     std::optional<TextLook> transparentLook(const QFont &font, const QString &caption) const;
 
     bool DragEnabled() const { return m_dragEnabled; }
@@ -117,8 +118,8 @@ protected:
 
 private:
     std::optional<TextLook> lookFor(const QFont &font, const QString &caption, bool opaque) const;
-    // The text drawn ahead for what the label shows now, prepared if need
-    // be; null when it is not drawn ahead.
+    // The text prepared for what the label shows now; null when there is
+    // none.
     const PreparedText *prepared();
     void fitCaption();
     void fitNow();

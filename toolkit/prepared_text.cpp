@@ -45,7 +45,7 @@ constexpr qint64 MostPicturePixels = 4 * 1024 * 1024;
 
 // What is kept at most while the window is in use: some screens of
 // specimens at the smallest sizes, a few at the largest.
-constexpr qint64 MostKeptBytes = 256 * 1024 * 1024;
+constexpr qint64 MostKeptBytes = 64 * 1024 * 1024;
 constexpr int MostKeptTexts = 16384;
 
 // Each worker thread keeps the engines of the fonts it drew last, so that
@@ -125,8 +125,8 @@ PreparedText prepare(const QFont &font, const TextLook &look)
         QPainter painter(&picture);
         painter.setFont(font);
         painter.setPen(QColor::fromRgba(look.foreground));
-        const int direction_flag = direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
-        painter.drawText(QRect(QPoint(0, 0), prepared.extent), alignment | direction_flag, look.text);
+        const int directionFlag = direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft;
+        painter.drawText(QRect(QPoint(0, 0), prepared.extent), alignment | directionFlag, look.text);
     }
     prepared.picture = std::move(picture);
     return prepared;
@@ -233,10 +233,13 @@ public:
         });
     }
 
-    Prepared find(const TextLook &look)
+    // Null when it was never prepared, unless `preparing`.
+    Prepared find(const TextLook &look, bool preparing)
     {
         auto found = m_entries.find(look);
         if (found == m_entries.end()) {
+            if (!preparing)
+                return nullptr;
             prepare(look);
             found = m_entries.find(look);
         }
@@ -358,7 +361,12 @@ void prepareText(const QList<TextLook> &looks)
 
 std::shared_ptr<const PreparedText> preparedText(const TextLook &look)
 {
-    return preparedTexts().find(look);
+    return preparedTexts().find(look, true);
+}
+
+std::shared_ptr<const PreparedText> findPreparedText(const TextLook &look)
+{
+    return theTexts ? theTexts->find(look, false) : nullptr;
 }
 
 void forgetPreparedTextBeyond(qint64 bytes, int texts)

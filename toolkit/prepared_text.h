@@ -70,6 +70,9 @@ void prepareText(const QList<TextLook> &looks);
 // first if it is neither. Null when preparing it failed.
 std::shared_ptr<const PreparedText> preparedText(const TextLook &look);
 
+// The same for a look prepared or under way; null for one never prepared.
+std::shared_ptr<const PreparedText> findPreparedText(const TextLook &look);
+
 // Lets go of the prepared texts found least recently until at most `texts`
 // are kept, with at most `bytes` of pictures. A label that holds one keeps
 // it; one under way stays.
