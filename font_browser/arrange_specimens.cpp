@@ -27,6 +27,12 @@ namespace {
 // The fewest specimens worth handing to the worker threads at once.
 constexpr int FewestAhead = 16;
 
+// The specimens before this one are measured on this thread: up to a few
+// hundred fonts that costs no more here than on the workers (whose first
+// engines cost them more), and the cost of each new engine that grows
+// with the engines shown is still small.
+constexpr int FirstDrawnAhead = 128;
+
 // How many specimens to have drawn ahead from `index` on: as many as the
 // columns so far held on average, or as many again as this column holds
 // already. A wrong guess costs only time: what the layout does not show, it
@@ -92,13 +98,13 @@ void Typorium::ArrangeSpecimens()
     Int16 ColumnWidth = 0;
     Int16 RowTop = 0;
     Int16 columnFirst = 0;
-    // Without the cap, a layout may show thousands of fonts: their
-    // specimens are drawn on worker threads ahead of it, which takes them
-    // as it reaches them, so that this thread loads none of their engines.
-    // With it, a page of them is quicker to measure here.
+    // Without the cap, a layout may show thousands of fonts: those after
+    // the first few hundred are drawn on worker threads ahead of it, which
+    // takes them as it reaches them, so that this thread loads none of
+    // their engines. With it, a page of them is quicker to measure here.
     const bool drawAhead = CapFonts->Value() == 0;
     int columns = 0;
-    int preparedTo = 0;
+    int preparedTo = FirstDrawnAhead;
     for (;;) {
         if (drawAhead && SpecimenIndex >= preparedTo) {
             const int ahead = specimensAhead(SpecimenIndex, columnFirst, columns);
