@@ -17,9 +17,10 @@
 // label's font holds stays in it. A layout of thousands of fonts on the
 // interface thread so costs time that grows with the square of their
 // number, and keeps every engine loaded. Each worker thread has a font
-// cache of its own that holds only the engine it is drawing with, so
-// neither happens; and the part of the work that Qt does not serialise
-// (shaping, rasterising) runs on several cores at once.
+// cache of its own that holds only the engines of the last fonts it drew,
+// so neither happens. (Qt makes engines under one lock of its font
+// database, and takes it on every use of a font, so more threads do not
+// make new fonts any quicker.)
 //
 // The picture is Qt's own rendering, through the same QFontMetrics and
 // QPainter::drawText that a label uses, onto the colour behind the label.
