@@ -294,7 +294,8 @@ std::optional<TextLook> Label::look() const
 
 const PreparedText *Label::prepared()
 {
-    const std::optional<TextLook> shown = look();
+    // Every fit and paint asks; until a text is prepared, none need look.
+    const std::optional<TextLook> shown = m_drawnAhead && preparedTextHeld().texts > 0 ? look() : std::nullopt;
     if (!shown) {
         m_prepared.reset();
         m_preparedFor.reset();
