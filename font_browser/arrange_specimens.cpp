@@ -81,6 +81,8 @@ void Typorium::ArrangeSpecimens()
     const Int16 RowLimit = rowLimit(ClientHeight, FontList->Top());
     Int16 ColumnLeft = 0;
     Int16 SpecimenIndex = 0;
+    // Before the list's height changes, for the last step.
+    const bool selectedWasShown = FontList->selectedRowShown();
     FontFrame->setVisible(false);
     // A window narrower than the list side (minimised, or dragged to
     // nothing) leaves the frame empty rather than refusing the layout.
@@ -174,9 +176,11 @@ void Typorium::ArrangeSpecimens()
     skipOnFailure([&] { FontList->setHeight(wrap16(SpecimenIndex * ListRowHeight + ListFrameAllowance)); });
     // A list that the layout has just shrunk can hide the row that the
     // keyboard, type-to-find or a specimen's click moved to below its last
-    // visible row, as if nothing had been found. Scrolling just enough to
-    // show it raises Scroll, which lays out again from the new first
-    // visible row; the first visible row only moves towards the selected
-    // one, and a column always places its first specimen, so this ends.
-    skipOnFailure([&] { FontList->showSelectedRow(); });
+    // visible row, as if nothing had been found, or one that was in view
+    // before. Scrolling just enough to show it raises Scroll, which lays out
+    // again from the new first visible row; the first visible row only
+    // moves towards the selected one, and a column always places its first
+    // specimen, so this ends. A row that the user scrolled away from stays
+    // out of view: the list scrolls where the user scrolls it.
+    skipOnFailure([&] { FontList->keepSelectedRowInView(selectedWasShown); });
 }

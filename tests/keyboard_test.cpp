@@ -1,14 +1,10 @@
 #include "support.h"
 
-#include "testing/pinned_fonts.h"
 #include "testing/specimen_rules.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFontDatabase>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -125,40 +121,6 @@ QString selectionOutOfView(MainWindow &window)
         return QStringLiteral("row %1 selected, its specimen %2 not highlighted").arg(selected).arg(selected - top);
     return {};
 }
-
-// Families of one, two and three times the pinned line height in turn,
-// added to the process's fonts for as long as this lives.
-class MixedHeights {
-public:
-    explicit MixedHeights(int count)
-    {
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(TEST_SOURCE_DIR "/make_families.py"),
-                      QString::fromUtf8(pinnedFontDir()) + QStringLiteral("/DejaVuSans.ttf"), m_dir.path(),
-                      QStringLiteral("--heights"), QString::number(count)});
-        python.waitForFinished(60000);
-        for (int i = 0; i < count; ++i) {
-            const int id = QFontDatabase::addApplicationFont(
-                m_dir.filePath(QStringLiteral("height-%1.ttf").arg(i, 2, 10, QLatin1Char('0'))));
-            if (id >= 0)
-                m_ids << id;
-            m_families << QStringLiteral("Height %1").arg(i, 2, 10, QLatin1Char('0'));
-        }
-    }
-    ~MixedHeights()
-    {
-        for (const int id : m_ids)
-            QFontDatabase::removeApplicationFont(id);
-    }
-    int added() const { return int(m_ids.size()); }
-    const QStringList &families() const { return m_families; }
-
-private:
-    QTemporaryDir m_dir;
-    QList<int> m_ids;
-    QStringList m_families;
-};
 
 } // namespace
 

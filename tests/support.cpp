@@ -1,7 +1,11 @@
 #include "support.h"
 
+#include "testing/pinned_fonts.h"
+
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMenu>
+#include <QProcess>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -99,4 +103,27 @@ void turnWheel(QWidget &control, int eighths)
     // Only a turn from the window system goes on to the container.
     QSpontaneKeyEvent::setSpontaneous(&turn);
     QApplication::instance()->notify(&control, &turn);
+}
+
+MixedHeights::MixedHeights(int count)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(TEST_SOURCE_DIR "/make_families.py"),
+                  QString::fromUtf8(pinnedFontDir()) + QStringLiteral("/DejaVuSans.ttf"), m_dir.path(),
+                  QStringLiteral("--heights"), QString::number(count)});
+    python.waitForFinished(60000);
+    for (int i = 0; i < count; ++i) {
+        const int id = QFontDatabase::addApplicationFont(
+            m_dir.filePath(QStringLiteral("height-%1.ttf").arg(i, 2, 10, QLatin1Char('0'))));
+        if (id >= 0)
+            m_ids << id;
+        m_families << QStringLiteral("Height %1").arg(i, 2, 10, QLatin1Char('0'));
+    }
+}
+
+MixedHeights::~MixedHeights()
+{
+    for (const int id : m_ids)
+        QFontDatabase::removeApplicationFont(id);
 }

@@ -3,8 +3,10 @@
 #include "testing/main_window.h"
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 class QMenu;
 
@@ -43,3 +45,18 @@ QStringList menuItems(const QMenu &menu);
 // as a real wheel does: a control that ignores it passes it on to its
 // container.
 void turnWheel(QWidget &control, int eighths);
+
+// Families of one, two and three times the pinned line height in turn,
+// added to the process's fonts for as long as this lives.
+class MixedHeights {
+public:
+    explicit MixedHeights(int count);
+    ~MixedHeights();
+    int added() const { return int(m_ids.size()); }
+    const QStringList &families() const { return m_families; }
+
+private:
+    QTemporaryDir m_dir;
+    QList<int> m_ids;
+    QStringList m_families;
+};

@@ -106,11 +106,16 @@ ListBox::ListBox(const QString &name, QWidget *parent)
     setFont(fontFittingRow(font()));
 
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        m_selectionMoved = true;
         if (!m_settingIndex)
             emit Click();
     });
     // Per-item scrolling makes the scroll bar's value the first visible row.
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ListBox::Scroll);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!m_scrollingForProgram)
+            m_userScrolled = true;
+        emit Scroll();
+    });
 }
 
 void ListBox::AddItem(const QString &item)
@@ -172,20 +177,28 @@ void ListBox::setTopIndex(int row)
 {
     if (row < 0 || row >= std::max(1, count()))
         refuse(QStringLiteral("%1.TopIndex = %2: no such row").arg(objectName()).arg(row));
+    scrollTo(row);
+}
+
+void ListBox::scrollTo(int top)
+{
+    // The scroll bar's range follows the rows only once Qt has laid them out.
     executeDelayedItemsLayout();
-    verticalScrollBar()->setValue(row);
+    const bool nested = m_scrollingForProgram;
+    m_scrollingForProgram = true;
+    verticalScrollBar()->setValue(top);
+    m_scrollingForProgram = nested;
 }
 
 void ListBox::scrollRowIntoView(int row)
 {
-    // The scroll bar's range follows the rows only once Qt has laid them out.
     executeDelayedItemsLayout();
     const int rows = std::max(1, viewport()->height() / ListBoxRowHeight);
     const int top = TopIndex();
     if (row < top)
-        verticalScrollBar()->setValue(row);
+        scrollTo(row);
     else if (row >= top + rows)
-        verticalScrollBar()->setValue(row - rows + 1);
+        scrollTo(row - rows + 1);
 }
 
 int ListBox::visibleRows() const
@@ -193,21 +206,38 @@ int ListBox::visibleRows() const
     return std::max(0, (height() - 2 * frameWidth()) / ListBoxRowHeight);
 }
 
-void ListBox::showSelectedRow()
+bool ListBox::selectedRowShown() const
 {
     const int row = ListIndex();
+    return row >= 0 && row >= TopIndex() && row < TopIndex() + visibleRows();
+}
+
+void ListBox::keepSelectedRowInView(bool shownBefore)
+{
+    const bool wanted = m_selectionMoved || (shownBefore && !m_userScrolled);
+    m_userScrolled = false;
+    const int row = ListIndex();
     const int rows = visibleRows();
-    if (row < 0 || rows == 0 || row < TopIndex() + rows)
+    if (!wanted || row < 0 || rows == 0 || row < TopIndex() + rows) {
+        m_selectionMoved = false;
         return;
-    executeDelayedItemsLayout();
-    verticalScrollBar()->setValue(row - rows + 1);
+    }
+    // The scroll lays the specimens out again, which may shrink the list
+    // once more: the selection still counts as moved until it is shown.
+    scrollTo(row - rows + 1);
+    m_selectionMoved = false;
 }
 
 void ListBox::setHeight(int height)
 {
     if (height < 0)
         refuse(QStringLiteral("%1.Height = %2: invalid property value").arg(objectName()).arg(height));
+    // A taller list may have fewer rows left to scroll through: the first
+    // visible row that Qt moves up then is not the user's doing.
+    const bool nested = m_scrollingForProgram;
+    m_scrollingForProgram = true;
     resize(width(), height);
+    m_scrollingForProgram = nested;
 }
 
 void ListBox::scrollLikeWheel(const QWheelEvent &turn)

@@ -39,9 +39,15 @@ public:
 
     // The rows that its height shows whole.
     int visibleRows() const;
-    // When the selected row is below the last visible row, scrolls just
-    // enough to make it the last; otherwise changes nothing.
-    void showSelectedRow();
+    // Whether the selected row is among those rows.
+    bool selectedRowShown() const;
+    // For after its height changed: when the selected row is below the last
+    // visible row, scrolls just enough to make it the last, if the
+    // selection moved since the last call (keys, a click, ListIndex), or if
+    // it was shown before the height changed (`shownBefore`) and the user
+    // has not scrolled the list since the last call. Otherwise the list
+    // stays where the user scrolled it, as any list box does.
+    void keepSelectedRowInView(bool shownBefore);
 
     int Top() const { return y(); }
     int Height() const { return height(); }
@@ -63,9 +69,16 @@ protected:
 private:
     void raiseKeyboardContextMenu();
     void scrollRowIntoView(int row);
+    // Moves the first visible row on the program's behalf, not the user's.
+    void scrollTo(int top);
 
     bool m_sorted = false;
     bool m_settingIndex = false;
+    // Since keepSelectedRowInView last ran: the selection changed, and the
+    // user scrolled the list (with the wheel, its scroll bar or keys).
+    bool m_selectionMoved = false;
+    bool m_userScrolled = false;
+    bool m_scrollingForProgram = false;
 };
 
 } // namespace toolkit
