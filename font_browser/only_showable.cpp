@@ -1,6 +1,7 @@
 #include "font_browser/typorium.h"
 
 #include "fonts/coverage.h"
+#include "toolkit/menu_item.h"
 
 #include <QAction>
 #include <QMenu>
@@ -16,7 +17,7 @@
 
 void Typorium::addOnlyShowableItem(QMenu &menu)
 {
-    menu.addAction(OnlyShowable);
+    toolkit::addSettingItem(menu, *OnlyShowable);
 }
 
 void Typorium::OnlyShowable_Click()
