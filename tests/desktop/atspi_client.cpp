@@ -7,6 +7,10 @@
 //                                  the application of that name
 //   atspi_client window APP TITLE  waits until the application has a window
 //                                  of that name
+//   atspi_client listen SECONDS    for that long, writes a line for each
+//                                  object that takes the focus, as a screen
+//                                  reader hears it: its role, a tab, its
+//                                  name
 // What it looks for may take a moment to appear: it polls for up to ten
 // seconds. It says what it did on stdout and exits 0, or why not and exits 1.
 
@@ -20,6 +24,7 @@
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -194,6 +199,60 @@ bool patiently(const std::function<bool()> &attempt)
     return true;
 }
 
+// Writes what takes the focus, as the accessibility bus reports it.
+class FocusListener : public QObject {
+    Q_OBJECT
+public:
+    explicit FocusListener(const QDBusConnection &bus)
+        : m_bus(bus)
+        , m_tree(bus)
+    {
+    }
+
+public slots:
+    void stateChanged(const QDBusMessage &event)
+    {
+        // (state, gained, 0, data, properties): "focused" and 1 when the
+        // object takes the focus.
+        const QVariantList arguments = event.arguments();
+        if (arguments.size() < 2 || arguments.at(0).toString() != QLatin1String("focused") ||
+            arguments.at(1).toInt() != 1)
+            return;
+        const Ref source{event.service(), QDBusObjectPath(event.path())};
+        std::printf("%s\t%s\n", qPrintable(m_tree.role(source)), qPrintable(m_tree.name(source)));
+        std::fflush(stdout);
+    }
+
+private:
+    QDBusConnection m_bus;
+    Tree m_tree;
+};
+
+int listen(const QDBusConnection &bus, int seconds)
+{
+    // Programs send only the events that some client has asked the
+    // registry for.
+    const QDBusMessage registered =
+        call(bus, QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+             QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"),
+             {QStringLiteral("object:state-changed:focused")});
+    if (registered.type() == QDBusMessage::ErrorMessage) {
+        std::printf("cannot listen for focus events: %s\n", qPrintable(registered.errorMessage()));
+        return 1;
+    }
+    FocusListener listener(bus);
+    QDBusConnection connection(bus);
+    if (!connection.connect(QString(), QString(), QStringLiteral("org.a11y.atspi.Event.Object"),
+                            QStringLiteral("StateChanged"), &listener, SLOT(stateChanged(QDBusMessage)))) {
+        std::printf("cannot listen for focus events\n");
+        return 1;
+    }
+    std::printf("listening\n");
+    std::fflush(stdout);
+    QTimer::singleShot(seconds * 1000, QCoreApplication::instance(), &QCoreApplication::quit);
+    return QCoreApplication::exec();
+}
+
 int enable()
 {
     const QDBusMessage reply =
@@ -220,13 +279,17 @@ int main(int argc, char **argv)
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     if (arguments == QStringList{QStringLiteral("enable")})
         return enable();
-    if (arguments.size() != 3 || (arguments[0] != QLatin1String("press") && arguments[0] != QLatin1String("window"))) {
-        std::fprintf(stderr, "usage: atspi_client enable | press APP BUTTON | window APP TITLE\n");
+    const bool listening = arguments.size() == 2 && arguments[0] == QLatin1String("listen");
+    if (!listening && (arguments.size() != 3 ||
+                       (arguments[0] != QLatin1String("press") && arguments[0] != QLatin1String("window")))) {
+        std::fprintf(stderr, "usage: atspi_client enable | press APP BUTTON | window APP TITLE | listen SECONDS\n");
         return 2;
     }
     const auto bus = accessibilityBus();
     if (!bus)
         return 1;
+    if (listening)
+        return listen(*bus, arguments[1].toInt());
     const Tree tree(*bus);
     const QString &appName = arguments[1];
     const QString &wanted = arguments[2];
@@ -262,3 +325,5 @@ int main(int argc, char **argv)
     std::printf("pressed \"%s\" in %s\n", qPrintable(wanted), qPrintable(appName));
     return 0;
 }
+
+#include "atspi_client.moc"

@@ -1,0 +1,87 @@
+#!/bin/sh
+# What a screen reader hears of the context menus: under openbox on Xvfb,
+# with the accessibility bus on, each menu is opened three times from the
+# keyboard or the mouse and walked through with Down; every item must be
+# heard taking the focus at every opening.
+#   menu_accessibility.sh PROGRAM ATSPI_CLIENT
+set -eu
+. "$(dirname "$0")/session.sh"
+program=$1
+atspi=$2
+for tool in xdotool dbus-daemon; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed (packages xdotool, dbus-daemon)"
+done
+[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is not installed (package at-spi2-core)"
+
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
+mkdir -p "$HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY
+start_x 1280x800
+start_openbox
+
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+started="$! $started"
+within 10 test -s "$work/bus" || skip "the session bus did not start: $(tail -n 1 "$work/dbus.log")"
+DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
+"$atspi" enable >/dev/null || skip "accessibility could not be turned on"
+
+"$atspi" listen 120 >"$work/heard" 2>&1 &
+started="$! $started"
+within 10 grep -q '^listening' "$work/heard" || skip "nothing listens on the accessibility bus: $(cat "$work/heard")"
+
+start_program env QT_QPA_PLATFORM=xcb "$program"
+find_window() {
+    main=$(xdotool search --onlyvisible --name '^Typorium$' 2>/dev/null | head -n 1)
+    [ -n "$main" ]
+}
+within 10 find_window || fail "the main window was never mapped"
+"$atspi" window Typorium Typorium >/dev/null || fail "the program never joined the accessibility bus"
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
+
+# heard_since LINE NAME...: every NAME was heard taking the focus after the
+# first LINE lines of what the listener wrote.
+heard_since() {
+    from=$1
+    shift
+    for name in "$@"; do
+        tail -n "+$((from + 1))" "$work/heard" | cut -f 2 | grep -qxF "$name" || return 1
+    done
+}
+
+# open_and_walk HOW ITEMS NAME...: opens a menu (HOW is a shell command),
+# presses Down ITEMS times, closes it with Escape and checks that each NAME
+# was heard.
+open_and_walk() {
+    how=$1
+    items=$2
+    shift 2
+    for opening in 1 2 3; do
+        from=$(wc -l <"$work/heard")
+        eval "$how"
+        sleep 0.3
+        for _ in $(seq "$items"); do
+            xdotool key Down
+            sleep 0.1
+        done
+        within 5 heard_since "$from" "$@" ||
+            fail "opening $opening of the menu ($how): not every item was heard; heard: $(tail -n "+$((from + 1))" "$work/heard" | tr '\t\n' ':;')"
+        xdotool key Escape
+        sleep 0.3
+        echo "opening $opening ($how): heard $*"
+    done
+}
+
+# The list at (0, 48) in the client area, rows 13 pixels high inside a
+# 2-pixel frame: a click on its second row selects it and gives it the
+# focus; the Menu key then opens the menu for that row.
+xdotool mousemove --window "$main" 60 69 click 1
+sleep 0.3
+open_and_walk "xdotool key Menu" 3 "Copy Font Name" "Copy as CSS" "Only Fonts That Can Show This Text"
+# The first specimen, at the top of the frame right of the list.
+open_and_walk "xdotool mousemove --window $main 215 12 click 3" 3 "Copy Font Name" "Copy as CSS" "Select in List"
+
+kill -TERM "$program_pid"
+within 10 program_ended || fail "SIGTERM did not end the program"
