@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "font_browser/find_field.h"
 #include "font_browser/specimen_tips.h"
 
 #include <gtest/gtest.h>
@@ -133,4 +134,39 @@ TEST(FontListTips, ARowThatCutsItsNameOffShowsItWhole)
         EXPECT_EQ(tipAt(*list.viewport(), shownAt.center(), !c.tip.isEmpty()), c.tip.toStdString())
             << c.name.toStdString();
     }
+}
+
+// Escape puts a shown tooltip away, in either window, and does nothing else
+// then: the find field and the About window, which Escape closes otherwise,
+// stay open until the next Escape.
+TEST(SpecimenTips, EscapePutsATooltipAwayAndDoesNothingElse)
+{
+    MainWindow window;
+    window.list().setFocus();
+    ASSERT_FALSE(tipAt(*window.specimen(0), QPoint(2, 2)).empty());
+    pressKey(window.list(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+
+    FindField *find = window.form().findChild<FindField *>(QStringLiteral("FontFind"));
+    ASSERT_NE(find, nullptr);
+    pressKey(window.list(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(find->isVisible());
+    ASSERT_FALSE(tipAt(*window.specimen(0), QPoint(2, 2)).empty());
+    pressKey(*find, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    EXPECT_TRUE(find->isVisible()) << "Escape put the tooltip away and closed the find field too";
+    pressKey(*find, Qt::Key_Escape);
+    EXPECT_FALSE(find->isVisible());
+
+    QTest::mouseClick(&window.button("AboutButton"), Qt::LeftButton);
+    AboutForm *about = window.form().aboutForm();
+    ASSERT_NE(about, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
+    QToolTip::showText(about->mapToGlobal(QPoint(10, 10)), QStringLiteral("A tip"), about);
+    ASSERT_TRUE(QToolTip::isVisible());
+    pressKey(*about, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    EXPECT_TRUE(about->isVisible()) << "Escape put the tooltip away and closed the About window too";
+    pressKey(*about, Qt::Key_Escape);
+    EXPECT_FALSE(about->isVisible());
 }

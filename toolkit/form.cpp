@@ -2,6 +2,7 @@
 
 #include "toolkit/failure.h"
 #include "toolkit/screen.h"
+#include "toolkit/tool_tip.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@ Form::Form(const QString &name, QWidget *parent, Qt::WindowFlags flags)
     , m_dc(*this, m_surface, QPalette::Window)
 {
     setObjectName(name);
+    closeToolTipsOnEscape();
 }
 
 void Form::Load()
