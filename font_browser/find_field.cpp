@@ -8,7 +8,9 @@
 #include <QCompleter>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 
 namespace {
 
@@ -21,11 +23,22 @@ FindField::FindField(const QString &name, QListWidget *list, QWidget *parent)
     : QLineEdit(parent)
     , m_list(list)
     , m_matches(new QCompleter(this))
+    , m_noMatch(new QLabel(QStringLiteral("No font matches"), parent))
 {
     setObjectName(name);
     setPlaceholderText(QStringLiteral("Find a font"));
     setAccessibleName(QStringLiteral("Find a font by any part of its name"));
     hide();
+
+    // Where the popup of matches would be, in the colours of a tooltip.
+    m_noMatch->setObjectName(name + QStringLiteral("NoMatch"));
+    m_noMatch->setAutoFillBackground(true);
+    m_noMatch->setBackgroundRole(QPalette::ToolTipBase);
+    m_noMatch->setForegroundRole(QPalette::ToolTipText);
+    m_noMatch->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_noMatch->setMargin(2);
+    m_noMatch->hide();
+    connect(this, &QLineEdit::textChanged, this, [this] { showWhetherAnythingMatches(); });
 
     m_matches->setCompletionMode(QCompleter::PopupCompletion);
     m_matches->setFilterMode(Qt::MatchContains);
@@ -51,12 +64,67 @@ void FindField::open()
         setClearButtonEnabled(true);
         m_matches->setModel(m_list->model());
     }
-    // Over the top rows of the list, as wide as it is.
-    setGeometry(m_list->x(), m_list->y(), m_list->width(), sizeHint().height());
+    if (!isVisible()) {
+        // The layout moves the list's rows and changes its height while the
+        // field is open.
+        m_list->installEventFilter(this);
+        connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &FindField::place, Qt::UniqueConnection);
+        connect(m_list, &QListWidget::itemSelectionChanged, this, &FindField::place, Qt::UniqueConnection);
+    }
+    place();
     show();
     raise();
     selectAll();
     setFocus(Qt::ShortcutFocusReason);
+    showWhetherAnythingMatches();
+}
+
+void FindField::place()
+{
+    const int height = sizeHint().height();
+    const QRect list = m_list->geometry();
+    QRect selected;
+    if (const QList<QListWidgetItem *> items = m_list->selectedItems(); !items.isEmpty()) {
+        const QRect row = m_list->visualItemRect(items.first());
+        selected = QRect(m_list->viewport()->mapTo(parentWidget(), row.topLeft()), row.size())
+                       .intersected(
+                           QRect(m_list->viewport()->mapTo(parentWidget(), QPoint(0, 0)), m_list->viewport()->size()));
+    }
+    // Over the top rows of the list, as wide as it is; over its bottom rows
+    // when the selected row is at the top; just above it when the list is
+    // too short for either.
+    QRect where(list.x(), list.y(), list.width(), height);
+    if (where.intersects(selected)) {
+        where.moveBottom(list.bottom());
+        if (where.intersects(selected) || where.top() < list.top())
+            where.moveBottom(list.top() - 1);
+    }
+    setGeometry(where);
+    if (m_noMatch->isVisible())
+        showWhetherAnythingMatches();
+}
+
+void FindField::showWhetherAnythingMatches()
+{
+    // As the popup matches, without touching its state: the text changes
+    // as the user moves through the popup's rows too.
+    const QAbstractItemModel *rows = m_list->model();
+    const bool none = isVisible() && !text().isEmpty() &&
+                      rows->match(rows->index(0, 0), Qt::DisplayRole, text(), 1, Qt::MatchContains).isEmpty();
+    if (none) {
+        m_noMatch->adjustSize();
+        m_noMatch->move(x(), y() + height());
+        m_noMatch->raise();
+    }
+    m_noMatch->setVisible(none);
+    setAccessibleDescription(none ? m_noMatch->text() : QString());
+}
+
+bool FindField::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        place();
+    return QLineEdit::eventFilter(watched, event);
 }
 
 void FindField::keyPressEvent(QKeyEvent *event)
@@ -116,6 +184,10 @@ void FindField::pickMatch(const QModelIndex &match)
 void FindField::dismiss(QWidget *focus)
 {
     m_matches->popup()->hide();
+    m_noMatch->hide();
+    m_list->removeEventFilter(this);
+    disconnect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &FindField::place);
+    disconnect(m_list, &QListWidget::itemSelectionChanged, this, &FindField::place);
     // Focus moved first, so that hiding the field does not pass it on
     // along the tab order.
     if (focus && hasFocus())

@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -171,4 +172,96 @@ TEST_F(FindAFont, EscapeOrLeavingClosesItAndEnterWithoutAMatchBeeps)
         pressKey(window.form(), Qt::Key_Escape);
     }
     EXPECT_EQ(list.ListIndex(), -1);
+}
+
+namespace {
+
+// The selected row's place in the window, as far as the list shows it;
+// empty when nothing is selected or the row is out of view.
+QRect selectedRowInWindow(toolkit::ListBox &list)
+{
+    if (list.ListIndex() < 0)
+        return {};
+    const QRect row = list.visualItemRect(list.item(list.ListIndex()));
+    const QRect view(list.viewport()->mapTo(list.window(), QPoint(0, 0)), list.viewport()->size());
+    return QRect(list.viewport()->mapTo(list.window(), row.topLeft()), row.size()).intersected(view);
+}
+
+} // namespace
+
+// Wherever the selected row is, at whatever size, the field opens where it
+// does not cover it, and moves when the list moves the row under it; the
+// list keeps its rows and its place meanwhile.
+TEST_F(FindAFont, TheFieldNeverCoversTheSelectedRow)
+{
+    toolkit::ListBox &list = window.list();
+    // 500 points leave room for one row only.
+    for (const char *size : {"8", "24", "500"}) {
+        window.sizeBox().setText(QString::fromLatin1(size));
+        const int rows = std::max(1, (list.Height() - ListFrameAllowance) / ListRowHeight);
+        const struct {
+            const char *where;
+            int row;
+        } selections[] = {
+            {"nothing selected", -1},     {"the top row", 0},           {"the second row", 1},
+            {"the middle row", rows / 2}, {"the bottom row", rows - 1},
+        };
+        for (const auto &selection : selections) {
+            const std::string where = std::string(size) + " pt, " + selection.where;
+            list.setTopIndex(10);
+            if (selection.row >= 0)
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  list.visualItemRect(list.item(list.TopIndex() + selection.row)).center());
+            else
+                list.setListIndex(-1);
+            const int top = list.TopIndex();
+            const QRect listPlace = list.geometry();
+            find(list, QString());
+            EXPECT_FALSE(field().geometry().intersects(selectedRowInWindow(list))) << where;
+            EXPECT_GE(field().y(), 0) << where;
+            EXPECT_EQ(field().width(), list.width()) << where;
+            if (selection.row < 0) {
+                EXPECT_EQ(field().geometry().topLeft(), list.geometry().topLeft()) << where;
+            }
+            // The wheel brings the selected row up under the top of the
+            // list, and past it.
+            for (int notch = 0; notch * QApplication::wheelScrollLines() <= rows; ++notch) {
+                turnWheel(*list.viewport(), -120);
+                EXPECT_FALSE(field().geometry().intersects(selectedRowInWindow(list)))
+                    << where << ", " << notch + 1 << " notches down";
+            }
+            pressKey(window.form(), Qt::Key_Escape);
+            EXPECT_FALSE(field().isVisible()) << where;
+            list.setTopIndex(top);
+            EXPECT_EQ(list.geometry(), listPlace) << where;
+        }
+    }
+}
+
+// A text that no font's name holds says so, where the matches would show,
+// and to a screen reader; a text that matches, or none, does not.
+TEST_F(FindAFont, ATextThatMatchesNothingSaysSo)
+{
+    find(window.list(), QString());
+    QLabel &line = *field().noMatch();
+    const struct {
+        const char *typed;
+        bool matchesNothing;
+    } steps[] = {{"", false}, {"xyzz", true}, {"xyzzy", true}, {"gar", false}, {"GAR", false}, {"garx", true}};
+    for (const auto &step : steps) {
+        field().selectAll();
+        if (*step.typed)
+            typeText(field(), QString::fromLatin1(step.typed));
+        else
+            pressKey(field(), Qt::Key_Delete);
+        EXPECT_EQ(line.isVisible(), step.matchesNothing) << step.typed;
+        EXPECT_EQ(popup().isVisible(), !step.matchesNothing && *step.typed) << step.typed;
+        EXPECT_EQ(field().accessibleDescription().isEmpty(), !step.matchesNothing) << step.typed;
+        if (step.matchesNothing) {
+            EXPECT_EQ(line.text(), QStringLiteral("No font matches"));
+            EXPECT_EQ(line.geometry().top(), field().geometry().bottom() + 1) << step.typed;
+        }
+    }
+    pressKey(window.form(), Qt::Key_Escape);
+    EXPECT_FALSE(line.isVisible());
 }
