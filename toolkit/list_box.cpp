@@ -177,10 +177,10 @@ void ListBox::setTopIndex(int row)
 {
     if (row < 0 || row >= std::max(1, count()))
         refuse(QStringLiteral("%1.TopIndex = %2: no such row").arg(objectName()).arg(row));
-    scrollTo(row);
+    scrollForProgram(row);
 }
 
-void ListBox::scrollTo(int top)
+void ListBox::scrollForProgram(int top)
 {
     // The scroll bar's range follows the rows only once Qt has laid them out.
     executeDelayedItemsLayout();
@@ -196,9 +196,9 @@ void ListBox::scrollRowIntoView(int row)
     const int rows = std::max(1, viewport()->height() / ListBoxRowHeight);
     const int top = TopIndex();
     if (row < top)
-        scrollTo(row);
+        scrollForProgram(row);
     else if (row >= top + rows)
-        scrollTo(row - rows + 1);
+        scrollForProgram(row - rows + 1);
 }
 
 int ListBox::visibleRows() const
@@ -224,7 +224,7 @@ void ListBox::keepSelectedRowInView(bool shownBefore)
     }
     // The scroll lays the specimens out again, which may shrink the list
     // once more: the selection still counts as moved until it is shown.
-    scrollTo(row - rows + 1);
+    scrollForProgram(row - rows + 1);
     m_selectionMoved = false;
 }
 

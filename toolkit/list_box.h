@@ -70,7 +70,7 @@ private:
     void raiseKeyboardContextMenu();
     void scrollRowIntoView(int row);
     // Moves the first visible row on the program's behalf, not the user's.
-    void scrollTo(int top);
+    void scrollForProgram(int top);
 
     bool m_sorted = false;
     bool m_settingIndex = false;
