@@ -100,6 +100,8 @@ QMenu *Typorium::specimenMenu(int index)
     select->setObjectName(QStringLiteral("SelectInList"));
     connect(select, &QAction::triggered, this,
             [this, index] { toolkit::deliver("SelectInList.Triggered", [&] { Labels_Click(index); }); });
+    menu->addSeparator();
+    addStarItem(*menu, family, false);
     return menu;
 }
 
@@ -109,7 +111,12 @@ QMenu *Typorium::listMenu(int row)
     QMenu *menu = newMenu("ListMenu", this);
     addCopyItems(*menu, family, row >= 0, true);
     menu->addSeparator();
-    addOnlyShowableItem(*menu);
+    // What acts on a font is there when the menu is for one.
+    if (row >= 0) {
+        addStarItem(*menu, family, true);
+        menu->addSeparator();
+    }
+    addListFilterItems(*menu);
     return menu;
 }
 

@@ -135,6 +135,7 @@ Typorium::Typorium()
 
     addFontActions();
     addDesktopHabits();
+    addStars();
 
     QIcon icon;
     for (const QImage &image : iconImages.get())
@@ -183,7 +184,7 @@ void Typorium::FontText_Change()
     if (input_rules::trimSpaces(FontText->Text()).isEmpty())
         return;
     if (OnlyShowable->isChecked())
-        showOnlyShowable();
+        filterFontList();
     ArrangeSpecimens();
 }
 

@@ -18,6 +18,7 @@
 #include "about/about_form.h"
 
 class FindField;
+class StarredFonts;
 class QMenu;
 class QWheelEvent;
 class QAction;
@@ -59,11 +60,22 @@ private:
     void FontSizeUp_Click();
     void FontSizeDown_Click();
 
-    // "Only Fonts That Can Show This Text" (only_showable.cpp).
-    void addOnlyShowableItem(QMenu &menu);
+    // The list's filters, "Only Fonts That Can Show This Text" and "Only
+    // Starred Fonts" (list_filters.cpp).
+    void addListFilterItems(QMenu &menu);
     void OnlyShowable_Click();
-    void showOnlyShowable();
+    void OnlyStarred_Click();
+    void ListFilters_Click();
+    // Puts in the list the fonts that pass the filters that are on.
+    void filterFontList();
     void setFontListRows(const QList<int> &rows);
+
+    // Around the design, in stars.cpp: starring fonts.
+    void addStars();
+    void addStarItem(QMenu &menu, const QString &family, bool withKey);
+    void FontList_Star();
+    void starFont(const QString &family, bool starred);
+    void Stars_Changed();
 
     void setSizeText(toolkit::Int16 size);
     // Has the specimens `first` to `first + count - 1` drawn ahead, as the
@@ -116,11 +128,16 @@ private:
 
     QPointer<AboutForm> m_about;
 
-    // The list's context-menu item, checked while the list holds only the
-    // fonts that can show the sample text.
+    // The list's context-menu items, checked while the list holds only the
+    // fonts that can show the sample text, or only the starred fonts.
     QAction *OnlyShowable = nullptr;
-    // While it is checked: the rows the list held when it was checked, and
-    // which of them it holds now, in order.
+    QAction *OnlyStarred = nullptr;
+    // While either is checked: the rows the list held when the first was
+    // checked, and which of them it holds now, in order.
+    bool ListFiltered = false;
     QStringList AllFonts;
     QList<int> ShownFonts;
+
+    // The user's starred fonts.
+    StarredFonts *Stars = nullptr;
 };

@@ -14,6 +14,9 @@ void usePinnedFonts()
     useOffscreenPlatform();
     if (qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"))
         qputenv("FONTCONFIG_FILE", pinnedFontconfigFile());
+    // Nor the user's stars.
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
+        qputenv("XDG_CONFIG_HOME", TYPORIUM_TEST_CONFIG_DIR);
 }
 
 const char *pinnedFontDir()

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QHelpEvent>
+#include <QPointer>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -159,7 +160,8 @@ TEST(SpecimenTips, EscapePutsATooltipAwayAndDoesNothingElse)
     EXPECT_FALSE(find->isVisible());
 
     QTest::mouseClick(&window.button("AboutButton"), Qt::LeftButton);
-    AboutForm *about = window.form().aboutForm();
+    // It goes away once closed.
+    const QPointer<AboutForm> about = window.form().aboutForm();
     ASSERT_NE(about, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about));
     QToolTip::showText(about->mapToGlobal(QPoint(10, 10)), QStringLiteral("A tip"), about);
@@ -168,5 +170,5 @@ TEST(SpecimenTips, EscapePutsATooltipAwayAndDoesNothingElse)
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
     EXPECT_TRUE(about->isVisible()) << "Escape put the tooltip away and closed the About window too";
     pressKey(*about, Qt::Key_Escape);
-    EXPECT_FALSE(about->isVisible());
+    EXPECT_TRUE(!about || !about->isVisible());
 }

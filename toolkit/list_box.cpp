@@ -9,22 +9,53 @@
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <QToolTip>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace toolkit {
 
 namespace {
 
+// A row that asks its list whether it is marked.
+class Row : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+
+    QVariant data(int role) const override
+    {
+        if (role == Qt::DecorationRole || role == Qt::AccessibleDescriptionRole) {
+            const auto *list = static_cast<const ListBox *>(listWidget());
+            if (!list || !list->isMarked(list->row(this)))
+                return {};
+            return role == Qt::DecorationRole ? QVariant(list->mark()) : QVariant(list->markDescription());
+        }
+        return QListWidgetItem::data(role);
+    }
+};
+
 class FixedRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+protected:
+    // A mark goes after the text, so that the names stay in line.
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->decorationPosition = QStyleOptionViewItem::Right;
+        option->decorationAlignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+
+public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         return {QStyledItemDelegate::sizeHint(option, index).width(), ListBoxRowHeight};
@@ -135,7 +166,83 @@ void ListBox::AddItem(const QString &item)
         }
         row = low;
     }
-    insertItem(row, item);
+    insertItem(row, new Row(item));
+}
+
+void ListBox::replaceItems(const QStringList &items)
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    for (const QString &item : items)
+        addItem(new Row(item));
+}
+
+void ListBox::setMarks(std::function<bool(const QString &)> isMarked, const QString &description)
+{
+    m_isMarked = std::move(isMarked);
+    m_markDescription = description;
+    // Marks fit inside a row.
+    setIconSize(QSize(ListBoxRowHeight - 2, ListBoxRowHeight - 2));
+    marksChanged();
+}
+
+void ListBox::marksChanged()
+{
+    viewport()->update();
+}
+
+namespace {
+
+// A five-pointed star filling a square of `side` pixels, in `colour`.
+QPixmap star(int side, qreal ratio, const QColor &colour)
+{
+    QPixmap picture(QSize(side, side) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainterPath outline;
+    const QPointF centre(side / 2.0, side / 2.0 + side * 0.05);
+    for (int point = 0; point < 10; ++point) {
+        const qreal radius = (point % 2 ? 0.2 : 0.5) * side;
+        const qreal angle = -M_PI / 2 + point * M_PI / 5;
+        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
+        if (point == 0)
+            outline.moveTo(at);
+        else
+            outline.lineTo(at);
+    }
+    outline.closeSubpath();
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(outline, colour);
+    return picture;
+}
+
+} // namespace
+
+QIcon ListBox::mark() const
+{
+    if (m_mark.isNull()) {
+        const int side = iconSize().height();
+        for (const qreal ratio : {1.0, 2.0, devicePixelRatioF()}) {
+            m_mark.addPixmap(star(side, ratio, palette().color(QPalette::Text)), QIcon::Normal);
+            m_mark.addPixmap(star(side, ratio, palette().color(QPalette::HighlightedText)), QIcon::Selected);
+        }
+    }
+    return m_mark;
+}
+
+void ListBox::changeEvent(QEvent *event)
+{
+    QListWidget::changeEvent(event);
+    // Drawn again in the colours of the new scheme.
+    if (event->type() == QEvent::PaletteChange)
+        m_mark = QIcon();
+}
+
+bool ListBox::isMarked(int row) const
+{
+    const QListWidgetItem *found = item(row);
+    return m_isMarked && found && m_isMarked(found->text());
 }
 
 QString ListBox::List(int row) const

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QIcon>
 #include <QListWidget>
+
+#include <functional>
 
 namespace toolkit {
 
@@ -15,6 +18,9 @@ inline constexpr int ListBoxFrameWidth = 2;
 // where the desktop asks for a context menu: for the row under the pointer
 // (-1 for none) from the mouse, for the current row from the keyboard (the
 // Menu key, Shift+F10), with the place in screen coordinates.
+// A row may carry a mark (a small star after its text, in the scheme's
+// text colours, and a word for assistive technology), which a predicate on
+// its text decides.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -22,6 +28,9 @@ public:
 
     // Inserts in case-insensitive alphabetical order when Sorted.
     void AddItem(const QString &item);
+    // Takes these rows in place of all it holds, in this order, raising
+    // neither Click nor Scroll.
+    void replaceItems(const QStringList &items);
     QString List(int row) const;
     int ListCount() const { return count(); }
 
@@ -57,6 +66,16 @@ public:
     // Scrolls as the same turn of the wheel over the list does.
     void scrollLikeWheel(const QWheelEvent &turn);
 
+    // Which rows are marked: those whose text `isMarked` takes, described
+    // as `description`. The rows are asked again whenever they are shown;
+    // marksChanged() shows a change.
+    void setMarks(std::function<bool(const QString &)> isMarked, const QString &description);
+    void marksChanged();
+    bool isMarked(int row) const;
+    // The mark as the list draws it now.
+    QIcon mark() const;
+    const QString &markDescription() const { return m_markDescription; }
+
 signals:
     void Click();
     void Scroll();
@@ -65,6 +84,7 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void raiseKeyboardContextMenu();
@@ -74,6 +94,10 @@ private:
 
     bool m_sorted = false;
     bool m_settingIndex = false;
+    std::function<bool(const QString &)> m_isMarked;
+    QString m_markDescription;
+    // Drawn when first needed for the palette of the moment.
+    mutable QIcon m_mark;
     // Since keepSelectedRowInView last ran: the selection changed, and the
     // user scrolled the list (with the wheel, its scroll bar or keys).
     bool m_selectionMoved = false;
