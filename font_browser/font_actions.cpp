@@ -95,11 +95,14 @@ QMenu *Typorium::specimenMenu(int index)
     const QString family = FontList->List(specimenRow(index));
     QMenu *menu = newMenu("SpecimenMenu", this);
     addCopyItems(*menu, family, true, false);
+    addCopySpecimenImageItem(*menu, index);
     menu->addSeparator();
     QAction *select = menu->addAction(QStringLiteral("&Select in List"));
     select->setObjectName(QStringLiteral("SelectInList"));
     connect(select, &QAction::triggered, this,
             [this, index] { toolkit::deliver("SelectInList.Triggered", [&] { Labels_Click(index); }); });
+    menu->addSeparator();
+    addSaveSpecimensItem(*menu);
     return menu;
 }
 
@@ -110,6 +113,8 @@ QMenu *Typorium::listMenu(int row)
     addCopyItems(*menu, family, row >= 0, true);
     menu->addSeparator();
     addOnlyShowableItem(*menu);
+    menu->addSeparator();
+    addSaveSpecimensItem(*menu);
     return menu;
 }
 

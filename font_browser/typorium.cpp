@@ -24,7 +24,7 @@ namespace {
 // controls keep the desktop's family at that size so that they fit.
 constexpr int DesignFontPixels = 10;
 
-const QString DefaultSampleText = QStringLiteral("Font Text");
+const QString DefaultSampleText = input_rules::defaultSampleText();
 
 toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
 {
@@ -135,6 +135,7 @@ Typorium::Typorium()
 
     addFontActions();
     addDesktopHabits();
+    addSheetActions();
 
     QIcon icon;
     for (const QImage &image : iconImages.get())
