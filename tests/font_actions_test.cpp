@@ -78,7 +78,8 @@ TEST_F(FontActions, ASpecimensMenuCopiesTheNameOrTheCssOrSelectsTheFont)
     QMenu *menu = rightClick(*window.specimen(k));
     ASSERT_NE(menu, nullptr);
     // A specimen never has the keyboard's focus: no keys to name.
-    EXPECT_EQ(menuItems(*menu), (QStringList{"&Copy Font Name", "Copy &as CSS", "&Select in List"}));
+    EXPECT_EQ(menuItems(*menu), (QStringList{"&Copy Font Name", "Copy &as CSS", "Copy Specimen as &Image",
+                                             "&Select in List", "Sa&ve Specimens As\u2026\tCtrl+S"}));
     pressKey(window.form(), Qt::Key_C);
     EXPECT_EQ(clipboardText(), Quoted);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -105,8 +106,9 @@ TEST_F(FontActions, AListMenuIsForTheRowUnderThePointer)
         list.setTopIndex(row - 1);
         QMenu *menu = rightClick(*list.viewport(), rowCentre(row));
         ASSERT_NE(menu, nullptr) << name.toStdString();
-        EXPECT_EQ(menuItems(*menu), (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C",
-                                                 "&Only Fonts That Can Show This Text"}));
+        EXPECT_EQ(menuItems(*menu),
+                  (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C",
+                               "&Only Fonts That Can Show This Text", "Sa&ve Specimens As\u2026\tCtrl+S"}));
         pressKey(window.form(), Qt::Key_C);
         EXPECT_EQ(clipboardText(), name);
     }
