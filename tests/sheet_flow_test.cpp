@@ -112,6 +112,14 @@ TEST(SheetFlow, EveryBlockOfAnyMixIsPlacedWhole)
     }
 }
 
+// glibc's newlocale keeps the search path that LOCPATH gives it (and only
+// then): the locale made for the next test is found through LOCPATH, so
+// the sanitizer build's leak checker is told of it here, where it is set.
+extern "C" const char *__lsan_default_suppressions()
+{
+    return "leak:argz_add_sep\n";
+}
+
 // The paper of the locale's LC_PAPER: glibc's C locale has A4, the United
 // States' has Letter; a locale that cannot be loaded leaves A4.
 TEST(PaperSize, IsTheLocalesPaper)
