@@ -19,6 +19,7 @@
 
 namespace {
 
+const QString SaveItemText = QStringLiteral("Sa&ve Specimens As\u2026");
 const QString PdfFilter = QStringLiteral("PDF document (*.pdf)");
 const QString PngFilter = QStringLiteral("PNG picture (*.png)");
 const QString SuggestedName = QStringLiteral("Specimens.pdf");
@@ -39,22 +40,29 @@ public:
     BusyPointer &operator=(const BusyPointer &) = delete;
 };
 
+QList<QKeySequence> saveKeys()
+{
+    return toolkit::standardKeys(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+}
+
 } // namespace
 
 void Typorium::addSheetActions()
 {
-    SaveSpecimens = new QAction(QStringLiteral("Sa&ve Specimens As\u2026"), this);
-    SaveSpecimens->setObjectName(QStringLiteral("SaveSpecimens"));
-    SaveSpecimens->setShortcuts(toolkit::standardKeys(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}));
-    SaveSpecimens->setShortcutContext(Qt::WindowShortcut);
-    addAction(SaveSpecimens);
-    toolkit::on(SaveSpecimens, &QAction::triggered, this, "SaveSpecimens.Triggered",
-                &Typorium::SaveSpecimens_Triggered);
+    toolkit::on(toolkit::addKeyAction(this, QStringLiteral("SaveSpecimensAction"), saveKeys()), &QAction::triggered,
+                this, "SaveSpecimensAction.Triggered", &Typorium::SaveSpecimens_Triggered);
 }
 
 void Typorium::addSaveSpecimensItem(QMenu &menu)
 {
-    menu.addAction(SaveSpecimens);
+    // An item of this menu's own, naming the window's key: a screen reader
+    // knows an item by its action as the first menu that showed it had it,
+    // so an action shared by menus that come and go is heard only once.
+    QAction *save = menu.addAction(SaveItemText);
+    save->setObjectName(QStringLiteral("SaveSpecimens"));
+    save->setShortcuts(saveKeys());
+    connect(save, &QAction::triggered, this,
+            [this] { toolkit::deliver("SaveSpecimens.Triggered", [&] { SaveSpecimens_Triggered(); }); });
 }
 
 void Typorium::addCopySpecimenImageItem(QMenu &menu, int index)

@@ -139,8 +139,4 @@ private:
     // which of them it holds now, in order.
     QStringList AllFonts;
     QList<int> ShownFonts;
-
-    // "Save Specimens As...", in both context menus and on the window's
-    // Save key.
-    QAction *SaveSpecimens = nullptr;
 };
