@@ -52,7 +52,8 @@ Options readCommandLine(int argc, char **argv)
                                        QStringLiteral("text"));
     const QCommandLineOption sheetSize(
         QStringLiteral("size"),
-        QStringLiteral("The sheet's size in points, read as the size box reads it (default: 24)."),
+        QStringLiteral("The sheet's size in points, read as the size box reads a typed one: 2.5 is 2, 0 "
+                       "is 1; at most 1000 (default: 24)."),
         QStringLiteral("points"));
     const QCommandLineOption sheetFamily(
         QStringLiteral("family"), QStringLiteral("A family to put on the sheet; give it again for each one more."),
