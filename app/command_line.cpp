@@ -6,7 +6,20 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace app {
+
+namespace {
+
+[[noreturn]] void refuseOptions(const QString &why)
+{
+    std::fprintf(stderr, "typorium: %s\n", qUtf8Printable(why));
+    std::exit(2);
+}
+
+} // namespace
 
 Options readCommandLine(int argc, char **argv)
 {
@@ -14,7 +27,12 @@ Options readCommandLine(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QLatin1String(config::Version));
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Shows every installed font family with your own sample text at the size you pick."));
+        QStringLiteral("Shows every installed font family with your own sample text at the size you pick.\n\n"
+                       "With --export-sheet it writes a specimen sheet instead, and needs no display: each family's\n"
+                       "sample under its name, for every listed family in the list's order or for each --family in\n"
+                       "the order given. A family that is not installed is named on stderr and left out.\n"
+                       "Exit status: 0 written; 1 not written (no family left, or the file cannot be written: a file\n"
+                       "already there is left as it was); 2 a refused option (the size, the file's suffix)."));
     // Qt's options are spelled with one dash and a word: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
@@ -25,13 +43,30 @@ Options readCommandLine(int argc, char **argv)
     const QCommandLineOption exitAfterFirstPaint(
         QStringLiteral("exit-after-first-paint"),
         QStringLiteral("Write \"painted\" once the window has been painted in full, and quit (for timing)."));
-    parser.addOptions({platform, exitAfterFirstPaint});
+    const QCommandLineOption exportSheet(
+        QStringLiteral("export-sheet"),
+        QStringLiteral("Write a specimen sheet to <file>, a PDF or a PNG picture by its suffix, and open no window."),
+        QStringLiteral("file"));
+    const QCommandLineOption sheetText(QStringLiteral("text"),
+                                       QStringLiteral("The sheet's sample text (default: Font Text)."),
+                                       QStringLiteral("text"));
+    const QCommandLineOption sheetSize(
+        QStringLiteral("size"),
+        QStringLiteral("The sheet's size in points, read as the size box reads a typed one: 2.5 is 2, 0 "
+                       "is 1; at most 1000 (default: 24)."),
+        QStringLiteral("points"));
+    const QCommandLineOption sheetFamily(
+        QStringLiteral("family"), QStringLiteral("A family to put on the sheet; give it again for each one more."),
+        QStringLiteral("name"));
+    parser.addOptions({platform, exitAfterFirstPaint, exportSheet, sheetText, sheetSize, sheetFamily});
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    // Options unknown here are Qt's, or the platform's, to read.
-    parser.parse(arguments);
+    // Options unknown here are Qt's, or the platform's, to read; any other
+    // error (an option without its value) is the user's.
+    if (!parser.parse(arguments) && parser.unknownOptionNames().isEmpty())
+        refuseOptions(parser.errorText());
     if (parser.isSet(help) || parser.isSet(version)) {
         // Answering needs an application object, though no display.
         int coreArgc = 1;
@@ -41,10 +76,20 @@ Options readCommandLine(int argc, char **argv)
         parser.showVersion();
     }
 
+    const bool sheetOptionSet = parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFamily);
+    if (sheetOptionSet && !parser.isSet(exportSheet))
+        refuseOptions(QStringLiteral("--text, --size and --family go with --export-sheet"));
+
     Options options;
     options.platformNamed = parser.isSet(platform) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
     options.exitAfterFirstPaint =
         parser.isSet(exitAfterFirstPaint) || !qEnvironmentVariableIsEmpty("TYPORIUM_EXIT_AFTER_FIRST_PAINT");
+    if (parser.isSet(exportSheet)) {
+        options.sheet =
+            SheetOptions{parser.value(exportSheet), parser.value(sheetText), std::nullopt, parser.values(sheetFamily)};
+        if (parser.isSet(sheetSize))
+            options.sheet->size = parser.value(sheetSize);
+    }
     return options;
 }
 

@@ -1,6 +1,23 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
 namespace app {
+
+// --export-sheet FILE and what goes with it: a specimen sheet to write
+// instead of opening the window. The values are as given; export_sheet.h
+// judges them.
+struct SheetOptions {
+    QString path;
+    QString text;
+    // The size box's text; none for its first size.
+    std::optional<QString> size;
+    // In the order given; none for every listed family.
+    QStringList families;
+};
 
 // What the program is asked for on its command line and in its
 // environment. Qt's own options (-platform, -geometry, -style, ...) stay in
@@ -13,10 +30,13 @@ struct Options {
     // "painted" on stdout once the window has been painted in full for the
     // first time, and quit. The launch benchmark times that.
     bool exitAfterFirstPaint = false;
+    std::optional<SheetOptions> sheet;
 };
 
 // Reads the options. --help and --version are answered on stdout at once
-// and end the program, without a display.
+// and end the program, without a display. An option without its value, or
+// a sheet's option without --export-sheet, ends it too: one line on stderr,
+// status 2.
 Options readCommandLine(int argc, char **argv);
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/display.h"
+#include "app/export_sheet.h"
 #include "app/first_paint.h"
 #include "app/termination.h"
 #include "font_browser/typorium.h"
@@ -7,6 +8,8 @@
 int main(int argc, char *argv[])
 {
     const app::Options options = app::readCommandLine(argc, argv);
+    if (options.sheet)
+        return app::exportSheet(*options.sheet, argv[0]);
     const auto application = app::openDisplay(argc, argv, options.platformNamed);
     if (!application)
         return 1;

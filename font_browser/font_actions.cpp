@@ -95,6 +95,7 @@ QMenu *Typorium::specimenMenu(int index)
     const QString family = FontList->List(specimenRow(index));
     QMenu *menu = newMenu("SpecimenMenu", this);
     addCopyItems(*menu, family, true, false);
+    addCopySpecimenImageItem(*menu, index);
     menu->addSeparator();
     QAction *select = menu->addAction(QStringLiteral("&Select in List"));
     select->setObjectName(QStringLiteral("SelectInList"));
@@ -102,6 +103,8 @@ QMenu *Typorium::specimenMenu(int index)
             [this, index] { toolkit::deliver("SelectInList.Triggered", [&] { Labels_Click(index); }); });
     menu->addSeparator();
     addStarItem(*menu, family, false);
+    menu->addSeparator();
+    addSaveSpecimensItem(*menu);
     return menu;
 }
 
@@ -117,6 +120,8 @@ QMenu *Typorium::listMenu(int row)
         menu->addSeparator();
     }
     addListFilterItems(*menu);
+    menu->addSeparator();
+    addSaveSpecimensItem(*menu);
     return menu;
 }
 

@@ -9,6 +9,11 @@
 
 namespace input_rules {
 
+QString defaultSampleText()
+{
+    return QStringLiteral("Font Text");
+}
+
 QString trimSpaces(const QString &text)
 {
     qsizetype first = 0;

@@ -11,6 +11,10 @@
 // any widget so that a table of cases can pin them down.
 namespace input_rules {
 
+// What the sample-text box holds at first, and is given back when it is
+// left blank.
+QString defaultSampleText();
+
 // Removes leading and trailing spaces (U+0020) only; tabs and other white
 // space stay.
 QString trimSpaces(const QString &text);

@@ -24,7 +24,7 @@ namespace {
 // controls keep the desktop's family at that size so that they fit.
 constexpr int DesignFontPixels = 10;
 
-const QString DefaultSampleText = QStringLiteral("Font Text");
+const QString DefaultSampleText = input_rules::defaultSampleText();
 
 toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
 {
@@ -136,6 +136,7 @@ Typorium::Typorium()
     addFontActions();
     addDesktopHabits();
     addStars();
+    addSheetActions();
 
     QIcon icon;
     for (const QImage &image : iconImages.get())

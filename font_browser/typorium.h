@@ -17,6 +17,10 @@
 
 #include "about/about_form.h"
 
+namespace sheets {
+struct Sheet;
+}
+
 class FindField;
 class StarredFonts;
 class QMenu;
@@ -95,6 +99,18 @@ private:
     // each deletes itself when it closes.
     QMenu *listMenu(int row);
     QMenu *specimenMenu(int index);
+
+    // Around the design, in sheet_actions.cpp: the specimens shown saved as
+    // a sheet, and one specimen copied as a picture.
+    void addSheetActions();
+    void addSaveSpecimensItem(QMenu &menu);
+    void addCopySpecimenImageItem(QMenu &menu, int index);
+    // The families of the specimens shown, in their order, with their text
+    // and size.
+    sheets::Sheet shownSheet() const;
+    void SaveSpecimens_Triggered();
+    void SaveSpecimensDialog_FileSelected(const sheets::Sheet &sheet, const QString &path);
+    void CopySpecimenImage_Triggered(int index);
 
     // Around the design, in desktop_habits.cpp: the desktop's keys, the
     // wheel, the size box as a spin box, and finding a font by name.

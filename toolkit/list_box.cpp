@@ -149,17 +149,22 @@ ListBox::ListBox(const QString &name, QWidget *parent)
     });
 }
 
+bool sortsBefore(const QString &a, const QString &b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
 void ListBox::AddItem(const QString &item)
 {
     int row = count();
     // Items mostly come in order already: then the place is the end.
-    if (m_sorted && row > 0 && QString::compare(this->item(row - 1)->text(), item, Qt::CaseInsensitive) > 0) {
+    if (m_sorted && row > 0 && sortsBefore(item, this->item(row - 1)->text())) {
         // Binary search over the rows already in order.
         int low = 0;
         int high = count();
         while (low < high) {
             const int mid = (low + high) / 2;
-            if (QString::compare(this->item(mid)->text(), item, Qt::CaseInsensitive) <= 0)
+            if (!sortsBefore(item, this->item(mid)->text()))
                 low = mid + 1;
             else
                 high = mid;

@@ -12,6 +12,10 @@ inline constexpr int ListBoxRowHeight = 13;
 // Frame width on each side, pixels: Height = n * 13 + 4 shows n whole rows.
 inline constexpr int ListBoxFrameWidth = 2;
 
+// Whether a Sorted list box puts `a` before `b`: case-insensitively, by
+// UTF-16 code unit. Rows that compare equal keep the order they came in.
+bool sortsBefore(const QString &a, const QString &b);
+
 // A list box of text rows, placed in its window's pixels. Click is raised
 // whenever the selected row changes or ListIndex is set; Scroll whenever
 // the first visible row changes, whatever moved it. ContextMenu is raised

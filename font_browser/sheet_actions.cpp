@@ -1,0 +1,141 @@
+#include "font_browser/typorium.h"
+
+#include "sheets/specimen_sheet.h"
+#include "toolkit/events.h"
+#include "toolkit/keys.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QStandardPaths>
+
+// Around the design: the specimens shown saved as a sheet (a PDF or a PNG
+// file), and one specimen copied as a picture.
+
+namespace {
+
+const QString SaveItemText = QStringLiteral("Sa&ve Specimens As\u2026");
+const QString PdfFilter = QStringLiteral("PDF document (*.pdf)");
+const QString PngFilter = QStringLiteral("PNG picture (*.png)");
+const QString SuggestedName = QStringLiteral("Specimens.pdf");
+
+// Where the dialog starts: the user's documents, or home without them.
+QString startFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+// Writing a sheet of many fonts takes a moment; the pointer says so.
+class BusyPointer {
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
+
+QList<QKeySequence> saveKeys()
+{
+    return toolkit::standardKeys(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+}
+
+} // namespace
+
+void Typorium::addSheetActions()
+{
+    toolkit::on(toolkit::addKeyAction(this, QStringLiteral("SaveSpecimensAction"), saveKeys()), &QAction::triggered,
+                this, "SaveSpecimensAction.Triggered", &Typorium::SaveSpecimens_Triggered);
+}
+
+void Typorium::addSaveSpecimensItem(QMenu &menu)
+{
+    // An item of this menu's own, naming the window's key: a screen reader
+    // knows an item by its action as the first menu that showed it had it,
+    // so an action shared by menus that come and go is heard only once.
+    QAction *save = menu.addAction(SaveItemText);
+    save->setObjectName(QStringLiteral("SaveSpecimens"));
+    save->setShortcuts(saveKeys());
+    connect(save, &QAction::triggered, this,
+            [this] { toolkit::deliver("SaveSpecimens.Triggered", [&] { SaveSpecimens_Triggered(); }); });
+}
+
+void Typorium::addCopySpecimenImageItem(QMenu &menu, int index)
+{
+    QAction *copy = menu.addAction(QStringLiteral("Copy Specimen as &Image"));
+    copy->setObjectName(QStringLiteral("CopySpecimenImage"));
+    connect(copy, &QAction::triggered, this, [this, index] {
+        toolkit::deliver("CopySpecimenImage.Triggered", [&] { CopySpecimenImage_Triggered(index); });
+    });
+}
+
+sheets::Sheet Typorium::shownSheet() const
+{
+    sheets::Sheet sheet;
+    for (int i = 0; i < LabelsInUse; ++i) {
+        if (!Labels.isLoaded(i) || !Labels(i).Visible() || specimenRow(i) >= FontList->ListCount())
+            continue;
+        // Every specimen shows the same text at the same size.
+        if (sheet.families.isEmpty()) {
+            sheet.text = Labels(i).Caption();
+            sheet.points = Labels(i).FontSize();
+        }
+        sheet.families.append(FontList->List(specimenRow(i)));
+    }
+    return sheet;
+}
+
+void Typorium::SaveSpecimens_Triggered()
+{
+    // What is shown when the user asks, whatever the window does meanwhile.
+    const sheets::Sheet sheet = shownSheet();
+    auto *dialog = new QFileDialog(this, QStringLiteral("Save Specimens"));
+    dialog->setObjectName(QStringLiteral("SaveSpecimensDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilters({PdfFilter, PngFilter});
+    dialog->setDefaultSuffix(QStringLiteral("pdf"));
+    dialog->setDirectory(startFolder());
+    dialog->selectFile(SuggestedName);
+    // A name typed without a suffix takes the chosen filter's.
+    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString &filter) {
+        dialog->setDefaultSuffix(filter == PngFilter ? QStringLiteral("png") : QStringLiteral("pdf"));
+    });
+    connect(dialog, &QFileDialog::fileSelected, this, [this, sheet](const QString &path) {
+        toolkit::deliver("SaveSpecimensDialog.FileSelected", [&] { SaveSpecimensDialog_FileSelected(sheet, path); });
+    });
+    dialog->open();
+}
+
+void Typorium::SaveSpecimensDialog_FileSelected(const sheets::Sheet &sheet, const QString &path)
+{
+    QString failed;
+    {
+        const BusyPointer busy;
+        failed = sheets::writeSheet(sheet, path, devicePixelRatioF());
+    }
+    if (failed.isEmpty())
+        return;
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("Save Specimens"),
+                        QStringLiteral("The specimens could not be saved as %1.").arg(QDir::toNativeSeparators(path)),
+                        QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("SaveSpecimensFailed"));
+    box->setInformativeText(failed.left(1).toUpper() + failed.mid(1) + u'.');
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void Typorium::CopySpecimenImage_Triggered(int index)
+{
+    // As it shows: on the window's colours, or on the highlight when its
+    // font is the selected one, at the screen's pixel ratio.
+    const toolkit::Label &specimen = Labels(index);
+    const QPixmap shown = grab(QRect(specimen.mapTo(this, QPoint(0, 0)), specimen.size()));
+    QGuiApplication::clipboard()->setImage(shown.toImage());
+}

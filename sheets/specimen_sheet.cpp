@@ -1,0 +1,255 @@
+#include "sheets/specimen_sheet.h"
+
+#include "fonts/specimen_font.h"
+#include "sheets/paper_size.h"
+#include "sheets/sheet_flow.h"
+#include "typorium_config.h"
+
+#include <QColor>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cmath>
+#include <limits>
+
+namespace sheets {
+
+namespace {
+
+// The families' names, in points: small beside any sample.
+constexpr double NamePoints = 8;
+// The page's margins, and a picture's, in points (half an inch, a sixth).
+constexpr double PageMarginPoints = 36;
+constexpr double PictureMarginPoints = 12;
+// Between specimens side by side, between rows, and under a name, points.
+constexpr double ColumnGapPoints = 18;
+constexpr double RowGapPoints = 14;
+constexpr double NameGapPoints = 2;
+// A picture's logical pixels per inch: a desktop's at a scale of 1, so that
+// a size in points shows as it does on screen.
+constexpr double PictureDpi = 96;
+constexpr double MetresPerInch = 0.0254;
+// Qt's raster painter places nothing beyond this many device pixels.
+constexpr int MaxPictureSide = 32767;
+// The names in dark grey ink, so that the specimens stand out on paper.
+const QColor NameInk(0x55, 0x55, 0x55);
+const QColor SampleInk(Qt::black);
+const QColor Paper(Qt::white);
+
+constexpr int SampleFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextDontClip;
+constexpr int NameFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+
+struct Specimen {
+    // The name as it is drawn: cut short to the page's width, and saying so
+    // when the sample is scaled down to fit.
+    QString name;
+    QFont face;
+    SpecimenBlock block;
+};
+
+QFont nameFont()
+{
+    // The desktop's own face: a name must be legible whatever its family
+    // looks like, and may fall back on other fonts for its characters.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSizeF(NamePoints);
+    font.setBold(false);
+    return font;
+}
+
+// As the main window shows a specimen: bold, in the family alone.
+QFont sampleFace(const QString &family, double points)
+{
+    QFont face;
+    face.setPointSizeF(points);
+    face.setBold(true);
+    return fonts::inFamilyOnly(face, family);
+}
+
+FlowMeasures flowMeasures(const QSizeF &area, double unitsPerPoint)
+{
+    return {area, ColumnGapPoints * unitsPerPoint, RowGapPoints * unitsPerPoint, NameGapPoints * unitsPerPoint};
+}
+
+QList<Specimen> measureSpecimens(const Sheet &sheet, const QPaintDevice &device, const FlowMeasures &measures)
+{
+    const QFontMetricsF names(nameFont(), &device);
+    QList<Specimen> specimens;
+    specimens.reserve(sheet.families.size());
+    for (const QString &family : sheet.families) {
+        Specimen specimen;
+        specimen.face = sampleFace(family, sheet.points);
+        specimen.block.sample = QFontMetricsF(specimen.face, &device).size(SampleFlags, sheet.text);
+        specimen.block.name.setHeight(names.height());
+        QString name = family;
+        const double scale = fittingScale(specimen.block, measures);
+        if (scale < 1)
+            name = QStringLiteral("%1 (scaled to %2%)").arg(family).arg(std::max(1.0, std::floor(scale * 100)));
+        specimen.name = names.elidedText(name, Qt::ElideRight, measures.area.width(), NameFlags);
+        specimen.block.name.setWidth(names.horizontalAdvance(specimen.name));
+        specimens.append(specimen);
+    }
+    return specimens;
+}
+
+Flow flowSpecimens(const QList<Specimen> &specimens, const FlowMeasures &measures)
+{
+    QList<SpecimenBlock> blocks;
+    blocks.reserve(specimens.size());
+    for (const Specimen &specimen : specimens)
+        blocks.append(specimen.block);
+    return flowBlocks(blocks, measures);
+}
+
+void drawSpecimen(QPainter &painter, const Specimen &specimen, const BlockPlace &place, const FlowMeasures &measures,
+                  const QFont &names, const QString &text)
+{
+    painter.setPen(NameInk);
+    painter.setFont(names);
+    painter.drawText(QRectF(place.topLeft, specimen.block.name), NameFlags, specimen.name);
+    painter.save();
+    painter.translate(place.topLeft + QPointF(0, specimen.block.name.height() + measures.nameGap));
+    painter.scale(place.sampleScale, place.sampleScale);
+    painter.setPen(SampleInk);
+    painter.setFont(specimen.face);
+    painter.drawText(QRectF(QPointF(0, 0), specimen.block.sample), SampleFlags, text);
+    painter.restore();
+}
+
+QString writePdf(const Sheet &sheet, QIODevice &file)
+{
+    QPdfWriter pdf(&file);
+    pdf.setTitle(QStringLiteral("Specimens at %1 pt").arg(sheet.points));
+    pdf.setCreator(QStringLiteral("%1 %2").arg(QLatin1String(config::Name), QLatin1String(config::Version)));
+    const QMarginsF margins(PageMarginPoints, PageMarginPoints, PageMarginPoints, PageMarginPoints);
+    if (!pdf.setPageLayout(QPageLayout(localePaperSize(), QPageLayout::Portrait, margins, QPageLayout::Point)))
+        return QStringLiteral("the page does not fit its margins");
+    const double unitsPerPoint = pdf.resolution() / 72.0;
+    const FlowMeasures measures =
+        flowMeasures(pdf.pageLayout().paintRectPixels(pdf.resolution()).size(), unitsPerPoint);
+    const QList<Specimen> specimens = measureSpecimens(sheet, pdf, measures);
+    const Flow flow = flowSpecimens(specimens, measures);
+
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return QStringLiteral("the PDF could not be started");
+    const QFont names = nameFont();
+    int page = 0;
+    for (qsizetype i = 0; i < specimens.size(); ++i) {
+        const BlockPlace &place = flow.places.at(i);
+        for (; page < place.page; ++page)
+            pdf.newPage();
+        drawSpecimen(painter, specimens.at(i), place, measures, names, sheet.text);
+    }
+    if (!painter.end())
+        return QStringLiteral("the PDF could not be finished");
+    return {};
+}
+
+// A picture whose fonts take their size in points as a desktop at a scale
+// of 1 does, drawn at `ratio` device pixels to a logical one.
+QImage picture(QSize pixels, double ratio)
+{
+    QImage image(pixels, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    const int dotsPerMetre = int(std::lround(PictureDpi / MetresPerInch));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QString writePng(const Sheet &sheet, QIODevice &file, double ratio)
+{
+    const double unitsPerPoint = PictureDpi / 72.0;
+    const double margin = PictureMarginPoints * unitsPerPoint;
+    const double width = localePaperSize().size(QPageSize::Point).width() * unitsPerPoint;
+    const FlowMeasures measures =
+        flowMeasures(QSizeF(width - 2 * margin, std::numeric_limits<double>::infinity()), unitsPerPoint);
+    const QList<Specimen> specimens = measureSpecimens(sheet, picture(QSize(1, 1), ratio), measures);
+    const Flow flow = flowSpecimens(specimens, measures);
+
+    const QSizeF logical(width, flow.bottom + 2 * margin);
+    const QSize pixels(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)));
+    if (logical.height() * ratio > MaxPictureSide)
+        return QStringLiteral("%1 specimens at %2 pt would make a picture %3 pixels high, more than the %4 one can "
+                              "have; save them as a PDF")
+            .arg(specimens.size())
+            .arg(sheet.points)
+            .arg(std::ceil(logical.height() * ratio))
+            .arg(MaxPictureSide);
+    QImage image = picture(pixels, ratio);
+    if (image.isNull())
+        return QStringLiteral("not enough memory for a picture of %1 x %2 pixels")
+            .arg(pixels.width())
+            .arg(pixels.height());
+    image.fill(Paper);
+    QPainter painter(&image);
+    painter.translate(margin, margin);
+    const QFont names = nameFont();
+    for (qsizetype i = 0; i < specimens.size(); ++i)
+        drawSpecimen(painter, specimens.at(i), flow.places.at(i), measures, names, sheet.text);
+    painter.end();
+    // The file says how large it is meant to show: its logical size.
+    const int dotsPerMetre = int(std::lround(PictureDpi * ratio / MetresPerInch));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    QImageWriter png(&file, "png");
+    if (!png.write(image))
+        return png.errorString();
+    return {};
+}
+
+} // namespace
+
+std::optional<SheetFormat> formatOf(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+        return SheetFormat::Pdf;
+    if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+        return SheetFormat::Png;
+    return std::nullopt;
+}
+
+QString unknownFormatReason()
+{
+    return QStringLiteral("a sheet is a PDF or a PNG file, and its name ends in .pdf or .png");
+}
+
+QString writeSheet(const Sheet &sheet, const QString &path, double pixelRatio)
+{
+    const std::optional<SheetFormat> format = formatOf(path);
+    if (!format)
+        return unknownFormatReason();
+    if (sheet.families.isEmpty())
+        return QStringLiteral("there are no specimens to put on it");
+    if (!fonts::isDrawableSize(sheet.points))
+        return QStringLiteral("specimens are drawn at up to %1 points, not at %2")
+            .arg(fonts::MaxFontSize)
+            .arg(sheet.points);
+    // Written beside the file under another name and put in its place
+    // only once complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QString failed = *format == SheetFormat::Pdf ? writePdf(sheet, file) : writePng(sheet, file, pixelRatio);
+    if (!failed.isEmpty()) {
+        file.cancelWriting();
+        return failed;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace sheets

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Specimen sheets: the sample text set in each of a list of families, each
+// under its family's name, written to a PDF or a PNG file.
+namespace sheets {
+
+// What a sheet shows, in this order.
+struct Sheet {
+    QStringList families;
+    QString text;
+    // The samples' size, points.
+    double points = 24;
+};
+
+enum class SheetFormat { Pdf, Png };
+
+// The format a file's name asks for by its suffix, in any case: .pdf or
+// .png; nothing for any other.
+std::optional<SheetFormat> formatOf(const QString &path);
+// Why a name that formatOf finds no format in is refused.
+QString unknownFormatReason();
+
+// Writes the sheet: a PDF on pages of the locale's paper, its text set in
+// the fonts themselves and embedded, or a PNG picture as wide as that
+// paper, drawn at `pixelRatio` device pixels to a logical one. Each sample
+// is set in its family alone, in the bold face that the main window shows.
+// The file appears only once it is complete, replacing any file of that
+// name; until then, and when writing fails, what was there stays. Empty
+// when it was written; otherwise why it was not, in a few words for a
+// line that names the file.
+QString writeSheet(const Sheet &sheet, const QString &path, double pixelRatio = 1);
+
+} // namespace sheets
