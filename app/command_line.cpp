@@ -29,8 +29,9 @@ Options readCommandLine(int argc, char **argv)
     parser.setApplicationDescription(
         QStringLiteral("Shows every installed font family with your own sample text at the size you pick.\n\n"
                        "With --export-sheet it writes a specimen sheet instead, and needs no display: each family's\n"
-                       "sample under its name, for every listed family in the list's order or for each --family in\n"
-                       "the order given. A family that is not installed is named on stderr and left out.\n"
+                       "sample under its name, for every listed family in the list's order, or for each --family in\n"
+                       "the order given and, with --starred, each starred family in the list's order. A family that\n"
+                       "is not installed is named on stderr and left out.\n"
                        "Exit status: 0 written; 1 not written (no family left, or the file cannot be written: a file\n"
                        "already there is left as it was); 2 a refused option (the size, the file's suffix)."));
     // Qt's options are spelled with one dash and a word: -platform, -style.
@@ -58,7 +59,10 @@ Options readCommandLine(int argc, char **argv)
     const QCommandLineOption sheetFamily(
         QStringLiteral("family"), QStringLiteral("A family to put on the sheet; give it again for each one more."),
         QStringLiteral("name"));
-    parser.addOptions({platform, exitAfterFirstPaint, exportSheet, sheetText, sheetSize, sheetFamily});
+    const QCommandLineOption sheetStarred(
+        QStringLiteral("starred"),
+        QStringLiteral("Put the starred families on the sheet (those of ~/.config/typorium/starred.txt)."));
+    parser.addOptions({platform, exitAfterFirstPaint, exportSheet, sheetText, sheetSize, sheetFamily, sheetStarred});
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -76,9 +80,10 @@ Options readCommandLine(int argc, char **argv)
         parser.showVersion();
     }
 
-    const bool sheetOptionSet = parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFamily);
+    const bool sheetOptionSet =
+        parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFamily) || parser.isSet(sheetStarred);
     if (sheetOptionSet && !parser.isSet(exportSheet))
-        refuseOptions(QStringLiteral("--text, --size and --family go with --export-sheet"));
+        refuseOptions(QStringLiteral("--text, --size, --family and --starred go with --export-sheet"));
 
     Options options;
     options.platformNamed = parser.isSet(platform) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -89,6 +94,7 @@ Options readCommandLine(int argc, char **argv)
             SheetOptions{parser.value(exportSheet), parser.value(sheetText), std::nullopt, parser.values(sheetFamily)};
         if (parser.isSet(sheetSize))
             options.sheet->size = parser.value(sheetSize);
+        options.sheet->starred = parser.isSet(sheetStarred);
     }
     return options;
 }

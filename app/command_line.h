@@ -15,8 +15,11 @@ struct SheetOptions {
     QString text;
     // The size box's text; none for its first size.
     std::optional<QString> size;
-    // In the order given; none for every listed family.
+    // In the order given; with neither these nor `starred`, every listed
+    // family.
     QStringList families;
+    // --starred: the starred families too, in the list's order.
+    bool starred = false;
 };
 
 // What the program is asked for on its command line and in its

@@ -5,6 +5,7 @@
 #include "fonts/families.h"
 #include "fonts/specimen_font.h"
 #include "sheets/specimen_sheet.h"
+#include "stars/starred_fonts.h"
 #include "toolkit/list_box.h"
 #include "toolkit/units.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace app {
 
@@ -35,22 +37,43 @@ QStringList listedFamilies()
     return families;
 }
 
-// The families asked for, in their order, each as it is installed (names
-// are matched regardless of case, as fontconfig matches them); one that is
-// not installed is named and left out.
-QStringList chosenFamilies(const QStringList &asked, const QStringList &listed)
+// The listed family of this name (names are matched regardless of case,
+// as fontconfig matches them), or none.
+std::optional<QString> listed(const QString &name, const QStringList &families)
 {
-    if (asked.isEmpty())
-        return listed;
+    const auto found = std::find_if(families.cbegin(), families.cend(), [&](const QString &family) {
+        return family.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return found == families.cend() ? std::nullopt : std::optional<QString>(*found);
+}
+
+// The families asked for, in their order, each as it is installed, then the
+// starred ones in the list's order; one that is not installed is named and
+// left out. None when the stars were asked for and cannot be read.
+std::optional<QStringList> chosenFamilies(const SheetOptions &options, const QStringList &families)
+{
+    if (options.families.isEmpty() && !options.starred)
+        return families;
     QStringList chosen;
-    for (const QString &name : asked) {
-        const auto found = std::find_if(listed.cbegin(), listed.cend(), [&](const QString &family) {
-            return family.compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (found != listed.cend())
-            chosen.append(*found);
+    for (const QString &name : options.families) {
+        if (const auto family = listed(name, families))
+            chosen.append(*family);
         else
             say(QStringLiteral("no installed font family is named \"%1\"; it is left out").arg(name));
+    }
+    if (!options.starred)
+        return chosen;
+    // Stars that cannot be read say so themselves, in a line of their own.
+    const StarredFonts stars;
+    if (!stars.isAvailable())
+        return std::nullopt;
+    for (const QString &name : stars.families()) {
+        if (!listed(name, families))
+            say(QStringLiteral("the starred family \"%1\" is not installed; it is left out").arg(name));
+    }
+    for (const QString &family : families) {
+        if (stars.isStarred(family) && !chosen.contains(family))
+            chosen.append(family);
     }
     return chosen;
 }
@@ -89,9 +112,11 @@ int exportSheet(const SheetOptions &options, char *program)
     int count = 3;
     QGuiApplication application(count, arguments);
 
-    const QStringList families = chosenFamilies(options.families, listedFamilies());
+    const std::optional<QStringList> families = chosenFamilies(options, listedFamilies());
+    if (!families)
+        return 1;
     const QString failed =
-        sheets::writeSheet({families, text, double(*size)}, options.path, application.devicePixelRatio());
+        sheets::writeSheet({*families, text, double(*size)}, options.path, application.devicePixelRatio());
     if (!failed.isEmpty()) {
         say(cannotWrite(options.path, failed));
         return 1;

@@ -77,6 +77,15 @@ void Typorium::addCopySpecimenImageItem(QMenu &menu, int index)
 sheets::Sheet Typorium::shownSheet() const
 {
     sheets::Sheet sheet;
+    // While the list holds only the starred fonts, the sheet holds them
+    // all, shown now or not.
+    if (OnlyStarred->isChecked()) {
+        sheet.text = FontText->Text();
+        sheet.points = CurrentSize;
+        for (int row = 0; row < FontList->ListCount(); ++row)
+            sheet.families.append(FontList->List(row));
+        return sheet;
+    }
     for (int i = 0; i < LabelsInUse; ++i) {
         if (!Labels.isLoaded(i) || !Labels(i).Visible() || specimenRow(i) >= FontList->ListCount())
             continue;

@@ -278,3 +278,57 @@ TEST(SheetCommand, APictureIsAsWideAsThePaperAtThePixelRatio)
     // Tall enough for its two specimens under their names.
     EXPECT_GT(drawn[0].height(), 2 * 30 * 96 / 72);
 }
+
+// --starred puts the starred families on the sheet, in the list's order,
+// after any --family; a starred family that is not installed is named and
+// left out, and stars that cannot be read write nothing.
+TEST(SheetCommand, StarredFamiliesComeInTheListsOrder)
+{
+    QTemporaryDir configuration;
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", configuration.path().toUtf8());
+    ASSERT_TRUE(QDir(configuration.path()).mkdir(QStringLiteral("typorium")));
+    const QString stars = configuration.filePath(QStringLiteral("typorium/starred.txt"));
+    const struct {
+        const char *what;
+        QByteArray starred;
+        QStringList arguments;
+        int status;
+        QStringList names;
+        QString said;
+    } cases[] = {
+        {"stars",
+         "Liberation Serif\nNot Installed Sans\nDejaVu Sans\n",
+         {"--starred"},
+         0,
+         {"DejaVu Sans", "Liberation Serif"},
+         "typorium: the starred family \"Not Installed Sans\" is not installed; it is left out"},
+        {"a family and stars",
+         "Liberation Serif\nDejaVu Sans\n",
+         {"--family", "Latin Only Sans", "--family", "Liberation Serif", "--starred"},
+         0,
+         {"Latin Only Sans", "Liberation Serif", "DejaVu Sans"},
+         {}},
+        {"stars that are not UTF-8", "DejaVu Sans\n\xff\n", {"--starred"}, 1, {}, "is not valid UTF-8"},
+    };
+    const QStringList families = listedFamilies();
+    for (const auto &c : cases) {
+        writeFile(stars, c.starred);
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("starred.pdf"));
+        const ProgramRun ran = runProgram(Program, QStringList{QStringLiteral("--export-sheet"), pdf} + c.arguments);
+        EXPECT_EQ(ran.status, c.status) << c.what << ": " << ran.errorLines.join(u'\n').toStdString();
+        ASSERT_EQ(ran.errorLines.size(), c.said.isEmpty() ? 0 : 1) << c.what;
+        if (!c.said.isEmpty()) {
+            EXPECT_TRUE(ran.errorLines.first().contains(c.said))
+                << c.what << ": " << ran.errorLines.first().toStdString();
+        }
+        if (c.status == 0) {
+            EXPECT_EQ(namesOn(pdfText(pdf), families), c.names) << c.what;
+        } else {
+            EXPECT_EQ(entriesOf(folder.path()), QStringList()) << c.what;
+        }
+        EXPECT_EQ(contentOf(stars), c.starred) << c.what << ": the stars are only read";
+    }
+    qputenv("XDG_CONFIG_HOME", before);
+}

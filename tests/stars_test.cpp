@@ -1,3 +1,4 @@
+#include "pdf_tools.h"
 #include "support.h"
 #include "testing/specimen_rules.h"
 
@@ -9,6 +10,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -343,4 +346,37 @@ TEST(Stars, AStarThatCannotBeWrittenKeepsTheOldFileAndSaysSo)
     menu->close();
     if (named.isEmpty())
         QFile::setPermissions(typorium, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// While the list holds only the starred fonts, a saved sheet holds every
+// one of them, shown or not, in the list's order.
+TEST(Stars, WithOnlyStarredFontsASheetHoldsEveryStarredFont)
+{
+    const OwnConfiguration configuration;
+    OwnConfiguration::writeStars("Liberation Serif\nLatin Only Sans\nDejaVu Sans Mono\nDejaVu Sans\n");
+    MainWindow window;
+    window.sizeBox().setText(QStringLiteral("72"));
+    QMenu *menu = listMenu(window.list(), window.list().TopIndex());
+    ASSERT_NE(menu, nullptr);
+    item(*menu, "OnlyStarred")->trigger();
+    menu->close();
+    ASSERT_LT(window.visibleSpecimens(), 4);
+
+    const QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("starred.pdf"));
+    pressKey(window.list(), Qt::Key_S, Qt::ControlModifier);
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    field->setText(pdf);
+    QTest::keyClick(field, Qt::Key_Return);
+    QApplication::processEvents();
+    const QStringList lines = pdfText(pdf).split(u'\n', Qt::SkipEmptyParts);
+    QStringList names;
+    for (const QString &line : lines) {
+        if (!line.trimmed().isEmpty() && line.trimmed() != QLatin1String("Font Text"))
+            names << line.trimmed();
+    }
+    EXPECT_EQ(names, (QStringList{"DejaVu Sans", "DejaVu Sans Mono", "Latin Only Sans", "Liberation Serif"}));
 }
