@@ -32,8 +32,9 @@ Options readCommandLine(int argc, char **argv)
                        "sample under its name, for every listed family in the list's order, or for each --family in\n"
                        "the order given and, with --starred, each starred family in the list's order. A family that\n"
                        "is not installed is named on stderr and left out.\n"
-                       "Exit status: 0 written; 1 not written (no family left, or the file cannot be written: a file\n"
-                       "already there is left as it was); 2 a refused option (the size, the file's suffix)."));
+                       "Exit status: 0 written; 1 not written (no family left, the stars cannot be read, or the file\n"
+                       "cannot be written: a file already there is left as it was); 2 a refused option (the size,\n"
+                       "the file's suffix)."));
     // Qt's options are spelled with one dash and a word: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
