@@ -378,5 +378,6 @@ TEST(Stars, WithOnlyStarredFontsASheetHoldsEveryStarredFont)
         if (!line.trimmed().isEmpty() && line.trimmed() != QLatin1String("Font Text"))
             names << line.trimmed();
     }
-    EXPECT_EQ(names, (QStringList{"DejaVu Sans", "DejaVu Sans Mono", "Latin Only Sans", "Liberation Serif"}));
+    EXPECT_EQ(names, (QStringList{"DejaVu Sans", "DejaVu Sans Mono", "Latin Only Sans", "Liberation Serif"}))
+        << pdfText(pdf).toStdString();
 }
