@@ -88,6 +88,7 @@ void Typorium::addFontActions()
     copyAsCss->setObjectName(QStringLiteral("CopyAsCssKey"));
     copyAsCss->setContext(Qt::WidgetShortcut);
     on(copyAsCss, &QShortcut::activated, this, "FontList.CopyAsCss", &Typorium::FontList_CopyAsCss);
+    addShowDetailsKey();
 }
 
 QMenu *Typorium::specimenMenu(int index)
@@ -100,6 +101,7 @@ QMenu *Typorium::specimenMenu(int index)
     select->setObjectName(QStringLiteral("SelectInList"));
     connect(select, &QAction::triggered, this,
             [this, index] { toolkit::deliver("SelectInList.Triggered", [&] { Labels_Click(index); }); });
+    addShowDetailsItem(*menu, family, false);
     return menu;
 }
 
@@ -108,6 +110,9 @@ QMenu *Typorium::listMenu(int row)
     const QString family = row >= 0 ? FontList->List(row) : QString();
     QMenu *menu = newMenu("ListMenu", this);
     addCopyItems(*menu, family, row >= 0, true);
+    // With no row there is no font to show.
+    if (row >= 0)
+        addShowDetailsItem(*menu, family, true);
     menu->addSeparator();
     addOnlyShowableItem(*menu);
     return menu;

@@ -84,6 +84,13 @@ private:
     QMenu *listMenu(int row);
     QMenu *specimenMenu(int index);
 
+    // Around the design, in show_details.cpp: a family's faces and facts in
+    // a window of their own, from either menu or Ctrl+I in the list.
+    void addShowDetailsKey();
+    void addShowDetailsItem(QMenu &menu, const QString &family, bool withKey);
+    void FontList_ShowDetails();
+    void showDetails(const QString &family);
+
     // Around the design, in desktop_habits.cpp: the desktop's keys, the
     // wheel, the size box as a spin box, and finding a font by name.
     void addDesktopHabits();
