@@ -86,7 +86,7 @@ FactLabel *valueLabel(const QString &name, const QString &value, const QString &
 
 // A fact that can run to pages (a licence): a read-only text box as high as
 // its text, up to LongFactLines, which scrolls to the rest.
-QTextEdit *longValue(const QString &name, const QString &value, const QString &description)
+QTextEdit *longValue(const QString &name, const QString &caption, const QString &value, const QString &description)
 {
     auto *text = new QTextEdit;
     text->setObjectName(name);
@@ -97,6 +97,8 @@ QTextEdit *longValue(const QString &name, const QString &value, const QString &d
     // It wraps at its width, words too long for it too.
     text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A text box's own name is not its text, as a label's is.
+    text->setAccessibleName(caption);
     text->setAccessibleDescription(description);
     text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     const auto fit = [text](QSizeF document) {
@@ -164,7 +166,7 @@ DetailsForm::DetailsForm(const QString &family, const QString &sample, double po
 
     auto *familyFacts = new QFormLayout;
     addFact(*familyFacts, QStringLiteral("Languages (%1):").arg(m_facts.languages.size()),
-            longValue(QStringLiteral("Languages"), languageList(m_facts.languages),
+            longValue(QStringLiteral("Languages"), QStringLiteral("Languages"), languageList(m_facts.languages),
                       QStringLiteral("Languages that fontconfig says the family covers")));
     column->addLayout(familyFacts);
 
@@ -260,7 +262,8 @@ void DetailsForm::addFace(int index)
     for (const auto &[name, caption, value] :
          {std::tuple(QStringLiteral("Copyright"), QStringLiteral("Copyright"), face.copyright),
           std::tuple(QStringLiteral("Licence"), QStringLiteral("Licence"), face.licence)})
-        addFact(*facts, caption + u':', longValue(name, value, QStringLiteral("%1 of %2").arg(caption, style)));
+        addFact(*facts, caption + u':',
+                longValue(name, caption, value, QStringLiteral("%1 of %2").arg(caption, style)));
     fact("LicenceUrl", QStringLiteral("Licence URL"), face.licenceUrl, Wraps);
     fact("Characters", QStringLiteral("Characters"),
          face.characters >= 0 ? QLocale().toString(face.characters) : QString(), OneLine);

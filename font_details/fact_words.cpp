@@ -5,7 +5,7 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <cmath>
+#include <algorithm>
 #include <functional>
 #include <iterator>
 
@@ -80,7 +80,10 @@ QString shortNumber(double value)
 
 QString weightInWords(Span weight)
 {
-    return inWords(weight, Weights, [](double value) { return shortNumber(FcWeightToOpenTypeDouble(value)); });
+    // fontconfig converts only its own range; a value beyond is its end's.
+    return inWords(weight, Weights, [](double value) {
+        return shortNumber(FcWeightToOpenTypeDouble(std::clamp<double>(value, FC_WEIGHT_THIN, FC_WEIGHT_EXTRABLACK)));
+    });
 }
 
 QString widthInWords(Span width)

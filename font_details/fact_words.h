@@ -19,7 +19,7 @@ struct Span {
 // (100–900)".
 QString weightInWords(Span weight);
 // fontconfig's width by its name with the percentage of the normal width:
-// "Condensed (75%)", "Condensed to Normal (75–100%)".
+// "Condensed (75%)", "Condensed to Normal (75%–100%)".
 QString widthInWords(Span width);
 // "Upright", "Italic" or "Oblique"; a value between them by the two, with
 // fontconfig's number.

@@ -61,13 +61,14 @@ QString withoutPadding(QString text)
 std::optional<QString> decodedName(const NameRecord &record)
 {
     if (record.platform == UnicodePlatform || isWindowsUtf16(record)) {
-        QStringDecoder utf16(QStringConverter::Utf16BE);
+        // Stateless, so that half a unit at the end reads as a replacement.
+        QStringDecoder utf16(QStringConverter::Utf16BE, QStringConverter::Flag::Stateless);
         return QString(utf16(record.bytes));
     }
     if (record.platform == MacintoshPlatform && record.encoding == MacRomanEncoding) {
         // ICU's name for it; a Qt built without ICU knows no Mac Roman, and
         // then only the ASCII half, which Mac Roman shares, reads for sure.
-        QStringDecoder macRoman("macintosh");
+        QStringDecoder macRoman("macintosh", QStringConverter::Flag::Stateless);
         if (macRoman.isValid())
             return QString(macRoman(record.bytes));
         if (std::all_of(record.bytes.cbegin(), record.bytes.cend(), [](char byte) { return byte >= 0; }))
