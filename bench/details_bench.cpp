@@ -78,13 +78,42 @@ void OpenDetails(benchmark::State &state, const char *family)
     state.counters["longest_turn_ms"] = longestTurn;
 }
 
+// A key typed in the main window's sample text, laid out and painted at
+// 1920 x 1080, with a details window of many faces complete beside it, or
+// with none: what the window costs the main one once it is open.
+void SampleTextBeside(benchmark::State &state, bool withDetails)
+{
+    MainWindow window(1920, 1080);
+    if (withDetails) {
+        toolkit::ListBox &list = window.list();
+        const auto found = list.findItems(QStringLiteral("Noto Sans"), Qt::MatchExactly);
+        if (found.isEmpty()) {
+            state.SkipWithError("Noto Sans is not installed: run bench/install-fonts.sh");
+            return;
+        }
+        list.setCurrentItem(found.first());
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_I, Qt::ControlModifier);
+        DetailsForm *details = openDetails();
+        while (details && !details->isComplete())
+            QApplication::processEvents();
+    }
+    const QString texts[] = {QStringLiteral("Font Text"), QStringLiteral("Font Texts")};
+    int i = 0;
+    for (auto _ : state) {
+        window.sampleBox().setText(texts[++i % 2]);
+        window.form().repaint();
+    }
+    state.counters["details_windows"] = openDetails() ? 1 : 0;
+}
+
 void registerFamily(const char *name, const char *family)
 {
-    benchmark::RegisterBenchmark((std::string("Cold_") + name).c_str(), OpenDetails, family)
+    benchmark::RegisterBenchmark((std::string("BM_DetailsCold_") + name).c_str(), OpenDetails, family)
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string("Warm_") + name).c_str(),
+    benchmark::RegisterBenchmark((std::string("BM_DetailsWarm_") + name).c_str(),
                                  [family](benchmark::State &state) { OpenDetails(state, family); })
         ->UseManualTime()
         ->Iterations(20)
@@ -103,6 +132,13 @@ int main(int argc, char **argv)
     registerFamily("Karla", "Karla");
     registerFamily("NimbusSans", "Nimbus Sans");
     registerFamily("NotoSans", "Noto Sans");
+    for (const bool withDetails : {false, true}) {
+        benchmark::RegisterBenchmark(withDetails ? "BM_SampleTextBesideDetails_1920x1080_Paint"
+                                                 : "BM_SampleTextAlone_1920x1080_Paint",
+                                     SampleTextBeside, withDetails)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(2);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

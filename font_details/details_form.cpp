@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 using font_details::FaceFacts;
 
@@ -46,7 +45,7 @@ constexpr double HeadingScale = 1.5;
 // milliseconds, and a family can have dozens of faces, which the main
 // window would wait for if they were all laid out at once.
 constexpr int FacesAtFirst = 2;
-constexpr int FacesPerTurn = 2;
+constexpr int FacesPerTurn = 1;
 // The most lines that a long fact (a copyright, a licence) shows at once;
 // it scrolls to the rest.
 constexpr int LongFactLines = 5;
@@ -156,7 +155,11 @@ DetailsForm::DetailsForm(const QString &family, const QString &sample, double po
 
     auto *familyName = valueLabel(QStringLiteral("FamilyName"), family, QStringLiteral("Family"));
     QFont heading = familyName->font();
-    heading.setPointSizeF(heading.pointSizeF() * HeadingScale);
+    // The desktop's font may be set in pixels rather than points.
+    if (heading.pointSizeF() > 0)
+        heading.setPointSizeF(heading.pointSizeF() * HeadingScale);
+    else
+        heading.setPixelSize(int(std::lround(heading.pixelSize() * HeadingScale)));
     heading.setBold(true);
     familyName->setFont(heading);
     column->addWidget(familyName);
@@ -233,6 +236,10 @@ void DetailsForm::addFace(int index)
         label->setWordWrap(wrap == Wraps);
         addFact(*facts, caption + u':', label);
     };
+    const auto longFact = [&](const char *name, const QString &caption, const QString &value) {
+        addFact(*facts, caption + u':',
+                longValue(QLatin1String(name), caption, value, QStringLiteral("%1 of %2").arg(caption, style)));
+    };
     if (!face.openFailure.isEmpty())
         fact("OpenFailure", QStringLiteral("Cannot be opened"), face.openFailure, Wraps);
     fact("Style", QStringLiteral("Style"), face.styleName, OneLine);
@@ -259,11 +266,8 @@ void DetailsForm::addFace(int index)
     fact("Version", QStringLiteral("Version"), face.version, Wraps);
     fact("Designer", QStringLiteral("Designer"), face.designer, Wraps);
     fact("Manufacturer", QStringLiteral("Manufacturer"), face.manufacturer, Wraps);
-    for (const auto &[name, caption, value] :
-         {std::tuple(QStringLiteral("Copyright"), QStringLiteral("Copyright"), face.copyright),
-          std::tuple(QStringLiteral("Licence"), QStringLiteral("Licence"), face.licence)})
-        addFact(*facts, caption + u':',
-                longValue(name, caption, value, QStringLiteral("%1 of %2").arg(caption, style)));
+    longFact("Copyright", QStringLiteral("Copyright"), face.copyright);
+    longFact("Licence", QStringLiteral("Licence"), face.licence);
     fact("LicenceUrl", QStringLiteral("Licence URL"), face.licenceUrl, Wraps);
     fact("Characters", QStringLiteral("Characters"),
          face.characters >= 0 ? QLocale().toString(face.characters) : QString(), OneLine);
@@ -325,7 +329,6 @@ void DetailsForm::showHowDrawn(int index)
         note->setText(QStringLiteral("Qt cannot draw this face."));
         break;
     }
-    note->setAccessibleName(note->text());
     note->setVisible(true);
 }
 

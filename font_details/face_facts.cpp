@@ -127,11 +127,13 @@ void nameAsQtDoes(FcPattern *pattern, const QString &family, FaceFacts &face)
     const QString firstStyle = utf8(nthString(pattern, FC_STYLE, 0));
     const char *firstLanguage = nthString(pattern, FC_FAMILYLANG, 0);
     face.styleName = firstStyle;
-    for (int k = 1; qtFamily.compare(family, Qt::CaseInsensitive) != 0; ++k) {
+    const auto isTheFamily = [&](const QString &name) { return name.compare(family, Qt::CaseInsensitive) == 0; };
+    // The first further name that is the family's decides.
+    for (int k = 1; !isTheFamily(qtFamily); ++k) {
         const char *further = nthString(pattern, FC_FAMILY, k);
         if (!further)
             break;
-        if (QString::fromUtf8(further).compare(family, Qt::CaseInsensitive) != 0)
+        if (!isTheFamily(QString::fromUtf8(further)))
             continue;
         const char *language = nthString(pattern, FC_FAMILYLANG, k);
         const char *style = nthString(pattern, FC_STYLE, k);
