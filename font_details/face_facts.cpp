@@ -48,38 +48,24 @@ QString freeTypeMessage(FT_Error error)
     return QStringLiteral("FreeType error %1").arg(error);
 }
 
-struct LibraryDone {
-    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+// Each FreeType and fontconfig object is held by one of these, which hands
+// it to the library's own function for its end.
+template <auto destroy>
+struct Destroyed {
+    template <class Object>
+    void operator()(Object *object) const
+    {
+        destroy(object);
+    }
 };
-struct FaceDone {
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-struct PatternDone {
-    void operator()(FcPattern *pattern) const { FcPatternDestroy(pattern); }
-};
-struct ObjectSetDone {
-    void operator()(FcObjectSet *objects) const { FcObjectSetDestroy(objects); }
-};
-struct FontSetDone {
-    void operator()(FcFontSet *fonts) const { FcFontSetDestroy(fonts); }
-};
-struct LangSetDone {
-    void operator()(FcLangSet *languages) const { FcLangSetDestroy(languages); }
-};
-struct StrSetDone {
-    void operator()(FcStrSet *strings) const { FcStrSetDestroy(strings); }
-};
-struct StrListDone {
-    void operator()(FcStrList *strings) const { FcStrListDone(strings); }
-};
-using Library = std::unique_ptr<FT_LibraryRec_, LibraryDone>;
-using Face = std::unique_ptr<FT_FaceRec_, FaceDone>;
-using Pattern = std::unique_ptr<FcPattern, PatternDone>;
-using ObjectSet = std::unique_ptr<FcObjectSet, ObjectSetDone>;
-using FontSet = std::unique_ptr<FcFontSet, FontSetDone>;
-using LangSet = std::unique_ptr<FcLangSet, LangSetDone>;
-using StrSet = std::unique_ptr<FcStrSet, StrSetDone>;
-using StrList = std::unique_ptr<FcStrList, StrListDone>;
+using Library = std::unique_ptr<FT_LibraryRec_, Destroyed<FT_Done_FreeType>>;
+using Face = std::unique_ptr<FT_FaceRec_, Destroyed<FT_Done_Face>>;
+using Pattern = std::unique_ptr<FcPattern, Destroyed<FcPatternDestroy>>;
+using ObjectSet = std::unique_ptr<FcObjectSet, Destroyed<FcObjectSetDestroy>>;
+using FontSet = std::unique_ptr<FcFontSet, Destroyed<FcFontSetDestroy>>;
+using LangSet = std::unique_ptr<FcLangSet, Destroyed<FcLangSetDestroy>>;
+using StrSet = std::unique_ptr<FcStrSet, Destroyed<FcStrSetDestroy>>;
+using StrList = std::unique_ptr<FcStrList, Destroyed<FcStrListDone>>;
 
 // The n-th string of an object of a pattern, as the pattern keeps it.
 const char *nthString(FcPattern *pattern, const char *object, int n)
@@ -143,9 +129,11 @@ void nameAsQtDoes(FcPattern *pattern, const QString &family, FaceFacts &face)
         }
         break;
     }
-    // Qt reads a foundry as Latin-1, and "Family [Foundry]" as that foundry's.
-    face.foundry = QString::fromLatin1(nthString(pattern, FC_FOUNDRY, 0));
-    face.qtFamily = face.foundry.isEmpty() ? qtFamily : QStringLiteral("%1 [%2]").arg(qtFamily, face.foundry);
+    // Qt reads a foundry as Latin-1, spaces and all (an OpenType vendor ID is
+    // four characters, padded), and "Family [Foundry]" as that foundry's.
+    const QString foundry = QString::fromLatin1(nthString(pattern, FC_FOUNDRY, 0));
+    face.qtFamily = foundry.isEmpty() ? qtFamily : QStringLiteral("%1 [%2]").arg(qtFamily, foundry);
+    face.foundry = foundry.trimmed();
 }
 
 QByteArray sfntTable(FT_Face face, FT_ULong tag)

@@ -18,6 +18,7 @@ struct FaceFacts {
     // since a family that several foundries make is one name in the list.
     QString qtFamily;
     QString styleName;
+    // fontconfig's, without the spaces that pad a vendor ID.
     QString foundry;
     // fontconfig's weight, width and slant, in words (fact_words.h).
     QString weight;
