@@ -14,8 +14,7 @@
 
 namespace {
 
-// In the list, as its copy keys are; the window's usual key for a font's
-// properties.
+// In the list, as its copy keys are.
 const QKeySequence ShowDetailsKey(Qt::CTRL | Qt::Key_I);
 
 } // namespace

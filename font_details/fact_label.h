@@ -8,7 +8,8 @@
 // width is worked out once for each text, font and width. Qt's label lays
 // its text out anew whenever it is asked, and a window of hundreds of
 // wrapped labels in a scroll area asks each of them again at every change
-// of its layout.
+// of its layout. Its wrapping, margins and indent are set before it is
+// first laid out, and stay.
 class FactLabel : public QLabel {
     Q_OBJECT
 public:

@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDesktopServices>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
