@@ -319,7 +319,8 @@ void DetailsForm::showHowDrawn(int index)
         note->setVisible(false);
         return;
     case font_details::Drawn::FromAnotherFace:
-        note->setText(QStringLiteral("The sample is drawn from another face that Qt keeps under this name."));
+        note->setText(QStringLiteral("The sample is not drawn from this face but from another that Qt picks for "
+                                     "its family and style name."));
         break;
     case font_details::Drawn::PerhapsFromAnotherFace:
         note->setText(QStringLiteral("Another face of the family has this style name: Qt keeps only one of them, "
