@@ -296,7 +296,7 @@ TEST_F(DetailsWindow, EveryFaceAsFontconfigListsItWithWhatFontToolsReadsInIt)
         const QList<ShownFace> faces = shownFaces(*details);
         ASSERT_EQ(faces.size(), qsizetype(listed.size()));
         EXPECT_EQ(details->findChild<QLabel *>(QStringLiteral("FaceCount"))->text(),
-                  QStringLiteral("%1 faces").arg(listed.size()).replace(QStringLiteral("1 faces"), "1 face"));
+                  listed.size() == 1 ? QStringLiteral("1 face") : QStringLiteral("%1 faces").arg(listed.size()));
         std::map<QString, int> shownFiles;
         int drawnFromAnother = 0;
         for (const ShownFace &face : faces) {
