@@ -2,6 +2,7 @@
 # Runs the benchmarks against the fonts installed on this machine (install
 # the bench set first with bench/install-fonts.sh).
 #   bench/run.sh layout [REGEX]   each layout benchmark in a process of its own
+#   bench/run.sh details [REGEX]  each details-window benchmark in a process of its own
 #   bench/run.sh launch [RUNS]    exec to first full paint under Xvfb, against a bare Qt window
 set -eu
 cd "$(dirname "$0")/.."
@@ -11,10 +12,11 @@ bench=build/bench
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
 case "${1:-}" in
-layout)
-    # A process per benchmark, so that "cold" families are cold.
-    for name in $($bench/typorium_layout_bench --benchmark_list_tests --benchmark_filter="${2:-.}"); do
-        QT_QPA_PLATFORM=offscreen $bench/typorium_layout_bench --benchmark_filter="^$name\$" \
+layout | details)
+    # A process per benchmark, so that "cold" families and faces are cold.
+    program=$bench/typorium_$1_bench
+    for name in $($program --benchmark_list_tests --benchmark_filter="${2:-.}"); do
+        QT_QPA_PLATFORM=offscreen $program --benchmark_filter="^$name\$" \
             --benchmark_counters_tabular=true 2>&1 | grep -E "^(BM_|-|Benchmark|\*)|ERROR" | grep -v '^-' | sed 's/^/  /'
     done
     ;;
@@ -28,7 +30,7 @@ launch)
     done
     ;;
 *)
-    echo "usage: $0 layout [REGEX] | launch [RUNS]" >&2
+    echo "usage: $0 layout [REGEX] | details [REGEX] | launch [RUNS]" >&2
     exit 2
     ;;
 esac

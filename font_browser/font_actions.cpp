@@ -88,6 +88,7 @@ void Typorium::addFontActions()
     copyAsCss->setObjectName(QStringLiteral("CopyAsCssKey"));
     copyAsCss->setContext(Qt::WidgetShortcut);
     on(copyAsCss, &QShortcut::activated, this, "FontList.CopyAsCss", &Typorium::FontList_CopyAsCss);
+    addShowDetailsKey();
 }
 
 QMenu *Typorium::specimenMenu(int index)
@@ -101,7 +102,7 @@ QMenu *Typorium::specimenMenu(int index)
     select->setObjectName(QStringLiteral("SelectInList"));
     connect(select, &QAction::triggered, this,
             [this, index] { toolkit::deliver("SelectInList.Triggered", [&] { Labels_Click(index); }); });
-    menu->addSeparator();
+    addShowDetailsItem(*menu, family, false);
     addStarItem(*menu, family, false);
     menu->addSeparator();
     addSaveSpecimensItem(*menu);
@@ -116,6 +117,7 @@ QMenu *Typorium::listMenu(int row)
     menu->addSeparator();
     // What acts on a font is there when the menu is for one.
     if (row >= 0) {
+        addShowDetailsItem(*menu, family, true);
         addStarItem(*menu, family, true);
         menu->addSeparator();
     }

@@ -111,6 +111,12 @@ private:
     void SaveSpecimens_Triggered();
     void SaveSpecimensDialog_FileSelected(const sheets::Sheet &sheet, const QString &path);
     void CopySpecimenImage_Triggered(int index);
+    // Around the design, in show_details.cpp: a family's faces and facts in
+    // a window of their own, from either menu or Ctrl+I in the list.
+    void addShowDetailsKey();
+    void addShowDetailsItem(QMenu &menu, const QString &family, bool withKey);
+    void FontList_ShowDetails();
+    void showDetails(const QString &family);
 
     // Around the design, in desktop_habits.cpp: the desktop's keys, the
     // wheel, the size box as a spin box, and finding a font by name.

@@ -78,8 +78,9 @@ TEST_F(FontActions, ASpecimensMenuCopiesTheNameOrTheCssOrSelectsTheFont)
     QMenu *menu = rightClick(*window.specimen(k));
     ASSERT_NE(menu, nullptr);
     // A specimen never has the keyboard's focus: no keys to name.
-    EXPECT_EQ(menuItems(*menu), (QStringList{"&Copy Font Name", "Copy &as CSS", "Copy Specimen as &Image",
-                                             "&Select in List", "S&tar", "Sa&ve Specimens As\u2026\tCtrl+S"}));
+    EXPECT_EQ(menuItems(*menu),
+              (QStringList{"&Copy Font Name", "Copy &as CSS", "Copy Specimen as &Image", "&Select in List",
+                           "Show &Details", "S&tar", "Sa&ve Specimens As\u2026\tCtrl+S"}));
     pressKey(window.form(), Qt::Key_C);
     EXPECT_EQ(clipboardText(), Quoted);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -106,9 +107,10 @@ TEST_F(FontActions, AListMenuIsForTheRowUnderThePointer)
         list.setTopIndex(row - 1);
         QMenu *menu = rightClick(*list.viewport(), rowCentre(row));
         ASSERT_NE(menu, nullptr) << name.toStdString();
-        EXPECT_EQ(menuItems(*menu), (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C",
-                                                 "S&tar\tCtrl+D", "&Only Fonts That Can Show This Text",
-                                                 "Only &Starred Fonts", "Sa&ve Specimens As\u2026\tCtrl+S"}));
+        EXPECT_EQ(menuItems(*menu),
+                  (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C", "Show &Details\tCtrl+I",
+                               "S&tar\tCtrl+D", "&Only Fonts That Can Show This Text", "Only &Starred Fonts",
+                               "Sa&ve Specimens As\u2026\tCtrl+S"}));
         pressKey(window.form(), Qt::Key_C);
         EXPECT_EQ(clipboardText(), name);
     }

@@ -1,0 +1,348 @@
+#include "font_details/details_form.h"
+
+#include "font_details/fact_label.h"
+#include "font_details/fact_words.h"
+#include "toolkit/events.h"
+#include "toolkit/keys.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTextBoundaryFinder>
+#include <QTextEdit>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+using font_details::FaceFacts;
+
+namespace {
+
+// What a fact that a face does not give shows.
+const QString Missing = QStringLiteral("\u2014");
+
+// The window's first size, in the desktop font's average characters and
+// lines; never more than this share of the screen.
+constexpr int WidthInCharacters = 90;
+constexpr int HeightInLines = 42;
+constexpr double MostOfTheScreen = 0.9;
+// The family's name above the faces, against the desktop font's size.
+constexpr double HeadingScale = 1.5;
+// How many faces the window is made with, and how many more are added in
+// each later turn of the event loop: laying out one face's facts takes
+// milliseconds, and a family can have dozens of faces, which the main
+// window would wait for if they were all laid out at once.
+constexpr int FacesAtFirst = 2;
+constexpr int FacesPerTurn = 1;
+// The most lines that a long fact (a copyright, a licence) shows at once;
+// it scrolls to the rest.
+constexpr int LongFactLines = 5;
+// The most characters of the sample that each face shows: a sample text can
+// be any length, and every face lays its own out on every resize.
+constexpr qsizetype SampleLimit = 1000;
+
+QString shown(const QString &value)
+{
+    return value.isEmpty() ? Missing : value;
+}
+
+// At most SampleLimit characters of the sample, cut between two graphemes.
+QString shownSample(const QString &sample)
+{
+    if (sample.size() <= SampleLimit)
+        return sample;
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, sample);
+    graphemes.setPosition(SampleLimit);
+    if (!graphemes.isAtBoundary())
+        graphemes.toPreviousBoundary();
+    return sample.left(std::max<qsizetype>(graphemes.position(), 0)) + QStringLiteral("\u2026");
+}
+
+// A value that can be selected with the mouse or, reached with Tab, with
+// the keyboard, and copied; long values wrap.
+FactLabel *valueLabel(const QString &name, const QString &value, const QString &description)
+{
+    auto *label = new FactLabel(shown(value));
+    label->setObjectName(name);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Qt gives a keyboard-selectable label click focus only.
+    label->setFocusPolicy(Qt::StrongFocus);
+    label->setAccessibleDescription(description);
+    return label;
+}
+
+// A fact that can run to pages (a licence): a read-only text box as high as
+// its text, up to LongFactLines, which scrolls to the rest.
+QTextEdit *longValue(const QString &name, const QString &caption, const QString &value, const QString &description)
+{
+    auto *text = new QTextEdit;
+    text->setObjectName(name);
+    text->setPlainText(shown(value));
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setTabChangesFocus(true);
+    // It wraps at its width, words too long for it too.
+    text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A text box's own name is not its text, as a label's is.
+    text->setAccessibleName(caption);
+    text->setAccessibleDescription(description);
+    text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    const auto fit = [text](QSizeF document) {
+        const QFontMetrics metrics(text->font());
+        const int most = LongFactLines * metrics.lineSpacing() + int(2 * text->document()->documentMargin());
+        text->setFixedHeight(std::min(int(std::ceil(document.height())), most) + 2 * text->frameWidth());
+    };
+    QObject::connect(text->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, text, fit);
+    fit(text->document()->size());
+    return text;
+}
+
+void addFact(QFormLayout &facts, const QString &caption, QWidget *value)
+{
+    // The caption is the value's buddy, which names it to a screen reader.
+    auto *label = new QLabel(caption);
+    label->setBuddy(value);
+    facts.addRow(label, value);
+}
+
+QString faceCountText(int faces)
+{
+    if (faces == 0)
+        return QStringLiteral("fontconfig lists no face of this family.");
+    return faces == 1 ? QStringLiteral("1 face") : QStringLiteral("%1 faces").arg(faces);
+}
+
+QString languageList(const QStringList &tags)
+{
+    QStringList names;
+    names.reserve(tags.size());
+    for (const QString &tag : tags)
+        names << font_details::languageName(tag);
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    names.removeDuplicates();
+    return names.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+DetailsForm::DetailsForm(const QString &family, const QString &sample, double points, QWidget *owner)
+    : Form(QStringLiteral("DetailsForm"), owner, Qt::Window)
+    , m_family(family)
+    , m_facts(font_details::readFamily(family))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("%1 \u2014 Typorium").arg(family));
+    if (owner)
+        setWindowIcon(owner->windowIcon());
+
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("FacesContent"));
+    auto *column = new QVBoxLayout(content);
+
+    auto *familyName = valueLabel(QStringLiteral("FamilyName"), family, QStringLiteral("Family"));
+    QFont heading = familyName->font();
+    // The desktop's font may be set in pixels rather than points.
+    if (heading.pointSizeF() > 0)
+        heading.setPointSizeF(heading.pointSizeF() * HeadingScale);
+    else
+        heading.setPixelSize(int(std::lround(heading.pixelSize() * HeadingScale)));
+    heading.setBold(true);
+    familyName->setFont(heading);
+    column->addWidget(familyName);
+    auto *faceCount = new QLabel(faceCountText(int(m_facts.faces.size())));
+    faceCount->setObjectName(QStringLiteral("FaceCount"));
+    column->addWidget(faceCount);
+
+    auto *familyFacts = new QFormLayout;
+    addFact(*familyFacts, QStringLiteral("Languages (%1):").arg(m_facts.languages.size()),
+            longValue(QStringLiteral("Languages"), QStringLiteral("Languages"), languageList(m_facts.languages),
+                      QStringLiteral("Languages that fontconfig says the family covers")));
+    column->addLayout(familyFacts);
+
+    column->addStretch();
+    FaceBoxes = column;
+    m_sample = shownSample(sample);
+    m_points = points;
+    addFaces(FacesAtFirst);
+
+    Faces = new QScrollArea(this);
+    Faces->setObjectName(QStringLiteral("Faces"));
+    Faces->setAccessibleName(QStringLiteral("Faces of %1").arg(family));
+    Faces->setWidgetResizable(true);
+    Faces->setWidget(content);
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(Faces);
+
+    const QFontMetrics metrics(font());
+    QSize wanted(metrics.averageCharWidth() * WidthInCharacters, metrics.lineSpacing() * HeightInLines);
+    if (const QScreen *where = owner ? owner->screen() : screen())
+        wanted = wanted.boundedTo(where->availableGeometry().size() * MostOfTheScreen);
+    resize(wanted);
+
+    QAction *closeAction =
+        toolkit::addKeyAction(this, QStringLiteral("CloseAction"),
+                              toolkit::standardKeys(QKeySequence::Close, {Qt::CTRL | Qt::Key_W, Qt::Key_Escape}));
+    toolkit::on(closeAction, &QAction::triggered, this, "CloseAction.Triggered", &DetailsForm::CloseAction_Triggered);
+}
+
+void DetailsForm::addFace(int index)
+{
+    const FaceFacts &face = m_facts.faces.at(index);
+    const QString style = shown(face.styleName);
+    auto *box = new QGroupBox(style);
+    box->setObjectName(QStringLiteral("Face(%1)").arg(index));
+    auto *column = new QVBoxLayout(box);
+
+    FactLabel *sample = nullptr;
+    FactLabel *drawnFrom = nullptr;
+    if (face.openFailure.isEmpty()) {
+        sample = new FactLabel;
+        sample->setObjectName(QStringLiteral("Sample"));
+        sample->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        sample->setAccessibleDescription(QStringLiteral("The sample text in %1 %2").arg(m_family, style));
+        column->addWidget(sample);
+        drawnFrom = new FactLabel;
+        drawnFrom->setObjectName(QStringLiteral("DrawnFrom"));
+        drawnFrom->setVisible(false);
+        column->addWidget(drawnFrom);
+    }
+    Samples.append(sample);
+    DrawnFrom.append(drawnFrom);
+    if (sample)
+        setSampleOf(index);
+
+    auto *facts = new QFormLayout;
+    facts->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    // The short facts keep to one line: a label that wraps costs several
+    // layouts of its text before it is shown.
+    enum Wrap { OneLine, Wraps };
+    const auto fact = [&](const char *name, const QString &caption, const QString &value, Wrap wrap) {
+        FactLabel *label = valueLabel(QLatin1String(name), value, QStringLiteral("%1 of %2").arg(caption, style));
+        label->setWordWrap(wrap == Wraps);
+        addFact(*facts, caption + u':', label);
+    };
+    const auto longFact = [&](const char *name, const QString &caption, const QString &value) {
+        addFact(*facts, caption + u':',
+                longValue(QLatin1String(name), caption, value, QStringLiteral("%1 of %2").arg(caption, style)));
+    };
+    if (!face.openFailure.isEmpty())
+        fact("OpenFailure", QStringLiteral("Cannot be opened"), face.openFailure, Wraps);
+    fact("Style", QStringLiteral("Style"), face.styleName, OneLine);
+    fact("Weight", QStringLiteral("Weight"), face.weight, OneLine);
+    fact("Width", QStringLiteral("Width"), face.width, OneLine);
+    fact("Slant", QStringLiteral("Slant"), face.slant, OneLine);
+    fact("Format", QStringLiteral("Format"), face.format, OneLine);
+    fact("Foundry", QStringLiteral("Foundry"), face.foundry, OneLine);
+
+    FactLabel *file = valueLabel(QStringLiteral("File"), face.file, QStringLiteral("File of %1").arg(style));
+    auto *openFolder = new QPushButton(QStringLiteral("Open Containing Folder"));
+    openFolder->setObjectName(QStringLiteral("OpenFolder"));
+    openFolder->setAccessibleDescription(QStringLiteral("Shows the folder of %1 in the file manager").arg(style));
+    openFolder->setEnabled(!face.file.isEmpty());
+    connect(openFolder, &QPushButton::clicked, this,
+            [this, index] { toolkit::deliver("OpenFolder.Click", [&] { OpenFolder_Click(index); }); });
+    auto *fileRow = new QHBoxLayout;
+    fileRow->addWidget(file, 1);
+    fileRow->addWidget(openFolder, 0, Qt::AlignTop);
+    auto *fileCaption = new QLabel(QStringLiteral("File:"));
+    fileCaption->setBuddy(file);
+    facts->addRow(fileCaption, fileRow);
+
+    fact("Version", QStringLiteral("Version"), face.version, Wraps);
+    fact("Designer", QStringLiteral("Designer"), face.designer, Wraps);
+    fact("Manufacturer", QStringLiteral("Manufacturer"), face.manufacturer, Wraps);
+    longFact("Copyright", QStringLiteral("Copyright"), face.copyright);
+    longFact("Licence", QStringLiteral("Licence"), face.licence);
+    fact("LicenceUrl", QStringLiteral("Licence URL"), face.licenceUrl, Wraps);
+    fact("Characters", QStringLiteral("Characters"),
+         face.characters >= 0 ? QLocale().toString(face.characters) : QString(), OneLine);
+    column->addLayout(facts);
+    // Before the stretch that keeps the boxes at the top.
+    FaceBoxes->insertWidget(FaceBoxes->count() - 1, box);
+}
+
+void DetailsForm::addFaces(int count)
+{
+    const int end = std::min(int(Samples.size()) + count, int(m_facts.faces.size()));
+    for (int i = int(Samples.size()); i < end; ++i)
+        addFace(i);
+    if (!isComplete())
+        QTimer::singleShot(0, this,
+                           [this] { toolkit::deliver("DetailsForm.AddFaces", [&] { addFaces(FacesPerTurn); }); });
+}
+
+bool DetailsForm::isComplete() const
+{
+    return Samples.size() == m_facts.faces.size();
+}
+
+void DetailsForm::setSample(const QString &sample, double points)
+{
+    m_sample = shownSample(sample);
+    m_points = points;
+    for (int i = 0; i < Samples.size(); ++i) {
+        if (Samples.at(i))
+            setSampleOf(i);
+    }
+}
+
+void DetailsForm::setSampleOf(int index)
+{
+    FactLabel *sample = Samples.at(index);
+    const FaceFacts &face = m_facts.faces.at(index);
+    sample->setFont(font_details::faceFont(font(), face, m_points));
+    sample->setText(m_sample);
+    showHowDrawn(index);
+}
+
+void DetailsForm::showHowDrawn(int index)
+{
+    FactLabel *note = DrawnFrom.at(index);
+    const FaceFacts &face = m_facts.faces.at(index);
+    switch (font_details::howDrawn(Samples.at(index)->font(), face)) {
+    case font_details::Drawn::FromThisFace:
+        note->setVisible(false);
+        return;
+    case font_details::Drawn::FromAnotherFace:
+        note->setText(QStringLiteral("The sample is not drawn from this face but from another that Qt picks for "
+                                     "its family and style name."));
+        break;
+    case font_details::Drawn::PerhapsFromAnotherFace:
+        note->setText(QStringLiteral("Another face of the family has this style name: Qt keeps only one of them, "
+                                     "and the sample may be drawn from the other."));
+        break;
+    case font_details::Drawn::NotAtAll:
+        note->setText(QStringLiteral("Qt cannot draw this face."));
+        break;
+    }
+    note->setVisible(true);
+}
+
+void DetailsForm::OpenFolder_Click(int index)
+{
+    const QString folder = QFileInfo(m_facts.faces.at(index).file).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        toolkit::refuse(QStringLiteral("the folder %1 is not there").arg(folder));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        toolkit::refuse(QStringLiteral("the desktop did not open %1").arg(folder));
+}
+
+void DetailsForm::CloseAction_Triggered()
+{
+    close();
+}

@@ -1,0 +1,123 @@
+#include "font_details/fact_words.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
+namespace font_details {
+
+namespace {
+
+struct Named {
+    double value;
+    const char *name;
+};
+
+// fontconfig's named values, in order.
+constexpr Named Weights[] = {
+    {FC_WEIGHT_THIN, "Thin"},     {FC_WEIGHT_EXTRALIGHT, "Extra Light"},
+    {FC_WEIGHT_LIGHT, "Light"},   {FC_WEIGHT_DEMILIGHT, "Semi Light"},
+    {FC_WEIGHT_BOOK, "Book"},     {FC_WEIGHT_REGULAR, "Regular"},
+    {FC_WEIGHT_MEDIUM, "Medium"}, {FC_WEIGHT_DEMIBOLD, "Semi Bold"},
+    {FC_WEIGHT_BOLD, "Bold"},     {FC_WEIGHT_EXTRABOLD, "Extra Bold"},
+    {FC_WEIGHT_BLACK, "Black"},   {FC_WEIGHT_EXTRABLACK, "Extra Black"},
+};
+constexpr Named Widths[] = {
+    {FC_WIDTH_ULTRACONDENSED, "Ultra Condensed"},
+    {FC_WIDTH_EXTRACONDENSED, "Extra Condensed"},
+    {FC_WIDTH_CONDENSED, "Condensed"},
+    {FC_WIDTH_SEMICONDENSED, "Semi Condensed"},
+    {FC_WIDTH_NORMAL, "Normal"},
+    {FC_WIDTH_SEMIEXPANDED, "Semi Expanded"},
+    {FC_WIDTH_EXPANDED, "Expanded"},
+    {FC_WIDTH_EXTRAEXPANDED, "Extra Expanded"},
+    {FC_WIDTH_ULTRAEXPANDED, "Ultra Expanded"},
+};
+constexpr Named Slants[] = {
+    {FC_SLANT_ROMAN, "Upright"},
+    {FC_SLANT_ITALIC, "Italic"},
+    {FC_SLANT_OBLIQUE, "Oblique"},
+};
+
+// The name of a value, or the two named values it lies between; beyond
+// the first or the last, the nearest.
+template <size_t N>
+QString nameOf(double value, const Named (&named)[N])
+{
+    if (value <= named[0].value)
+        return QLatin1String(named[0].name);
+    for (size_t i = 0; i < N; ++i) {
+        if (value == named[i].value)
+            return QLatin1String(named[i].name);
+        if (i + 1 < N && value < named[i + 1].value)
+            return QStringLiteral("between %1 and %2")
+                .arg(QLatin1String(named[i].name), QLatin1String(named[i + 1].name));
+    }
+    return QLatin1String(named[N - 1].name);
+}
+
+// "Name (number)" for a value, "Low to High (low–high)" for a range.
+template <size_t N>
+QString inWords(Span span, const Named (&named)[N], const std::function<QString(double)> &number)
+{
+    if (span.low == span.high)
+        return QStringLiteral("%1 (%2)").arg(nameOf(span.low, named), number(span.low));
+    return QStringLiteral("%1 to %2 (%3\u2013%4)")
+        .arg(nameOf(span.low, named), nameOf(span.high, named), number(span.low), number(span.high));
+}
+
+QString shortNumber(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+QString weightInWords(Span weight)
+{
+    // fontconfig converts only its own range; a value beyond is its end's.
+    return inWords(weight, Weights, [](double value) {
+        return shortNumber(FcWeightToOpenTypeDouble(std::clamp<double>(value, FC_WEIGHT_THIN, FC_WEIGHT_EXTRABLACK)));
+    });
+}
+
+QString widthInWords(Span width)
+{
+    return inWords(width, Widths, [](double value) { return shortNumber(value) + u'%'; });
+}
+
+QString slantInWords(Span slant)
+{
+    // The three slants are words enough: the number is fontconfig's own.
+    if (slant.low == slant.high) {
+        for (const Named &named : Slants) {
+            if (slant.low == named.value)
+                return QLatin1String(named.name);
+        }
+    }
+    return inWords(slant, Slants, &shortNumber);
+}
+
+QString languageName(const QString &tag)
+{
+    const QStringList parts = tag.split(u'-');
+    const QLocale::Language language = QLocale::codeToLanguage(parts.first());
+    if (language == QLocale::AnyLanguage || parts.size() > 2)
+        return tag;
+    const QString name = QLocale::languageToString(language);
+    if (parts.size() == 1)
+        return name;
+    const QString &second = parts.at(1);
+    if (const QLocale::Territory territory = QLocale::codeToTerritory(second); territory != QLocale::AnyTerritory)
+        return QStringLiteral("%1 (%2)").arg(name, QLocale::territoryToString(territory));
+    if (const QLocale::Script script = QLocale::codeToScript(second); script != QLocale::AnyScript)
+        return QStringLiteral("%1 (%2)").arg(name, QLocale::scriptToString(script));
+    return tag;
+}
+
+} // namespace font_details

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// What a face's numbers from fontconfig say, in words, and the languages
+// it covers by name. Free of fontconfig's patterns, so that a table of
+// cases can pin them down.
+namespace font_details {
+
+// One value of fontconfig's, or the range a variable face spans (low below
+// high).
+struct Span {
+    double low = 0;
+    double high = 0;
+};
+
+// fontconfig's weight by its name with the OpenType weight after it:
+// "Bold (700)", "between Regular and Medium (450)", "Thin to Black
+// (100–900)".
+QString weightInWords(Span weight);
+// fontconfig's width by its name with the percentage of the normal width:
+// "Condensed (75%)", "Condensed to Normal (75%–100%)".
+QString widthInWords(Span width);
+// "Upright", "Italic" or "Oblique"; a value between them by the two, with
+// fontconfig's number.
+QString slantInWords(Span slant);
+
+// A language tag of fontconfig's ("de", "zh-tw", "ku-am") by Qt's English
+// names for its language and territory: "German", "Chinese (Taiwan)". A tag
+// whose parts Qt cannot all name is shown as it is.
+QString languageName(const QString &tag);
+
+} // namespace font_details

@@ -1,0 +1,173 @@
+#include "font_details/fact_words.h"
+#include "font_details/name_records.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <ostream>
+
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+using font_details::NameRecord;
+
+namespace {
+
+QByteArray utf16(const QString &text)
+{
+    QByteArray bytes;
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() >> 8));
+        bytes.append(char(c.unicode() & 0xFF));
+    }
+    return bytes;
+}
+
+NameRecord windows(std::uint16_t language, std::uint16_t id, const QString &text)
+{
+    return {3, 1, language, id, utf16(text)};
+}
+
+NameRecord mac(std::uint16_t language, std::uint16_t id, const QByteArray &bytes)
+{
+    return {1, 0, language, id, bytes};
+}
+
+NameRecord unicode(std::uint16_t id, const QString &text)
+{
+    return {0, 3, 0, id, utf16(text)};
+}
+
+constexpr std::uint16_t Designer = font_details::name_id::Designer;
+
+} // namespace
+
+// Which record of a name a reader is shown, whatever order the table keeps
+// them in: English from Windows first, then the Unicode platform's, then the
+// Macintosh's English, then any other language.
+TEST(DetailsNames, EnglishFromWindowsFirstThenUnicodeThenMacintoshThenAnyLanguage)
+{
+    const NameRecord usEnglish = windows(0x0409, Designer, QStringLiteral("US English"));
+    const NameRecord britishEnglish = windows(0x0809, Designer, QStringLiteral("British English"));
+    const NameRecord german = windows(0x0407, Designer, QStringLiteral("Deutsch"));
+    const NameRecord unicodePlatform = unicode(Designer, QStringLiteral("Unicode"));
+    const NameRecord macEnglish = mac(0, Designer, "Mac English");
+    const NameRecord macFrench = mac(1, Designer, "Mac French");
+    const NameRecord otherName = windows(0x0409, font_details::name_id::Version, QStringLiteral("Version 1"));
+    const NameRecord shiftJis = {3, 2, 0x0411, Designer, "\x82\xa0"};
+    const struct {
+        const char *what;
+        QList<NameRecord> records;
+        QString shown;
+    } cases[] = {
+        {"US English beats the rest", {german, macEnglish, unicodePlatform, britishEnglish, usEnglish}, "US English"},
+        {"other English beats other platforms",
+         {macEnglish, german, unicodePlatform, britishEnglish},
+         "British English"},
+        {"then the Unicode platform", {german, macEnglish, unicodePlatform}, "Unicode"},
+        {"then Macintosh English", {macFrench, german, macEnglish}, "Mac English"},
+        {"then Windows in any language", {macFrench, german}, "Deutsch"},
+        {"then the Macintosh in any language", {macFrench}, "Mac French"},
+        {"the first of equals", {german, windows(0x040C, Designer, QStringLiteral("Fran\u00e7ais"))}, "Deutsch"},
+        {"another name's records are no answer", {otherName}, ""},
+        {"an encoding that is not read is none", {shiftJis}, ""},
+        {"no records", {}, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(font_details::preferredName(c.records, Designer), c.shown) << c.what;
+}
+
+TEST(DetailsNames, UnicodeNamesAreUtf16BigEndianAndMacintoshNamesMacRoman)
+{
+    const struct {
+        const char *what;
+        NameRecord record;
+        std::optional<QString> text;
+    } cases[] = {
+        {"Windows UTF-16BE", windows(0x0409, Designer, QStringLiteral("Zo\u00eb \u0141ukasiewicz")),
+         QStringLiteral("Zo\u00eb \u0141ukasiewicz")},
+        {"a surrogate pair", windows(0x0409, Designer, QStringLiteral("\U0001D509 Foundry")),
+         QStringLiteral("\U0001D509 Foundry")},
+        {"the Unicode platform", unicode(Designer, QStringLiteral("\u4e2d\u6587")), QStringLiteral("\u4e2d\u6587")},
+        {"Windows' Symbol encoding is UTF-16BE too",
+         {3, 0, 0x0409, Designer, utf16(QStringLiteral("Symbol"))},
+         QStringLiteral("Symbol")},
+        {"Windows' full Unicode encoding",
+         {3, 10, 0x0409, Designer, utf16(QStringLiteral("Full"))},
+         QStringLiteral("Full")},
+        // Mac Roman's upper half is not Latin-1: 0x8A is a-diaeresis, 0xA9
+        // the copyright sign, 0xD5 a right single quotation mark, 0xDB the
+        // euro sign.
+        {"Mac Roman", mac(0, Designer, "Z\x8a \xa9 \xd5 \xdb"), QStringLiteral("Z\u00e4 \u00a9 \u2019 \u20ac")},
+        {"half a UTF-16 unit",
+         {3, 1, 0x0409, Designer,
+          QByteArray("\x00"
+                     "A\x00",
+                     3)},
+         QStringLiteral("A\ufffd")},
+        {"a Macintosh encoding other than Roman", {1, 1, 11, Designer, "\x82\xa0"}, std::nullopt},
+        {"an ISO platform record", {2, 0, 0, Designer, "ASCII"}, std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(font_details::decodedName(c.record), c.text) << c.what;
+}
+
+// What the details show drops the padding some fonts keep around a name.
+TEST(DetailsNames, PaddingAroundANameIsDropped)
+{
+    const QList<NameRecord> records = {windows(0x0409, Designer, QStringLiteral("  Jane Doe \n\u0000\u0000"))};
+    EXPECT_EQ(font_details::preferredName(records, Designer), QStringLiteral("Jane Doe"));
+    EXPECT_EQ(font_details::preferredName({windows(0x0409, Designer, QStringLiteral(" \u0000 "))}, Designer),
+              QString());
+}
+
+TEST(DetailsWords, WeightWidthAndSlantByFontconfigsNames)
+{
+    using font_details::Span;
+    const struct {
+        const char *what;
+        QString (*words)(Span);
+        Span value;
+        QString shown;
+    } cases[] = {
+        {"a named weight", &font_details::weightInWords, {200, 200}, "Bold (700)"},
+        {"the lightest", &font_details::weightInWords, {0, 0}, "Thin (100)"},
+        {"beyond the heaviest", &font_details::weightInWords, {250, 250}, "Extra Black (1000)"},
+        {"between two", &font_details::weightInWords, {90, 90}, "between Regular and Medium (450)"},
+        {"a variable face's range", &font_details::weightInWords, {0, 210}, "Thin to Black (100\u2013900)"},
+        {"a named width", &font_details::widthInWords, {75, 75}, "Condensed (75%)"},
+        {"between two widths", &font_details::widthInWords, {80, 80}, "between Condensed and Semi Condensed (80%)"},
+        {"a width range", &font_details::widthInWords, {75, 100}, "Condensed to Normal (75%\u2013100%)"},
+        {"upright", &font_details::slantInWords, {0, 0}, "Upright"},
+        {"italic", &font_details::slantInWords, {100, 100}, "Italic"},
+        {"oblique", &font_details::slantInWords, {110, 110}, "Oblique"},
+        {"between upright and italic", &font_details::slantInWords, {50, 50}, "between Upright and Italic (50)"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(c.words(c.value), c.shown) << c.what;
+}
+
+TEST(DetailsWords, LanguagesByQtsEnglishNamesAndTagsQtCannotNameAsTheyAre)
+{
+    const struct {
+        const char *tag;
+        const char *shown;
+    } cases[] = {
+        {"en", "English"},
+        {"de", "German"},
+        {"zh-tw", "Chinese (Taiwan)"},
+        {"ku-am", "Kurdish (Armenia)"},
+        {"nds", "Low German"},
+        // No language Qt knows, no territory it knows, a tag of three parts.
+        {"ber-dz", "ber-dz"},
+        {"und-zmth", "und-zmth"},
+        {"pap-an", "pap-an"},
+        {"sr-latn-rs", "sr-latn-rs"},
+        {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(font_details::languageName(QLatin1String(c.tag)), QString::fromUtf8(c.shown)) << c.tag;
+}

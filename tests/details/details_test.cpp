@@ -1,0 +1,610 @@
+#include "support.h"
+
+#include "font_details/details_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRawFont>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QUrl>
+
+#include <fontconfig/fontconfig.h>
+
+#include <map>
+#include <ostream>
+
+// Failures show a text as the text.
+static void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString Dash = QStringLiteral("\u2014");
+
+// What fontTools read in each font file when the tests were built
+// (read_names.py), by the file's name.
+QJsonObject fontToolsFacts(const QString &file)
+{
+    static const QJsonObject all = [] {
+        QFile names(QStringLiteral(DETAILS_NAMES));
+        return names.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(names.readAll()).object() : QJsonObject();
+    }();
+    return all.value(QFileInfo(file).fileName()).toObject();
+}
+
+// fontconfig's own list of a family's faces: each file with its styles.
+std::map<QString, QStringList> fontconfigFaces(const QString &family)
+{
+    const QByteArray name = family.toUtf8();
+    FcPattern *pattern = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), nullptr);
+    FcObjectSet *objects = FcObjectSetBuild(FC_FILE, FC_STYLE, nullptr);
+    FcFontSet *fonts = FcFontList(nullptr, pattern, objects);
+    std::map<QString, QStringList> faces;
+    for (int i = 0; fonts && i < fonts->nfont; ++i) {
+        FcChar8 *value = nullptr;
+        if (FcPatternGetString(fonts->fonts[i], FC_FILE, 0, &value) != FcResultMatch)
+            continue;
+        QStringList &styles = faces[QFile::decodeName(reinterpret_cast<const char *>(value))];
+        for (int k = 0; FcPatternGetString(fonts->fonts[i], FC_STYLE, k, &value) == FcResultMatch; ++k)
+            styles << QString::fromUtf8(reinterpret_cast<const char *>(value));
+    }
+    if (fonts)
+        FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return faces;
+}
+
+QString shownText(const QWidget *value)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(value))
+        return label->text();
+    if (const auto *text = qobject_cast<const QTextEdit *>(value))
+        return text->toPlainText();
+    return QStringLiteral("(no value)");
+}
+
+// One face's box as the window shows it, read by its controls' names.
+struct ShownFace {
+    QGroupBox *box = nullptr;
+
+    QWidget *value(const char *name) const { return box->findChild<QWidget *>(QLatin1String(name)); }
+    QString text(const char *name) const
+    {
+        const QWidget *shown = value(name);
+        return shown ? shownText(shown) : QStringLiteral("(none)");
+    }
+    QLabel *sample() const { return box->findChild<QLabel *>(QStringLiteral("Sample")); }
+    // The note under the sample, when it shows one.
+    QString drawnFrom() const
+    {
+        const auto *note = box->findChild<QLabel *>(QStringLiteral("DrawnFrom"));
+        return note && !note->isHidden() ? note->text() : QString();
+    }
+};
+
+QList<ShownFace> shownFaces(const DetailsForm &details)
+{
+    QList<ShownFace> faces;
+    for (int i = 0;; ++i) {
+        auto *box = details.findChild<QGroupBox *>(QStringLiteral("Face(%1)").arg(i));
+        if (!box)
+            return faces;
+        faces.append({box});
+    }
+}
+
+// The details window open for a family, found as a user's tools see it: a
+// window of the program with the family in its title.
+DetailsForm *detailsWindow(const QString &family)
+{
+    const QString title = family + QStringLiteral(" \u2014 Typorium");
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *details = qobject_cast<DetailsForm *>(window);
+        if (details && details->isVisible() && details->windowTitle() == title)
+            return details;
+    }
+    return nullptr;
+}
+
+int openDetailsWindows()
+{
+    int open = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        open += qobject_cast<DetailsForm *>(window) && window->isVisible() ? 1 : 0;
+    return open;
+}
+
+// Lets the window add the faces it adds in later turns of the event loop.
+bool everyFaceIn(DetailsForm &details)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!details.isComplete() && waited.elapsed() < 20000)
+        QApplication::processEvents();
+    QApplication::processEvents();
+    return details.isComplete();
+}
+
+QByteArray md5(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+}
+
+// Stands in for the desktop's file manager: records what it is asked to open.
+class FolderCatcher : public QObject {
+    Q_OBJECT
+public:
+    FolderCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~FolderCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+// The main window with the details font set, at a size that shows every
+// family of it, its sample text and size changed from the design's.
+class DetailsWindow : public ::testing::Test {
+protected:
+    DetailsWindow()
+    {
+        sizeBox.setFocus();
+        sizeBox.selectAll();
+        typeText(sizeBox, QStringLiteral("30"));
+        window.sampleBox().setFocus();
+        window.sampleBox().selectAll();
+        typeText(window.sampleBox(), Sample);
+        QGuiApplication::clipboard()->clear();
+    }
+    ~DetailsWindow() override
+    {
+        for (QWidget *open : QApplication::topLevelWidgets()) {
+            if (qobject_cast<DetailsForm *>(open) || qobject_cast<QMenu *>(open))
+                open->close();
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    int rowOf(const QString &family) const
+    {
+        const auto found = list.findItems(family, Qt::MatchExactly);
+        return found.isEmpty() ? -1 : list.row(found.first());
+    }
+    // Right-clicks the family's row and picks Show Details by its key.
+    DetailsForm *fromListMenu(const QString &family)
+    {
+        const int row = rowOf(family);
+        list.scrollToItem(list.item(row));
+        QMenu *menu = rightClick(*list.viewport(), list.visualItemRect(list.item(row)).center());
+        if (!menu || !menuItems(*menu).contains(QStringLiteral("Show &Details\tCtrl+I")))
+            return nullptr;
+        pressKey(*menu, Qt::Key_D);
+        return detailsWindow(family);
+    }
+    // Makes the family's row the current one and presses Ctrl+I in the list.
+    DetailsForm *fromListKey(const QString &family)
+    {
+        window.form().activateWindow();
+        QApplication::processEvents();
+        list.setCurrentRow(rowOf(family));
+        list.setFocus();
+        pressKey(list, Qt::Key_I, Qt::ControlModifier);
+        return detailsWindow(family);
+    }
+
+    const QString Sample = QStringLiteral("Quick Fox");
+    MainWindow window{900, 600};
+    toolkit::TextBox &sizeBox = window.sizeBox();
+    toolkit::ListBox &list = window.list();
+};
+
+} // namespace
+
+// Show Details in either menu and Ctrl+I open a window beside the main one,
+// which goes on taking input; one window a family, several families at
+// once; Escape and Ctrl+W close them.
+TEST_F(DetailsWindow, BothMenusAndCtrlIOpenItAndEscapeAndCtrlWCloseIt)
+{
+    DetailsForm *details = fromListMenu(QStringLiteral("Details Sans"));
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->isWindow());
+    EXPECT_EQ(details->windowModality(), Qt::NonModal);
+    EXPECT_EQ(details->windowTitle(), QStringLiteral("Details Sans \u2014 Typorium"));
+    ASSERT_TRUE(everyFaceIn(*details));
+    for (const ShownFace &face : shownFaces(*details)) {
+        EXPECT_EQ(face.sample()->text(), Sample);
+        EXPECT_EQ(face.sample()->font().pointSizeF(), 30);
+    }
+
+    // The main window takes input meanwhile.
+    QTest::mouseClick(&window.button("FontSizeUp"), Qt::LeftButton);
+    EXPECT_EQ(window.form().currentSize(), 31);
+
+    // A specimen's menu, for a second family: both windows are open.
+    list.setTopIndex(rowOf(QStringLiteral("DejaVu Sans")));
+    QApplication::processEvents();
+    ASSERT_EQ(window.specimen(0)->FontName(), QStringLiteral("DejaVu Sans"));
+    QMenu *menu = rightClick(*window.specimen(0));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menuItems(*menu).contains(QStringLiteral("Show &Details")));
+    pressKey(*menu, Qt::Key_D);
+    DetailsForm *second = detailsWindow(QStringLiteral("DejaVu Sans"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(openDetailsWindows(), 2);
+
+    // Asking again for an open family brings its window up, in the size of now.
+    EXPECT_EQ(fromListKey(QStringLiteral("Details Sans")), details);
+    EXPECT_EQ(openDetailsWindows(), 2);
+    EXPECT_EQ(shownFaces(*details).first().sample()->font().pointSizeF(), 31);
+
+    QPointer<DetailsForm> first = details;
+    pressKey(*details, Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    QPointer<DetailsForm> other = second;
+    // The key of the window in front.
+    second->activateWindow();
+    QApplication::processEvents();
+    pressKey(*second, Qt::Key_W, Qt::ControlModifier);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(other.isNull());
+    EXPECT_EQ(openDetailsWindows(), 0);
+
+    // With no current row, Ctrl+I has nothing to show.
+    window.form().activateWindow();
+    QApplication::processEvents();
+    list.setCurrentIndex(QModelIndex());
+    list.setFocus();
+    pressKey(list, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(openDetailsWindows(), 0);
+}
+
+// Every face that fontconfig lists for the family, each with what fontTools
+// read in its file at build time, its sample drawn from that very face.
+TEST_F(DetailsWindow, EveryFaceAsFontconfigListsItWithWhatFontToolsReadsInIt)
+{
+    for (const QString &family :
+         {QStringLiteral("Details Sans"), QStringLiteral("Details Sans Light"), QStringLiteral("DejaVu Sans")}) {
+        SCOPED_TRACE(family.toStdString());
+        DetailsForm *details = fromListKey(family);
+        ASSERT_NE(details, nullptr);
+        ASSERT_TRUE(everyFaceIn(*details));
+        const std::map<QString, QStringList> listed = fontconfigFaces(family);
+        const QList<ShownFace> faces = shownFaces(*details);
+        ASSERT_EQ(faces.size(), qsizetype(listed.size()));
+        EXPECT_EQ(details->findChild<QLabel *>(QStringLiteral("FaceCount"))->text(),
+                  listed.size() == 1 ? QStringLiteral("1 face") : QStringLiteral("%1 faces").arg(listed.size()));
+        std::map<QString, int> shownFiles;
+        int drawnFromAnother = 0;
+        for (const ShownFace &face : faces) {
+            const QString file = face.text("File");
+            SCOPED_TRACE(file.toStdString());
+            ++shownFiles[file];
+            ASSERT_TRUE(listed.count(file));
+            EXPECT_TRUE(listed.at(file).contains(face.text("Style")));
+            EXPECT_EQ(face.box->title(), face.text("Style"));
+            const QJsonObject read = fontToolsFacts(file);
+            ASSERT_FALSE(read.isEmpty());
+            const auto asRead = [&](const char *field) {
+                const QString value = read.value(QLatin1String(field)).toString();
+                return value.isEmpty() ? Dash : value;
+            };
+            EXPECT_EQ(face.text("Version"), asRead("version"));
+            EXPECT_EQ(face.text("Designer"), asRead("designer"));
+            EXPECT_EQ(face.text("Manufacturer"), asRead("manufacturer"));
+            EXPECT_EQ(face.text("Copyright"), asRead("copyright"));
+            EXPECT_EQ(face.text("Licence"), asRead("licence"));
+            EXPECT_EQ(face.text("LicenceUrl"), asRead("licenceUrl"));
+            EXPECT_EQ(face.text("Characters"), QLocale().toString(read.value(QLatin1String("characters")).toInt()));
+            EXPECT_EQ(face.text("Format"), QStringLiteral("TrueType"));
+            EXPECT_EQ(face.value("OpenFailure"), nullptr);
+            // Drawn from this very file, unless the window says otherwise.
+            ASSERT_NE(face.sample(), nullptr);
+            EXPECT_EQ(face.sample()->text(), Sample);
+            const QByteArray drawnNames = md5(QRawFont::fromFont(face.sample()->font()).fontTable("name"));
+            if (face.drawnFrom().isEmpty())
+                EXPECT_EQ(drawnNames, read.value(QLatin1String("nameTable")).toString().toLatin1());
+            else
+                ++drawnFromAnother;
+        }
+        EXPECT_EQ(shownFiles.size(), listed.size()) << "each face once";
+        // Two versions of the Regular are installed: Qt keeps one of them,
+        // and the other's box says so.
+        EXPECT_EQ(drawnFromAnother, family == QLatin1String("Details Sans") ? 1 : 0);
+        details->close();
+    }
+}
+
+// The words for fontconfig's numbers, the order of the faces and their
+// foundries, which the font files of this set give in their OS/2 tables;
+// and a sub-family, which Qt keeps under a style name of its own.
+TEST_F(DetailsWindow, FacesInOrderWithTheirWeightWidthSlantAndFoundry)
+{
+    DetailsForm *details = fromListKey(QStringLiteral("Details Sans"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    const struct {
+        const char *file;
+        const char *style;
+        const char *weight;
+        const char *width;
+        const char *slant;
+        const char *foundry;
+    } expected[] = {
+        {"DetailsSans-Light.ttf", "Light", "Light (300)", "Normal (100%)", "Upright", "PfEd"},
+        {"DetailsSans-Regular", "Regular", "Regular (400)", "Normal (100%)", "Upright", "PfEd"},
+        {"DetailsSans-Regular", "Regular", "Regular (400)", "Normal (100%)", "Upright", "PfEd"},
+        {"DetailsSans-Medium.ttf", "Medium", "Medium (500)", "Normal (100%)", "Upright", "ACME"},
+        {"DetailsSans-Bold.ttf", "Bold", "Bold (700)", "Normal (100%)", "Upright", "PfEd"},
+        {"DetailsSans-CondensedItalic.ttf", "Condensed Italic", "Regular (400)", "Condensed (75%)", "Italic", "PfEd"},
+    };
+    const QList<ShownFace> faces = shownFaces(*details);
+    ASSERT_EQ(faces.size(), qsizetype(std::size(expected)));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const ShownFace &face = faces.at(qsizetype(i));
+        SCOPED_TRACE(expected[i].file);
+        EXPECT_TRUE(QFileInfo(face.text("File")).fileName().startsWith(QLatin1String(expected[i].file)));
+        EXPECT_EQ(face.text("Style"), QLatin1String(expected[i].style));
+        EXPECT_EQ(face.text("Weight"), QLatin1String(expected[i].weight));
+        EXPECT_EQ(face.text("Width"), QLatin1String(expected[i].width));
+        EXPECT_EQ(face.text("Slant"), QLatin1String(expected[i].slant));
+        EXPECT_EQ(face.text("Foundry"), QLatin1String(expected[i].foundry));
+    }
+    // The face from the other foundry is drawn from its own file, though a
+    // family name alone would have Qt look in the first foundry's faces.
+    EXPECT_EQ(faces.at(3).drawnFrom(), QString());
+    EXPECT_EQ(md5(QRawFont::fromFont(faces.at(3).sample()->font()).fontTable("name")),
+              fontToolsFacts(QStringLiteral("DetailsSans-Medium.ttf"))
+                  .value(QLatin1String("nameTable"))
+                  .toString()
+                  .toLatin1());
+
+    DetailsForm *light = fromListKey(QStringLiteral("Details Sans Light"));
+    ASSERT_NE(light, nullptr);
+    ASSERT_TRUE(everyFaceIn(*light));
+    const QList<ShownFace> lightFaces = shownFaces(*light);
+    ASSERT_EQ(lightFaces.size(), 1);
+    EXPECT_EQ(lightFaces.first().text("Style"), QStringLiteral("Regular"));
+    EXPECT_EQ(lightFaces.first().text("Weight"), QStringLiteral("Light (300)"));
+}
+
+// The family's languages, by name: those of any of its faces.
+TEST_F(DetailsWindow, TheLanguagesOfAnyFaceByName)
+{
+    DetailsForm *details = fromListKey(QStringLiteral("Details Sans"));
+    ASSERT_NE(details, nullptr);
+    const QString languages = shownText(details->findChild<QWidget *>(QStringLiteral("Languages")));
+    const QStringList names = languages.split(QStringLiteral(", "));
+    for (const char *name : {"English", "German", "French", "Russian"})
+        EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(names, sorted);
+
+    // Only the Regular has Cyrillic; the sub-family has Latin only.
+    DetailsForm *light = fromListKey(QStringLiteral("Details Sans Light"));
+    ASSERT_NE(light, nullptr);
+    const QStringList lightNames =
+        shownText(light->findChild<QWidget *>(QStringLiteral("Languages"))).split(QStringLiteral(", "));
+    EXPECT_TRUE(lightNames.contains(QStringLiteral("English")));
+    EXPECT_FALSE(lightNames.contains(QStringLiteral("Russian")));
+}
+
+TEST_F(DetailsWindow, AFieldAFaceDoesNotGiveShowsADash)
+{
+    DetailsForm *details = fromListKey(QStringLiteral("Details Sans Light"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    const ShownFace face = shownFaces(*details).first();
+    for (const char *missing : {"Designer", "Manufacturer", "Copyright", "Licence", "LicenceUrl"})
+        EXPECT_EQ(face.text(missing), Dash) << missing;
+    EXPECT_EQ(face.text("Version"), QStringLiteral("Version 1.001"));
+}
+
+// Faces that fontconfig listed and that were then damaged or removed: the
+// window lists them with FreeType's reason, the other faces as ever, and a
+// failure of a button's handler is reported while the window goes on.
+TEST_F(DetailsWindow, DamagedFacesAreListedWithFreeTypesReason)
+{
+    QTemporaryDir installed;
+    QList<int> fonts;
+    for (const char *style : {"Regular", "Bold", "Italic"}) {
+        const QString name = QStringLiteral("BrokenSans-%1.ttf").arg(QLatin1String(style));
+        const QString file = installed.filePath(name);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BROKEN_FONT_DIR "/") + name, file));
+        fonts << QFontDatabase::addApplicationFont(file);
+        ASSERT_GE(fonts.last(), 0) << style;
+    }
+    // Cut after the count of its tables, before their directory.
+    QFile bold(installed.filePath(QStringLiteral("BrokenSans-Bold.ttf")));
+    ASSERT_TRUE(bold.resize(12));
+    ASSERT_TRUE(QFile::remove(installed.filePath(QStringLiteral("BrokenSans-Italic.ttf"))));
+    list.AddItem(QStringLiteral("Broken Sans"));
+
+    WarningCapture warnings;
+    DetailsForm *details = fromListMenu(QStringLiteral("Broken Sans"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    EXPECT_TRUE(warnings.messages().isEmpty()) << warnings.messages().join(u'\n').toStdString();
+    std::map<QString, ShownFace> byStyle;
+    for (const ShownFace &face : shownFaces(*details))
+        byStyle[face.text("Style")] = face;
+    ASSERT_EQ(byStyle.size(), 3u);
+
+    const ShownFace &regular = byStyle.at(QStringLiteral("Regular"));
+    EXPECT_EQ(regular.value("OpenFailure"), nullptr);
+    EXPECT_EQ(regular.text("Version"), QStringLiteral("Version 0.1"));
+    ASSERT_NE(regular.sample(), nullptr);
+    EXPECT_EQ(regular.drawnFrom(), QString());
+    const struct {
+        const char *style;
+        const char *reason;
+    } damaged[] = {{"Bold", "unknown file format"}, {"Italic", "cannot open resource"}};
+    for (const auto &face : damaged) {
+        const ShownFace &shown = byStyle.at(QLatin1String(face.style));
+        EXPECT_EQ(shown.text("OpenFailure"), QLatin1String(face.reason)) << face.style;
+        EXPECT_EQ(shown.sample(), nullptr) << face.style;
+        EXPECT_EQ(shown.text("Version"), Dash) << face.style;
+        EXPECT_TRUE(shown.text("File").endsWith(QStringLiteral("BrokenSans-%1.ttf").arg(QLatin1String(face.style))));
+    }
+
+    // Their folder gone, Open Containing Folder has nothing to open.
+    FolderCatcher fileManager;
+    installed.remove();
+    QTest::mouseClick(regular.box->findChild<QPushButton *>(QStringLiteral("OpenFolder")), Qt::LeftButton);
+    EXPECT_TRUE(fileManager.opened.isEmpty());
+    ASSERT_EQ(warnings.messages().size(), 1);
+    EXPECT_TRUE(
+        warnings.messages().first().startsWith(QLatin1String("typorium: OpenFolder.Click failed: the folder ")));
+    EXPECT_TRUE(details->isVisible());
+    for (const int font : fonts)
+        QFontDatabase::removeApplicationFont(font);
+}
+
+TEST_F(DetailsWindow, OpenContainingFolderHandsTheFolderToTheDesktop)
+{
+    FolderCatcher fileManager;
+    DetailsForm *details = fromListKey(QStringLiteral("Details Sans"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    const ShownFace face = shownFaces(*details).at(4);
+    auto *button = face.box->findChild<QPushButton *>(QStringLiteral("OpenFolder"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->text(), QStringLiteral("Open Containing Folder"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(fileManager.opened.size(), 1);
+    EXPECT_EQ(fileManager.opened.first(), QUrl::fromLocalFile(QFileInfo(face.text("File")).absolutePath()));
+    EXPECT_TRUE(fileManager.opened.first().isLocalFile());
+}
+
+// Every value can be selected and copied: reached with Tab and selected
+// with the keyboard, or dragged over with the mouse.
+TEST_F(DetailsWindow, ValuesCanBeSelectedAndCopiedWithTheKeyboardAndTheMouse)
+{
+    DetailsForm *details = fromListKey(QStringLiteral("Details Sans"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    const ShownFace face = shownFaces(*details).at(1);
+    for (const char *name : {"Designer", "Licence", "File"}) {
+        QWidget *value = face.value(name);
+        ASSERT_NE(value, nullptr);
+        value->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), value) << name;
+        pressKey(*value, Qt::Key_A, Qt::ControlModifier);
+        pressKey(*value, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), shownText(value)) << name;
+    }
+
+    // Tab goes from value to value.
+    face.value("Version")->setFocus();
+    pressKey(*details, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), face.value("Designer"));
+
+    auto *designer = qobject_cast<QLabel *>(face.value("Designer"));
+    ASSERT_NE(designer, nullptr);
+    details->findChild<QScrollArea *>(QStringLiteral("Faces"))->ensureWidgetVisible(designer);
+    QApplication::processEvents();
+    const int middle = designer->height() / 2;
+    QTest::mousePress(designer, Qt::LeftButton, {}, QPoint(0, middle));
+    QTest::mouseMove(designer, QPoint(designer->width() / 2, middle));
+    QTest::mouseMove(designer, QPoint(designer->width() - 1, middle));
+    QTest::mouseRelease(designer, Qt::LeftButton, {}, QPoint(designer->width() - 1, middle));
+    EXPECT_EQ(designer->selectedText(), designer->text());
+    pressKey(*designer, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Zo\u00eb Bront\u00eb-\u0141ukasiewicz"));
+}
+
+// Every control has a name for a screen reader, and a value's caption is
+// its label. Long values wrap inside the window; in one too narrow even for
+// that, the faces scroll sideways, and nothing is ever cut off. The window
+// scrolls to the faces that do not fit.
+TEST_F(DetailsWindow, EveryControlIsNamedAndLongValuesWrapOrScroll)
+{
+    DetailsForm *details = fromListKey(QStringLiteral("Details Sans"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    QScrollArea *faces = details->findChild<QScrollArea *>(QStringLiteral("Faces"));
+    ASSERT_NE(faces, nullptr);
+    const auto isControl = [](QWidget *widget) {
+        return !widget->isHidden() &&
+               (qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget) ||
+                qobject_cast<QGroupBox *>(widget) || qobject_cast<QAbstractScrollArea *>(widget));
+    };
+    int checked = 0;
+    for (QWidget *control : details->findChildren<QWidget *>()) {
+        if (!isControl(control))
+            continue;
+        ++checked;
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << control->objectName().toStdString();
+    }
+    EXPECT_GT(checked, 100);
+    const ShownFace face = shownFaces(*details).at(1);
+    QAccessibleInterface *version = QAccessible::queryAccessibleInterface(face.value("Version"));
+    const auto labels = version->relations(QAccessible::Label);
+    ASSERT_FALSE(labels.isEmpty());
+    EXPECT_EQ(labels.first().first->text(QAccessible::Name), QStringLiteral("Version:"));
+    EXPECT_EQ(version->text(QAccessible::Name), QStringLiteral("Version 1.001"));
+    EXPECT_EQ(version->text(QAccessible::Description), QStringLiteral("Version of Regular"));
+
+    QWidget *content = faces->widget();
+    for (const int width : {480, 240}) {
+        SCOPED_TRACE(width);
+        details->resize(width, 400);
+        QApplication::processEvents();
+        EXPECT_TRUE(faces->verticalScrollBar()->isVisible());
+        EXPECT_EQ(faces->horizontalScrollBar()->isVisible(), content->width() > faces->viewport()->width());
+        if (width == 480) {
+            EXPECT_FALSE(faces->horizontalScrollBar()->isVisible()) << "the values wrap";
+        }
+        for (QWidget *control : content->findChildren<QWidget *>()) {
+            if (!isControl(control))
+                continue;
+            const QRect inContent(control->mapTo(content, QPoint(0, 0)), control->size());
+            EXPECT_TRUE(content->rect().contains(inContent)) << control->objectName().toStdString();
+            EXPECT_LE(control->width(), std::max(control->parentWidget()->width(), control->minimumSizeHint().width()));
+        }
+    }
+}
+
+// A sample of any length shows its first thousand characters, cut between
+// two graphemes; a size from the main window is drawn at that size.
+TEST_F(DetailsWindow, AVeryLongSampleIsCutBetweenGraphemes)
+{
+    // An "e" and a combining acute accent, again and again, after one "a":
+    // the thousandth character is an accent.
+    const QString longSample = QStringLiteral("a") + QStringLiteral("e\u0301").repeated(600);
+    window.sampleBox().setText(longSample);
+    DetailsForm *details = fromListKey(QStringLiteral("DejaVu Sans"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    for (const ShownFace &face : shownFaces(*details))
+        EXPECT_EQ(face.sample()->text(), longSample.left(999) + QStringLiteral("\u2026"));
+}
+
+#include "details_test.moc"
