@@ -8,25 +8,12 @@ set -eu
 . "$(dirname "$0")/session.sh"
 program=$1
 atspi=$2
-for tool in xdotool dbus-daemon; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (packages xdotool, dbus-daemon)"
-done
-[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is not installed (package at-spi2-core)"
-
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
-mkdir -p "$HOME"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+command -v xdotool >/dev/null || skip "xdotool is not installed (package xdotool)"
+use_own_home
 unset WAYLAND_DISPLAY
 start_x 1280x800
 start_openbox
-
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-started="$! $started"
-within 10 test -s "$work/bus" || skip "the session bus did not start: $(tail -n 1 "$work/dbus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-"$atspi" enable >/dev/null || skip "accessibility could not be turned on"
+start_accessibility "$atspi"
 
 "$atspi" listen 120 >"$work/heard" 2>&1 &
 started="$! $started"

@@ -92,3 +92,26 @@ start_program() {
 program_ended() {
     test -s "$work/status"
 }
+
+# A home of the test's own: whatever the session's services keep stays in
+# the test's folder.
+use_own_home() {
+    export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
+    mkdir -p "$HOME"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# start_accessibility ATSPI_CLIENT: a session bus with accessibility on, as
+# starting a screen reader does; programs started afterwards join the
+# accessibility bus.
+start_accessibility() {
+    command -v dbus-daemon >/dev/null || skip "dbus-daemon is not installed (package dbus-daemon)"
+    [ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is not installed (package at-spi2-core)"
+    dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+    started="$! $started"
+    within 10 test -s "$work/bus" || skip "the session bus did not start: $(tail -n 1 "$work/dbus.log")"
+    DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+    "$1" enable >/dev/null || skip "accessibility could not be turned on"
+}

@@ -11,27 +11,16 @@ set -eu
 program=$1
 atspi=$2
 signature=$3
-for tool in weston weston-screenshooter dbus-daemon convert compare; do
-    command -v "$tool" >/dev/null || skip "$tool is not installed (packages weston, dbus-daemon, imagemagick)"
+for tool in weston weston-screenshooter convert compare; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed (packages weston, imagemagick)"
 done
-[ -x /usr/libexec/at-spi-bus-launcher ] || skip "the accessibility bus is not installed (package at-spi2-core)"
 
 # Everything the session writes stays in the test's folder: weston's socket,
 # the accessibility bus's, and whatever the services keep in the home.
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_CACHE_HOME="$HOME/.cache" XDG_DATA_HOME="$HOME/.local/share"
-mkdir -p "$HOME" "$work/shots"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+use_own_home
+mkdir -p "$work/shots"
 unset DISPLAY WAYLAND_DISPLAY
-
-dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-started="$! $started"
-within 10 test -s "$work/bus" || skip "the session bus did not start: $(tail -n 1 "$work/dbus.log")"
-DBUS_SESSION_BUS_ADDRESS=$(cat "$work/bus")
-export DBUS_SESSION_BUS_ADDRESS
-# As starting a screen reader does; programs started afterwards join the
-# accessibility bus.
-"$atspi" enable >/dev/null || skip "accessibility could not be turned on"
+start_accessibility "$atspi"
 
 background=204060
 width=1280
