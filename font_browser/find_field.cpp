@@ -113,7 +113,9 @@ void FindField::showWhetherAnythingMatches()
                       rows->match(rows->index(0, 0), Qt::DisplayRole, text(), 1, Qt::MatchContains).isEmpty();
     if (none) {
         m_noMatch->adjustSize();
-        m_noMatch->move(x(), y() + height());
+        // Below the field, or above it where the window ends first.
+        const bool roomBelow = y() + height() + m_noMatch->height() <= parentWidget()->height();
+        m_noMatch->move(x(), roomBelow ? y() + height() : y() - m_noMatch->height());
         m_noMatch->raise();
     }
     m_noMatch->setVisible(none);

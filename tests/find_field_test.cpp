@@ -264,4 +264,14 @@ TEST_F(FindAFont, ATextThatMatchesNothingSaysSo)
     }
     pressKey(window.form(), Qt::Key_Escape);
     EXPECT_FALSE(line.isVisible());
+
+    // With the field over the bottom of a list that reaches the bottom of
+    // the window, the line goes above it, in the window.
+    window.list().setListIndex(window.list().TopIndex());
+    find(window.list(), QStringLiteral("xyzzy"));
+    ASSERT_TRUE(line.isVisible());
+    if (field().geometry().bottom() + line.height() >= window.form().height()) {
+        EXPECT_EQ(line.geometry().bottom(), field().geometry().top() - 1);
+    }
+    EXPECT_TRUE(window.form().rect().contains(line.geometry())) << "the line is cut off by the window's edge";
 }
