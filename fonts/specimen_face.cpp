@@ -1,0 +1,312 @@
+#include "fonts/specimen_face.h"
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace fonts {
+
+namespace {
+
+// fontconfig's named weights beside Qt's; a weight between two maps
+// linearly between them, as Qt's font database maps a face's weight.
+struct WeightAnchor {
+    int fontconfig;
+    int qt;
+};
+constexpr WeightAnchor WeightAnchors[] = {
+    {FC_WEIGHT_THIN, QFont::Thin},     {FC_WEIGHT_ULTRALIGHT, QFont::ExtraLight}, {FC_WEIGHT_LIGHT, QFont::Light},
+    {FC_WEIGHT_NORMAL, QFont::Normal}, {FC_WEIGHT_MEDIUM, QFont::Medium},         {FC_WEIGHT_DEMIBOLD, QFont::DemiBold},
+    {FC_WEIGHT_BOLD, QFont::Bold},     {FC_WEIGHT_ULTRABOLD, QFont::ExtraBold},   {FC_WEIGHT_BLACK, QFont::Black},
+    {FC_WEIGHT_ULTRABLACK, 1000},
+};
+
+int qtWeight(int fontconfigWeight)
+{
+    if (fontconfigWeight <= WeightAnchors[0].fontconfig)
+        return WeightAnchors[0].qt;
+    for (size_t i = 1; i < std::size(WeightAnchors); ++i) {
+        const WeightAnchor &lower = WeightAnchors[i - 1];
+        const WeightAnchor &upper = WeightAnchors[i];
+        if (fontconfigWeight <= upper.fontconfig)
+            return lower.qt + (fontconfigWeight - lower.fontconfig) * (upper.qt - lower.qt) /
+                                  (upper.fontconfig - lower.fontconfig);
+    }
+    return 1000;
+}
+
+struct StyleKey {
+    int style = QFont::StyleNormal;
+    int weight = QFont::Normal;
+    int stretch = QFont::Unstretched;
+    bool operator==(const StyleKey &) const = default;
+};
+
+// One style of a foundry, as Qt registers it: the key of the first face
+// registered under it, the file of the last.
+struct Style {
+    StyleKey key;
+    std::string name;
+    FcPattern *face = nullptr;
+};
+
+struct Foundry {
+    QString name;
+    std::vector<Style> styles;
+};
+
+struct Family {
+    QString name;
+    std::vector<Foundry> foundries;
+    // The names of other families that go by this one's too.
+    QStringList aliasOf;
+};
+
+const char *patternString(FcPattern *pattern, const char *object, int n, const char *otherwise)
+{
+    FcChar8 *value = nullptr;
+    if (FcPatternGetString(pattern, object, n, &value) != FcResultMatch)
+        return otherwise;
+    return reinterpret_cast<const char *>(value);
+}
+
+int patternInteger(FcPattern *pattern, const char *object, int otherwise)
+{
+    int value = 0;
+    return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : otherwise;
+}
+
+// Qt's distance of a style from the one asked for (QFontDatabase's
+// bestStyle): upright before italic, then weight and width.
+int distance(const StyleKey &asked, const StyleKey &style)
+{
+    int d = std::abs((asked.weight - style.weight) / 10);
+    if (asked.stretch != 0 && style.stretch != 0)
+        d += std::abs(asked.stretch - style.stretch);
+    if (asked.style != style.style)
+        d += asked.style != QFont::StyleNormal && style.style != QFont::StyleNormal ? 0x0001 : 0x1000;
+    return d;
+}
+
+class FaceIndex {
+public:
+    FaceIndex(FcConfig *config, const FcFontSet *system, const FcFontSet *application)
+        : m_config(config)
+        , m_sets{system, application}
+        , m_counts{system ? system->nfont : 0, application ? application->nfont : 0}
+    {
+        indexFullPatterns();
+        registerListedFaces();
+    }
+
+    ~FaceIndex()
+    {
+        for (auto &[key, pattern] : m_full)
+            FcPatternDestroy(pattern);
+    }
+
+    FaceIndex(const FaceIndex &) = delete;
+    FaceIndex &operator=(const FaceIndex &) = delete;
+
+    bool current(FcConfig *config, const FcFontSet *system, const FcFontSet *application) const
+    {
+        return config == m_config && system == m_sets[0] && application == m_sets[1] &&
+               (system ? system->nfont : 0) == m_counts[0] && (application ? application->nfont : 0) == m_counts[1];
+    }
+
+    // Qt's match (QFontDatabase's match, bestFoundry and bestStyle) for an
+    // upright face of the family at any size.
+    FcPattern *find(const QString &name, bool bold) const
+    {
+        const StyleKey asked{QFont::StyleNormal, bold ? QFont::Bold : QFont::Normal, QFont::Unstretched};
+        // Every family that goes by the name, in Qt's order of families.
+        std::vector<const Family *> candidates;
+        const QString folded = name.toCaseFolded();
+        if (const auto own = m_families.find(folded); own != m_families.end())
+            candidates.push_back(&own->second);
+        if (const auto aliased = m_aliases.constFind(folded); aliased != m_aliases.cend()) {
+            for (const QString &other : *aliased) {
+                const auto family = m_families.find(other);
+                if (family != m_families.end() &&
+                    std::find(candidates.begin(), candidates.end(), &family->second) == candidates.end())
+                    candidates.push_back(&family->second);
+            }
+        }
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const Family *a, const Family *b) { return a->name.compare(b->name, Qt::CaseInsensitive) < 0; });
+
+        FcPattern *best = nullptr;
+        unsigned bestScore = std::numeric_limits<unsigned>::max();
+        for (const Family *family : candidates) {
+            for (const Foundry &foundry : family->foundries) {
+                if (foundry.styles.empty())
+                    continue;
+                const Style *nearest = &foundry.styles.front();
+                int nearestDistance = 0xffff;
+                for (const Style &style : foundry.styles) {
+                    const int d = distance(asked, style.key);
+                    if (d < nearestDistance) {
+                        nearest = &style;
+                        nearestDistance = d;
+                    }
+                }
+                // A style that is not exactly the request costs the same in
+                // every foundry, so the first exact one, or the first one.
+                const unsigned score = nearest->key == asked ? 0 : 0x2000;
+                if (score < bestScore) {
+                    bestScore = score;
+                    best = nearest->face;
+                }
+                if (bestScore == 0)
+                    return best;
+            }
+        }
+        return best;
+    }
+
+private:
+    // fontconfig lists only the properties asked for; its rules may test
+    // any, so each listed face is known by its whole pattern.
+    void indexFullPatterns()
+    {
+        for (const FcFontSet *set : m_sets) {
+            for (int i = 0; set && i < set->nfont; ++i) {
+                FcPattern *pattern = set->fonts[i];
+                const char *file = patternString(pattern, FC_FILE, 0, nullptr);
+                if (!file)
+                    continue;
+                const auto key = std::make_pair(std::string(file), patternInteger(pattern, FC_INDEX, 0));
+                if (m_full.count(key))
+                    continue;
+                FcPatternReference(pattern);
+                m_full.emplace(key, pattern);
+            }
+        }
+    }
+
+    // The faces in the order, and with the properties, in which Qt's font
+    // database takes them from fontconfig.
+    void registerListedFaces()
+    {
+        FcPattern *all = FcPatternCreate();
+        FcObjectSet *properties = FcObjectSetBuild(
+            FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX, FC_LANG, FC_CHARSET, FC_FOUNDRY,
+            FC_SCALABLE, FC_PIXEL_SIZE, FC_WIDTH, FC_FAMILYLANG, FC_CAPABILITY, static_cast<char *>(nullptr));
+        FcFontSet *listed = FcFontList(m_config, all, properties);
+        FcObjectSetDestroy(properties);
+        FcPatternDestroy(all);
+        if (!listed)
+            return;
+        for (int i = 0; i < listed->nfont; ++i)
+            registerFace(listed->fonts[i]);
+        FcFontSetDestroy(listed);
+    }
+
+    void registerFace(FcPattern *listed)
+    {
+        const char *family = patternString(listed, FC_FAMILY, 0, nullptr);
+        const char *file = patternString(listed, FC_FILE, 0, nullptr);
+        if (!family || !file)
+            return;
+        const auto full = m_full.find(std::make_pair(std::string(file), patternInteger(listed, FC_INDEX, 0)));
+        if (full == m_full.end())
+            return;
+        const int slant = patternInteger(listed, FC_SLANT, FC_SLANT_ROMAN);
+        const StyleKey key{slant == FC_SLANT_ITALIC    ? QFont::StyleItalic
+                           : slant == FC_SLANT_OBLIQUE ? QFont::StyleOblique
+                                                       : QFont::StyleNormal,
+                           qtWeight(patternInteger(listed, FC_WEIGHT, FC_WEIGHT_REGULAR)),
+                           std::clamp(patternInteger(listed, FC_WIDTH, FC_WIDTH_NORMAL), 1, 4000)};
+        const QString foundry = QString::fromUtf8(patternString(listed, FC_FOUNDRY, 0, ""));
+        const char *style = patternString(listed, FC_STYLE, 0, "");
+        const QString familyName = QString::fromUtf8(family);
+        add(familyName, foundry, key, style, full->second);
+
+        // Further names of the same language and another style name are
+        // sub-families of their own; the rest are other names of this one.
+        const char *language = patternString(listed, FC_FAMILYLANG, 0, "");
+        for (int k = 1; const char *further = patternString(listed, FC_FAMILY, k, nullptr); ++k) {
+            const char *furtherStyle = patternString(listed, FC_STYLE, k, style);
+            const char *furtherLanguage = patternString(listed, FC_FAMILYLANG, k, language);
+            const QString furtherName = QString::fromUtf8(further);
+            if (std::strcmp(furtherLanguage, language) == 0 && std::strcmp(furtherStyle, style) != 0)
+                add(furtherName, foundry, key, furtherStyle, full->second);
+            else
+                m_aliases[furtherName.toCaseFolded()].append(familyName.toCaseFolded());
+        }
+    }
+
+    void add(const QString &familyName, const QString &foundryName, const StyleKey &key, const char *styleName,
+             FcPattern *face)
+    {
+        Family &family = m_families[familyName.toCaseFolded()];
+        if (family.name.isEmpty())
+            family.name = familyName;
+        auto foundry = std::find_if(family.foundries.begin(), family.foundries.end(), [&](const Foundry &f) {
+            return f.name.compare(foundryName, Qt::CaseInsensitive) == 0;
+        });
+        if (foundry == family.foundries.end()) {
+            family.foundries.push_back(Foundry{foundryName, {}});
+            foundry = std::prev(family.foundries.end());
+        }
+        // A style is found by its name when both have one, else by its key.
+        const bool named = *styleName != '\0';
+        const auto style = std::find_if(foundry->styles.begin(), foundry->styles.end(), [&](const Style &s) {
+            return named && !s.name.empty() ? s.name == styleName : s.key == key;
+        });
+        if (style != foundry->styles.end())
+            style->face = face;
+        else
+            foundry->styles.push_back(Style{key, styleName, face});
+    }
+
+    FcConfig *m_config = nullptr;
+    const FcFontSet *m_sets[2] = {};
+    int m_counts[2] = {};
+    std::map<std::pair<std::string, int>, FcPattern *> m_full;
+    std::map<QString, Family> m_families;
+    QHash<QString, QStringList> m_aliases;
+};
+
+std::mutex indexMutex;
+std::shared_ptr<const FaceIndex> theIndex;
+
+std::shared_ptr<const FaceIndex> currentIndex()
+{
+    FcConfig *config = FcConfigGetCurrent();
+    const FcFontSet *system = FcConfigGetFonts(config, FcSetSystem);
+    const FcFontSet *application = FcConfigGetFonts(config, FcSetApplication);
+    const std::lock_guard<std::mutex> lock(indexMutex);
+    if (!theIndex || !theIndex->current(config, system, application))
+        theIndex = std::make_shared<const FaceIndex>(config, system, application);
+    return theIndex;
+}
+
+} // namespace
+
+std::optional<SpecimenFace> specimenFace(const QString &family, bool bold)
+{
+    const std::shared_ptr<const FaceIndex> index = currentIndex();
+    FcPattern *face = index->find(family, bold);
+    if (!face)
+        return std::nullopt;
+    SpecimenFace chosen;
+    chosen.file = patternString(face, FC_FILE, 0, "");
+    chosen.index = patternInteger(face, FC_INDEX, 0);
+    FcPatternReference(face);
+    chosen.pattern = std::shared_ptr<FcPattern>(face, FcPatternDestroy);
+    return chosen;
+}
+
+} // namespace fonts
