@@ -3,6 +3,7 @@
 #include "about/about_form.h"
 #include "font_browser/idle_release.h"
 #include "font_browser/input_rules.h"
+#include "font_browser/specimen_drawing.h"
 #include "font_browser/specimen_tips.h"
 #include "toolkit/events.h"
 #include "toolkit/screen.h"
@@ -32,10 +33,10 @@ toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
     // Its tooltip and accessible description say which font it shows.
     specimen->setDescriber(&specimen_tips::describeSpecimen);
     // Every layout sets each specimen's font and caption before it reads
-    // its extent; measuring in between loads engines for nothing.
+    // its extent; measuring in between would draw them for nothing.
     specimen->setFitsWhenNeeded(true);
-    // Thousands of specimens at once stay quick only off this thread.
-    specimen->setDrawnAhead(true);
+    // Drawn by the font stack on worker threads, any number at once.
+    specimen->setCaptionDrawer(&specimen_drawing::drawSpecimen);
     QFont font = specimen->font();
     font.setFamilies({QStringLiteral("Script")});
     font.setPointSize(Typorium::DesignSize);

@@ -175,6 +175,13 @@ public:
         return best;
     }
 
+    // The face of that file and index, as listed.
+    FcPattern *listed(const std::string &file, int index) const
+    {
+        const auto found = m_full.find(std::make_pair(file, index));
+        return found == m_full.end() ? nullptr : found->second;
+    }
+
 private:
     // fontconfig lists only the properties asked for; its rules may test
     // any, so each listed face is known by its whole pattern.
@@ -293,12 +300,36 @@ std::shared_ptr<const FaceIndex> currentIndex()
     return theIndex;
 }
 
+// For a name that no face goes by, fontconfig's best face for it, as Qt
+// falls back to it.
+FcPattern *fallbackFace(const FaceIndex &index, const QString &family, bool bold)
+{
+    FcPattern *request = FcPatternCreate();
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(request, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
+    FcPatternAddInteger(request, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(request, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, request, FcMatchPattern);
+    FcDefaultSubstitute(request);
+    FcResult result = FcResultNoMatch;
+    FcPattern *match = FcFontMatch(nullptr, request, &result);
+    FcPatternDestroy(request);
+    if (!match)
+        return nullptr;
+    const char *file = patternString(match, FC_FILE, 0, nullptr);
+    FcPattern *face = file ? index.listed(file, patternInteger(match, FC_INDEX, 0)) : nullptr;
+    FcPatternDestroy(match);
+    return face;
+}
+
 } // namespace
 
 std::optional<SpecimenFace> specimenFace(const QString &family, bool bold)
 {
     const std::shared_ptr<const FaceIndex> index = currentIndex();
     FcPattern *face = index->find(family, bold);
+    if (!face)
+        face = fallbackFace(*index, family, bold);
     if (!face)
         return std::nullopt;
     SpecimenFace chosen;

@@ -30,8 +30,10 @@ struct SpecimenFace {
     std::shared_ptr<FcPattern> pattern;
 };
 
-// The face of the family for an upright specimen, bold or not; none when no
-// face of fontconfig's goes by that name (case aside, as Qt's names go).
+// The face of the family for an upright specimen, bold or not. For a name
+// that no face of fontconfig's goes by (case aside, as Qt's names go),
+// fontconfig's best face for it, the one Qt falls back to; none when
+// fontconfig has no face at all.
 // The faces are indexed on first use, and again when fontconfig's
 // configuration or its font sets change (an application font added).
 std::optional<SpecimenFace> specimenFace(const QString &family, bool bold);

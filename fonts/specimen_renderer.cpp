@@ -702,6 +702,14 @@ Fixed reachBeyondAdvance(const SizedFace &sized, FT_UInt glyph)
 
 ShapedLine shapeLine(const SizedFace &sized, const Paragraph &paragraph, int from, int to, Fixed tabStop)
 {
+    // A line that a line break ends has no width of the spaces before it;
+    // the last line counts all of its own.
+    int trailing = to;
+    if (to < static_cast<int>(paragraph.text.size())) {
+        while (trailing > from && QChar::isSpace(paragraph.text[trailing - 1]))
+            --trailing;
+    }
+    Fixed trailingAdvance = 0;
     ShapedLine line;
     AdvanceRule rule{sized.face, sized.loadFlags, sized.drawing.designMetrics, sized.settings.embolden,
                      sized.bitmapScale};
@@ -743,6 +751,8 @@ ShapedLine shapeLine(const SizedFace &sized, const Paragraph &paragraph, int fro
             }
             line.glyphs.push_back(PlacedGlyph{infos[i].codepoint, pen + positions[i].x_offset, -positions[i].y_offset});
             pen += advance;
+            if (static_cast<int>(infos[i].cluster) >= trailing)
+                trailingAdvance += advance;
             const bool later =
                 !lastGlyph || infos[i].cluster > lastCluster || (infos[i].cluster == lastCluster && reversed);
             if (later) {
@@ -752,7 +762,7 @@ ShapedLine shapeLine(const SizedFace &sized, const Paragraph &paragraph, int fro
         }
     }
     line.advance = pen;
-    line.width = pen;
+    line.width = pen - trailingAdvance;
     if (lastGlyph && from < to && !QChar::isSpace(paragraph.text[to - 1]))
         line.width += reachBeyondAdvance(sized, *lastGlyph);
     return line;
@@ -1122,15 +1132,18 @@ QImage pictureOf(Canvas canvas, const SpecimenLook &look)
 
 Specimen renderSpecimen(const SpecimenLook &look, FcConfig *settings)
 {
-    Specimen specimen;
     const std::optional<SpecimenFace> face = specimenFace(look.family, look.bold);
-    if (!face)
-        return specimen;
-    OpenFace *open = threadFaces().get(face->file, face->index);
+    return face ? renderSpecimen(*face, look, settings) : Specimen{};
+}
+
+Specimen renderSpecimen(const SpecimenFace &face, const SpecimenLook &look, FcConfig *settings)
+{
+    Specimen specimen;
+    OpenFace *open = threadFaces().get(face.file, face.index);
     if (!open)
         return specimen;
     const bool opaque = qAlpha(look.background) == 255;
-    const std::optional<SizedFace> sized = sizeFace(open, renderSettings(settings, *face, look), look, opaque);
+    const std::optional<SizedFace> sized = sizeFace(open, renderSettings(settings, face, look), look, opaque);
     if (!sized)
         return specimen;
     const Layout layout = layOut(*sized, look.text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fonts/specimen_face.h"
+
 #include <QImage>
 #include <QRgb>
 #include <QSize>
@@ -58,6 +60,8 @@ struct Specimen {
 // The specimen, drawn on the calling thread. The rendering settings come
 // from `settings`'s rules, or the current configuration's when null.
 Specimen renderSpecimen(const SpecimenLook &look, FcConfig *settings = nullptr);
+// The same in a face chosen already (specimenFace).
+Specimen renderSpecimen(const SpecimenFace &face, const SpecimenLook &look, FcConfig *settings = nullptr);
 
 // Closes the faces that the calling thread opened, all but the `kept` it
 // used last. Says how many it closed.

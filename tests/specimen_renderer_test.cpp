@@ -211,12 +211,13 @@ TEST(SpecimenRenderer, DrawsEveryPinnedFamilyAsQtDrawsALabel)
 }
 
 // The face drawn is the one Qt takes for the family's bold specimen: the
-// same font revision and names, for every pinned family.
+// same font revision and names, for every pinned family, and for a name no
+// face goes by the one both fall back to.
 TEST(SpecimenRenderer, ChoosesTheFaceQtChooses)
 {
     FT_Library library = nullptr;
     ASSERT_EQ(FT_Init_FreeType(&library), 0);
-    for (const QString &family : fonts::installedFamilies()) {
+    for (const QString &family : fonts::installedFamilies() + QStringList{QStringLiteral("No Such Family")}) {
         const std::optional<fonts::SpecimenFace> face = fonts::specimenFace(family, true);
         ASSERT_TRUE(face) << qPrintable(family);
         FT_Face opened = nullptr;
@@ -233,7 +234,6 @@ TEST(SpecimenRenderer, ChoosesTheFaceQtChooses)
         FT_Done_Face(opened);
     }
     FT_Done_FreeType(library);
-    EXPECT_FALSE(fonts::specimenFace(QStringLiteral("No Such Family"), true));
 }
 
 // Where fontconfig asks for subpixel antialiasing, the glyphs have colour

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "fonts/specimen_renderer.h"
+
+#include <QList>
+
+#include <memory>
+
+// Specimens drawn by the renderer on worker threads, ahead of the layout
+// that shows them, and kept for a while once drawn.
+//
+// One worker a core, each with its own queue, its own FreeType library and
+// its own faces; a family is always drawn by the same worker, so that its
+// face is open there already for the next size or sample text. The workers
+// share no lock: the interface thread hands each its specimens and waits
+// only for one it is about to show.
+//
+// Call from the interface thread.
+namespace fonts {
+
+// Starts drawing each look not drawn or under way.
+void drawSpecimens(const QList<SpecimenLook> &looks);
+
+// The look drawn, waiting for it if it is under way and drawing it first
+// if it is neither.
+std::shared_ptr<const Specimen> drawnSpecimen(const SpecimenLook &look);
+
+// Lets go of the specimens found least recently until at most `count` are
+// kept, with at most `bytes` of pictures. One under way stays.
+void forgetSpecimensBeyond(qint64 bytes, int count);
+
+// Has the workers close the faces they opened if they hold more than a few:
+// for when the window rests. Says how many they closed, once they have.
+int closeSpecimenFaces();
+
+// How many drawn specimens are kept, and the bytes of their pictures.
+struct SpecimensHeld {
+    int specimens = 0;
+    qint64 bytes = 0;
+};
+SpecimensHeld specimensHeld();
+
+} // namespace fonts
