@@ -25,9 +25,12 @@ fonts::SpecimenLook lookOf(const toolkit::Label &label, const QFont &font, const
     return look;
 }
 
-toolkit::DrawnCaption drawSpecimen(const toolkit::Label &label)
+toolkit::DrawnCaption drawSpecimen(const toolkit::Label &label, bool picture)
 {
-    const auto drawn = fonts::drawnSpecimen(lookOf(label, label.font(), label.Caption(), label.BackStyle()));
+    const fonts::SpecimenLook look = lookOf(label, label.font(), label.Caption(), label.BackStyle());
+    if (!picture)
+        return {fonts::specimenExtent(look), QImage()};
+    const auto drawn = fonts::drawnSpecimen(look);
     return {drawn->extent, drawn->picture};
 }
 

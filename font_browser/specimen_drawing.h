@@ -14,8 +14,8 @@ namespace specimen_drawing {
 // (0, transparent, or 1, on its own back colour).
 fonts::SpecimenLook lookOf(const toolkit::Label &label, const QFont &font, const QString &caption, int backStyle);
 
-// The extent and picture of the label's caption, as a label's caption
-// drawer: drawn on a worker, waited for if under way.
-toolkit::DrawnCaption drawSpecimen(const toolkit::Label &label);
+// The extent of the label's caption and, when asked for, its picture, as a
+// label's caption drawer: drawn on a worker, waited for if under way.
+toolkit::DrawnCaption drawSpecimen(const toolkit::Label &label, bool picture);
 
 } // namespace specimen_drawing

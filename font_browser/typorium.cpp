@@ -5,6 +5,7 @@
 #include "font_browser/input_rules.h"
 #include "font_browser/specimen_drawing.h"
 #include "font_browser/specimen_tips.h"
+#include "fonts/specimen_workers.h"
 #include "toolkit/events.h"
 #include "toolkit/screen.h"
 #include "toolkit/shell.h"
@@ -57,6 +58,8 @@ Typorium::Typorium()
     , FontFrame(new toolkit::Frame(QStringLiteral("FontFrame"), this))
     , Labels(QStringLiteral("Labels"), makeFirstSpecimen(FontFrame))
 {
+    // The specimens' workers index the faces while the window is built.
+    fonts::startSpecimenWorkers();
     // Decoding the icon's sizes takes as long as building some controls:
     // it runs meanwhile, and the icon is set once they are built.
     auto iconImages = std::async(std::launch::async, [] {

@@ -28,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace fonts {
@@ -522,28 +523,41 @@ struct AdvanceRule {
     bool design = false;
     bool embolden = false;
     double bitmapScale = 1.0;
-};
+    // The advances found so far: a text repeats its glyphs.
+    std::unordered_map<hb_codepoint_t, hb_position_t> known;
 
-hb_position_t qtAdvance(const AdvanceRule &rule, hb_codepoint_t glyph)
-{
-    if (loadGlyph(rule.face, glyph, rule.flags) != 0)
-        return 0;
-    FT_GlyphSlot slot = rule.face->glyph;
-    if (slot->format == FT_GLYPH_FORMAT_BITMAP && slot->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA)
-        return static_cast<hb_position_t>(std::lround(slot->bitmap.width * rule.bitmapScale * 64));
-    if (rule.design)
-        return static_cast<hb_position_t>(slot->linearHoriAdvance >> 10);
-    if (rule.embolden)
-        FT_GlyphSlot_Embolden(slot);
-    return static_cast<hb_position_t>(roundFixed(slot->advance.x));
-}
+    hb_position_t advance(hb_codepoint_t glyph)
+    {
+        const auto found = known.find(glyph);
+        if (found != known.end())
+            return found->second;
+        const hb_position_t measured = measure(glyph);
+        known.emplace(glyph, measured);
+        return measured;
+    }
+
+private:
+    hb_position_t measure(hb_codepoint_t glyph) const
+    {
+        if (loadGlyph(face, glyph, flags) != 0)
+            return 0;
+        FT_GlyphSlot slot = face->glyph;
+        if (slot->format == FT_GLYPH_FORMAT_BITMAP && slot->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA)
+            return static_cast<hb_position_t>(std::lround(slot->bitmap.width * bitmapScale * 64));
+        if (design)
+            return static_cast<hb_position_t>(slot->linearHoriAdvance >> 10);
+        if (embolden)
+            FT_GlyphSlot_Embolden(slot);
+        return static_cast<hb_position_t>(roundFixed(slot->advance.x));
+    }
+};
 
 void qtAdvances(hb_font_t *, void *data, unsigned int count, const hb_codepoint_t *glyph, unsigned int glyphStride,
                 hb_position_t *advance, unsigned int advanceStride, void *)
 {
-    const auto &rule = *static_cast<const AdvanceRule *>(data);
+    auto &rule = *static_cast<AdvanceRule *>(data);
     for (unsigned int i = 0; i < count; ++i) {
-        *advance = qtAdvance(rule, *glyph);
+        *advance = rule.advance(*glyph);
         glyph = reinterpret_cast<const hb_codepoint_t *>(reinterpret_cast<const char *>(glyph) + glyphStride);
         advance = reinterpret_cast<hb_position_t *>(reinterpret_cast<char *>(advance) + advanceStride);
     }
@@ -621,12 +635,12 @@ std::vector<Run> visualOrder(std::vector<Run> runs)
 {
     if (runs.empty())
         return runs;
-    FriBidiLevel highest = 0;
-    FriBidiLevel lowestOdd = 255;
+    int highest = 0;
+    int lowestOdd = FRIBIDI_BIDI_MAX_EXPLICIT_LEVEL + 2;
     for (const Run &run : runs) {
-        highest = std::max(highest, run.level);
+        highest = std::max<int>(highest, run.level);
         if (run.level % 2)
-            lowestOdd = std::min(lowestOdd, run.level);
+            lowestOdd = std::min<int>(lowestOdd, run.level);
     }
     for (int level = highest; level >= lowestOdd && level > 0; --level) {
         for (size_t i = 0; i < runs.size();) {
@@ -700,7 +714,8 @@ Fixed reachBeyondAdvance(const SizedFace &sized, FT_UInt glyph)
     return std::max<Fixed>(0, right - roundFixed(slot->advance.x));
 }
 
-ShapedLine shapeLine(const SizedFace &sized, const Paragraph &paragraph, int from, int to, Fixed tabStop)
+ShapedLine shapeLine(const SizedFace &sized, AdvanceRule &rule, const Paragraph &paragraph, int from, int to,
+                     Fixed tabStop)
 {
     // A line that a line break ends has no width of the spaces before it;
     // the last line counts all of its own.
@@ -711,8 +726,6 @@ ShapedLine shapeLine(const SizedFace &sized, const Paragraph &paragraph, int fro
     }
     Fixed trailingAdvance = 0;
     ShapedLine line;
-    AdvanceRule rule{sized.face, sized.loadFlags, sized.drawing.designMetrics, sized.settings.embolden,
-                     sized.bitmapScale};
     hb_ft_font_changed(sized.open->shaper.get());
     hb_ft_font_set_load_flags(sized.open->shaper.get(), sized.loadFlags & ~FT_LOAD_COLOR);
     const Font font(hb_font_create_sub_font(sized.open->shaper.get()));
@@ -809,12 +822,12 @@ Layout layOut(const SizedFace &sized, const QString &text)
     // Tabs expand only in text laid out left to right.
     if (paragraph.rightToLeft)
         std::replace(paragraph.text.begin(), paragraph.text.end(), U'\t', U' ');
+    AdvanceRule rule{
+        sized.face, sized.loadFlags, sized.drawing.designMetrics, sized.settings.embolden, sized.bitmapScale, {}};
     Fixed tabStop = 0;
     if (paragraph.text.find(U'\t') != std::u32string::npos) {
-        const AdvanceRule rule{sized.face, sized.loadFlags, sized.drawing.designMetrics, sized.settings.embolden,
-                               sized.bitmapScale};
-        tabStop =
-            fixedFromReal(std::round(realFromFixed(qtAdvance(rule, FT_Get_Char_Index(sized.face, 'x'))) * TabStopInXs));
+        const double x = realFromFixed(rule.advance(FT_Get_Char_Index(sized.face, 'x')));
+        tabStop = fixedFromReal(std::round(x * TabStopInXs));
     }
 
     const double lineHeight = realFromFixed(sized.ascent + sized.descent);
@@ -831,7 +844,7 @@ Layout layOut(const SizedFace &sized, const QString &text)
             while (to < length && paragraph.text[to] != U'\n')
                 ++to;
             LaidOutLine line;
-            line.shaped = shapeLine(sized, paragraph, from, to, tabStop);
+            line.shaped = shapeLine(sized, rule, paragraph, from, to, tabStop);
             height += leading;
             // Lines start at whole pixels.
             height = std::ceil(height);
@@ -1043,7 +1056,37 @@ Fixed subpixelPosition(Fixed position, bool fractions)
     return (fraction * SubpixelPositions / 64) * 64 / SubpixelPositions;
 }
 
-void drawGlyph(Canvas &canvas, const SizedFace &sized, FT_UInt glyph, Fixed x, Fixed y, double ratio, QRgb colour)
+// A glyph drawn by FreeType, kept while a specimen is painted: a text
+// repeats its glyphs, at the same few positions within a pixel.
+struct DrawnGlyph {
+    FT_Bitmap bitmap{};
+    int left = 0;
+    int top = 0;
+    std::vector<unsigned char> pixels;
+};
+using DrawnGlyphs = std::unordered_map<std::uint64_t, std::optional<DrawnGlyph>>;
+
+DrawnGlyph keptCopy(const FT_GlyphSlot slot)
+{
+    DrawnGlyph drawn;
+    drawn.bitmap = slot->bitmap;
+    drawn.left = slot->bitmap_left;
+    drawn.top = slot->bitmap_top;
+    const int pitch = std::abs(slot->bitmap.pitch);
+    drawn.pixels.resize(static_cast<size_t>(pitch) * slot->bitmap.rows);
+    for (unsigned int row = 0; row < slot->bitmap.rows; ++row) {
+        const unsigned char *from = slot->bitmap.pitch >= 0
+                                        ? slot->bitmap.buffer + static_cast<std::ptrdiff_t>(row) * pitch
+                                        : slot->bitmap.buffer - static_cast<std::ptrdiff_t>(row) * pitch;
+        std::copy_n(from, pitch, drawn.pixels.begin() + static_cast<std::ptrdiff_t>(row) * pitch);
+    }
+    drawn.bitmap.pitch = pitch;
+    drawn.bitmap.buffer = drawn.pixels.data();
+    return drawn;
+}
+
+void drawGlyph(Canvas &canvas, DrawnGlyphs &drawnGlyphs, const SizedFace &sized, FT_UInt glyph, Fixed x, Fixed y,
+               double ratio, QRgb colour)
 {
     FT_Face face = sized.face;
     FT_Matrix scale{static_cast<FT_Fixed>(std::lround(ratio * 0x10000)), 0, 0,
@@ -1065,10 +1108,20 @@ void drawGlyph(Canvas &canvas, const SizedFace &sized, FT_UInt glyph, Fixed x, F
     }
     const int baseline = sized.outlines ? static_cast<int>(floorFixed(y) / 64) : static_cast<int>(roundFixed(y) / 64);
     FT_Vector delta{static_cast<FT_Pos>(offset), sized.outlines ? static_cast<FT_Pos>(-(y - floorFixed(y))) : 0};
+    const std::uint64_t key =
+        std::uint64_t(glyph) << 16 | std::uint64_t(offset & 0xFF) << 8 | std::uint64_t(-delta.y & 0xFF);
+    if (const auto kept = drawnGlyphs.find(key); kept != drawnGlyphs.end()) {
+        if (kept->second)
+            blendGlyph(canvas, kept->second->bitmap, left + kept->second->left, baseline - kept->second->top, colour,
+                       drawing);
+        return;
+    }
     if (FT_IS_SCALABLE(face))
         FT_Set_Transform(face, &scale, &delta);
-    if (loadGlyph(face, glyph, flags) != 0)
+    if (loadGlyph(face, glyph, flags) != 0) {
+        drawnGlyphs.emplace(key, std::nullopt);
         return;
+    }
     FT_GlyphSlot slot = face->glyph;
     if (slot->format == FT_GLYPH_FORMAT_BITMAP && slot->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA &&
         sized.open->colourBitmaps) {
@@ -1087,10 +1140,13 @@ void drawGlyph(Canvas &canvas, const SizedFace &sized, FT_UInt glyph, Fixed x, F
             FT_Library_SetLcdFilter(slot->library, static_cast<FT_LcdFilter>(sized.settings.lcdFilter));
         const FT_Error error = FT_Render_Glyph(slot, mode);
         FT_Library_SetLcdFilter(slot->library, FT_LCD_FILTER_NONE);
-        if (error != 0)
+        if (error != 0) {
+            drawnGlyphs.emplace(key, std::nullopt);
             return;
+        }
     }
-    blendGlyph(canvas, slot->bitmap, left + slot->bitmap_left, baseline - slot->bitmap_top, colour, drawing);
+    const DrawnGlyph &drawn = *drawnGlyphs.emplace(key, keptCopy(slot)).first->second;
+    blendGlyph(canvas, drawn.bitmap, left + drawn.left, baseline - drawn.top, colour, drawing);
 }
 
 Canvas paint(const SizedFace &sized, const Layout &layout, const SpecimenLook &look, QSize pixels)
@@ -1104,13 +1160,21 @@ Canvas paint(const SizedFace &sized, const Layout &layout, const SpecimenLook &l
     canvas.pixels.reset(new std::uint32_t[count]);
     std::fill_n(canvas.pixels.get(), count, canvas.opaque ? look.background : 0u);
     const double ratio = look.pixelRatio;
+    constexpr int EmsReached = 4;
+    const Fixed reach = fixedFromReal(EmsReached * sized.settings.pixelSize * ratio);
+    DrawnGlyphs drawnGlyphs;
     for (const LaidOutLine &line : layout.lines) {
         for (const PlacedGlyph &glyph : line.shaped.glyphs) {
             // As Qt positions glyphs: in logical 26.6 fixed point, then
             // scaled to the device.
             const Fixed x = fixedFromReal(realFromFixed(line.x + glyph.x) * ratio);
             const Fixed y = fixedFromReal(realFromFixed(line.baseline + glyph.y) * ratio);
-            drawGlyph(canvas, sized, glyph.glyph, x, y, ratio, look.foreground);
+            // A glyph reaches a few ems from its origin at most: those
+            // further off the picture are not drawn.
+            if (x < -reach || x > canvas.width * Fixed(64) + reach || y < -reach ||
+                y > canvas.height * Fixed(64) + reach)
+                continue;
+            drawGlyph(canvas, drawnGlyphs, sized, glyph.glyph, x, y, ratio, look.foreground);
         }
     }
     FT_Set_Transform(sized.face, nullptr, nullptr);
@@ -1136,7 +1200,8 @@ Specimen renderSpecimen(const SpecimenLook &look, FcConfig *settings)
     return face ? renderSpecimen(*face, look, settings) : Specimen{};
 }
 
-Specimen renderSpecimen(const SpecimenFace &face, const SpecimenLook &look, FcConfig *settings)
+Specimen renderSpecimen(const SpecimenFace &face, const SpecimenLook &look, FcConfig *settings,
+                        const std::function<void(QSize)> &extentKnown)
 {
     Specimen specimen;
     OpenFace *open = threadFaces().get(face.file, face.index);
@@ -1148,6 +1213,8 @@ Specimen renderSpecimen(const SpecimenFace &face, const SpecimenLook &look, FcCo
         return specimen;
     const Layout layout = layOut(*sized, look.text);
     specimen.extent = layout.extent;
+    if (extentKnown)
+        extentKnown(specimen.extent);
     QSize shown = layout.extent;
     if (!look.clip.isEmpty())
         shown = shown.boundedTo(look.clip);

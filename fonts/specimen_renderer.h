@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 typedef struct _FcConfig FcConfig;
 
 // A specimen's extent and picture, drawn with the font stack itself:
@@ -60,8 +62,10 @@ struct Specimen {
 // The specimen, drawn on the calling thread. The rendering settings come
 // from `settings`'s rules, or the current configuration's when null.
 Specimen renderSpecimen(const SpecimenLook &look, FcConfig *settings = nullptr);
-// The same in a face chosen already (specimenFace).
-Specimen renderSpecimen(const SpecimenFace &face, const SpecimenLook &look, FcConfig *settings = nullptr);
+// The same in a face chosen already (specimenFace), saying the extent to
+// `extentKnown` as soon as it is known, before the glyphs are drawn.
+Specimen renderSpecimen(const SpecimenFace &face, const SpecimenLook &look, FcConfig *settings = nullptr,
+                        const std::function<void(QSize)> &extentKnown = {});
 
 // Closes the faces that the calling thread opened, all but the `kept` it
 // used last. Says how many it closed.

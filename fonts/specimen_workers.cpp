@@ -86,6 +86,8 @@ private:
 };
 
 class Specimens {
+    struct Entry;
+
 public:
     Specimens()
     {
@@ -101,14 +103,32 @@ public:
         forgetBeyond(MostKeptBytes, MostKeptSpecimens - 1);
         // The face is chosen here, so that the workers share nothing.
         const std::optional<SpecimenFace> face = specimenFace(look.family, look.bold);
-        auto task = std::make_shared<std::packaged_task<Drawn()>>(
-            [face, look] { return std::make_shared<const Specimen>(face ? renderSpecimen(*face, look) : Specimen{}); });
+        auto extent = std::make_shared<std::promise<QSize>>();
+        auto drawn = std::make_shared<std::promise<Drawn>>();
         m_lru.push_front(look);
-        m_entries.insert(look, Entry{task->get_future().share(), m_lru.begin(), -1});
-        m_workers[qHash(look.family) % m_workers.size()]->post([task] { (*task)(); });
+        m_entries.insert(look, Entry{extent->get_future().share(), drawn->get_future().share(), m_lru.begin(), -1});
+        m_workers[qHash(look.family) % m_workers.size()]->post([face, look, extent, drawn] {
+            bool extentSaid = false;
+            try {
+                const auto sayExtent = [&](QSize size) {
+                    extent->set_value(size);
+                    extentSaid = true;
+                };
+                auto specimen = std::make_shared<const Specimen>(face ? renderSpecimen(*face, look, nullptr, sayExtent)
+                                                                      : Specimen{});
+                if (!extentSaid)
+                    extent->set_value(specimen->extent);
+                drawn->set_value(std::move(specimen));
+            } catch (...) {
+                if (!extentSaid)
+                    extent->set_exception(std::current_exception());
+                drawn->set_exception(std::current_exception());
+            }
+        });
     }
 
-    Drawn find(const SpecimenLook &look)
+    // The entry of the look, drawing it first if it was not.
+    QHash<SpecimenLook, Entry>::iterator entryOf(const SpecimenLook &look)
     {
         auto found = m_entries.find(look);
         if (found == m_entries.end()) {
@@ -116,12 +136,28 @@ public:
             found = m_entries.find(look);
         }
         m_lru.splice(m_lru.begin(), m_lru, found->where);
+        return found;
+    }
+
+    QSize extent(const SpecimenLook &look)
+    {
+        auto found = entryOf(look);
         try {
-            const Drawn drawn = found->future.get();
+            return found->extent.get();
+        } catch (...) {
+            // The label shows nothing rather than a failure.
+            return QSize();
+        }
+    }
+
+    Drawn find(const SpecimenLook &look)
+    {
+        auto found = entryOf(look);
+        try {
+            const Drawn drawn = found->drawn.get();
             count(*found);
             return drawn;
         } catch (...) {
-            // The label shows nothing rather than a failure.
             forget(found);
             return std::make_shared<const Specimen>();
         }
@@ -135,7 +171,7 @@ public:
         while ((m_bytes > bytes || static_cast<int>(m_entries.size()) > specimens) && last != m_lru.begin()) {
             --last;
             auto entry = m_entries.find(*last);
-            if (entry->future.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            if (entry->drawn.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
                 continue;
             count(*entry);
             ++last;
@@ -157,11 +193,18 @@ public:
         return faces;
     }
 
+    // The faces are indexed on a worker meanwhile.
+    void start()
+    {
+        m_workers.front()->post([] { specimenFace(QString(), true); });
+    }
+
     SpecimensHeld held() const { return {static_cast<int>(m_entries.size()), m_bytes}; }
 
 private:
     struct Entry {
-        std::shared_future<Drawn> future;
+        std::shared_future<QSize> extent;
+        std::shared_future<Drawn> drawn;
         std::list<SpecimenLook>::iterator where;
         // Those of its picture, once it is ready; -1 until then.
         qint64 bytes;
@@ -172,7 +215,7 @@ private:
         if (entry.bytes >= 0)
             return;
         try {
-            entry.bytes = entry.future.get()->picture.sizeInBytes();
+            entry.bytes = entry.drawn.get()->picture.sizeInBytes();
         } catch (...) {
             entry.bytes = 0;
         }
@@ -217,9 +260,19 @@ void drawSpecimens(const QList<SpecimenLook> &looks)
         specimens().draw(look);
 }
 
+QSize specimenExtent(const SpecimenLook &look)
+{
+    return specimens().extent(look);
+}
+
 std::shared_ptr<const Specimen> drawnSpecimen(const SpecimenLook &look)
 {
     return specimens().find(look);
+}
+
+void startSpecimenWorkers()
+{
+    specimens().start();
 }
 
 void forgetSpecimensBeyond(qint64 bytes, int count)

@@ -24,6 +24,13 @@ void drawSpecimens(const QList<SpecimenLook> &looks);
 // The look drawn, waiting for it if it is under way and drawing it first
 // if it is neither.
 std::shared_ptr<const Specimen> drawnSpecimen(const SpecimenLook &look);
+// Its extent alone, waiting only until that is known: the glyphs may still
+// be drawn meanwhile.
+QSize specimenExtent(const SpecimenLook &look);
+
+// Starts the workers and has one index the faces, so that the first
+// specimens drawn find them ready: for the start of the program.
+void startSpecimenWorkers();
 
 // Lets go of the specimens found least recently until at most `count` are
 // kept, with at most `bytes` of pictures. One under way stays.

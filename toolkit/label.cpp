@@ -286,9 +286,7 @@ void Label::fitNow()
     m_fontInUse = true;
     m_fitPending = false;
     if (m_drawer) {
-        const DrawnCaption drawn = m_drawer(*this);
-        m_picture = drawn.picture;
-        resize(drawn.extent);
+        resize(m_drawer(*this, false).extent);
         return;
     }
     resize(sizeHint());
@@ -340,7 +338,7 @@ void Label::paintEvent(QPaintEvent *event)
         QLabel::paintEvent(event);
         return;
     }
-    m_picture = m_drawer(*this).picture;
+    m_picture = m_drawer(*this, true).picture;
     if (!m_picture.isNull())
         QPainter(this).drawImage(QPoint(0, 0), m_picture);
 }

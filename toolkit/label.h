@@ -16,8 +16,9 @@ namespace toolkit {
 enum class Scale { Pixels, Twips };
 
 // A caption measured and drawn by something other than Qt's engines: its
-// extent, and its picture on the colour behind it, at the label's device
-// pixel ratio; a null picture draws nothing.
+// extent, and its picture on the colour behind it at the label's device
+// pixel ratio (null when only the extent was asked for, or nothing is
+// drawn).
 struct DrawnCaption {
     QSize extent;
     QImage picture;
@@ -79,8 +80,9 @@ public:
     // With a drawer, the label takes its extent and the picture of its
     // caption from it, for the label as it stands (its font, caption,
     // colours and screen), rather than having Qt measure and draw the
-    // caption. None by default.
-    using CaptionDrawer = std::function<DrawnCaption(const Label &)>;
+    // caption; it asks for the picture only when it paints. None by
+    // default.
+    using CaptionDrawer = std::function<DrawnCaption(const Label &, bool picture)>;
     const CaptionDrawer &captionDrawer() const { return m_drawer; }
     void setCaptionDrawer(CaptionDrawer drawer);
     // The colours the caption is drawn in and on with a back style: for
