@@ -87,6 +87,15 @@ int patternInteger(FcPattern *pattern, const char *object, int otherwise)
     return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : otherwise;
 }
 
+// Qt reads "Family [Foundry]" as a family of one foundry's.
+std::pair<QString, QString> familyAndFoundry(const QString &name)
+{
+    const qsizetype open = name.indexOf(u'['), close = name.lastIndexOf(u']');
+    if (open < 0 || close < open)
+        return {name, QString()};
+    return {name.left(open > 0 && name.at(open - 1) == u' ' ? open - 1 : open), name.mid(open + 1, close - open - 1)};
+}
+
 // Qt's distance of a style from the one asked for (QFontDatabase's
 // bestStyle): upright before italic, then weight and width.
 int distance(const StyleKey &asked, const StyleKey &style)
@@ -127,7 +136,19 @@ public:
 
     // Qt's match (QFontDatabase's match, bestFoundry and bestStyle) for an
     // upright face of the family at any size.
-    FcPattern *find(const QString &name, bool bold) const
+    FcPattern *find(const QString &asked, bool bold) const
+    {
+        // Qt takes any foundry's face when the one named has none of it.
+        const auto [name, foundryName] = familyAndFoundry(asked);
+        if (name.isEmpty())
+            return nullptr;
+        if (FcPattern *face = find(name, foundryName, bold); face || foundryName.isEmpty())
+            return face;
+        return find(name, QString(), bold);
+    }
+
+    // The face of the name's family of the foundry, or of any.
+    FcPattern *find(const QString &name, const QString &foundryName, bool bold) const
     {
         const StyleKey asked{QFont::StyleNormal, bold ? QFont::Bold : QFont::Normal, QFont::Unstretched};
         // Every family that goes by the name, in Qt's order of families.
@@ -150,7 +171,8 @@ public:
         unsigned bestScore = std::numeric_limits<unsigned>::max();
         for (const Family *family : candidates) {
             for (const Foundry &foundry : family->foundries) {
-                if (foundry.styles.empty())
+                if (foundry.styles.empty() ||
+                    (!foundryName.isEmpty() && foundry.name.compare(foundryName, Qt::CaseInsensitive) != 0))
                     continue;
                 const Style *nearest = &foundry.styles.front();
                 int nearestDistance = 0xffff;
@@ -305,8 +327,9 @@ std::shared_ptr<const FaceIndex> currentIndex()
 FcPattern *fallbackFace(const FaceIndex &index, const QString &family, bool bold)
 {
     FcPattern *request = FcPatternCreate();
-    const QByteArray name = family.toUtf8();
-    FcPatternAddString(request, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
+    const QByteArray name = familyAndFoundry(family).first.toUtf8();
+    if (!name.isEmpty())
+        FcPatternAddString(request, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
     FcPatternAddInteger(request, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     FcPatternAddInteger(request, FC_SLANT, FC_SLANT_ROMAN);
     FcConfigSubstitute(nullptr, request, FcMatchPattern);

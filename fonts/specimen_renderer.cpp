@@ -16,6 +16,7 @@
 #include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
 #include FT_TRUETYPE_TABLES_H
+#include FT_TYPE1_TABLES_H
 #include <hb-ft.h>
 #include <hb.h>
 
@@ -73,6 +74,11 @@ constexpr Fixed roundFixed(Fixed value)
 constexpr Fixed floorFixed(Fixed value)
 {
     return value & -64;
+}
+// The product of two, rounded.
+constexpr Fixed multiplied(Fixed a, Fixed b)
+{
+    return (a * b + 32) >> 6;
 }
 
 // ---- Holders: every FreeType, HarfBuzz, FriBidi and fontconfig object has
@@ -208,8 +214,9 @@ struct Drawing {
     Coverage coverage = Coverage::Grey;
     // Subpixel orders with blue first.
     bool bgr = false;
-    // Advances of the outline as designed, glyphs placed at fractions of
-    // pixels; otherwise advances of the hinted glyphs, in whole pixels.
+    // Glyphs placed at fractions of pixels; otherwise in whole pixels.
+    bool fractions = false;
+    // Advances of the outline as designed; otherwise of the hinted glyphs.
     bool designMetrics = false;
     FT_Int32 loadTarget = FT_LOAD_TARGET_NORMAL;
     FT_Render_Mode renderMode = FT_RENDER_MODE_NORMAL;
@@ -218,7 +225,8 @@ struct Drawing {
 Drawing drawingFor(const RenderSettings &settings, bool opaqueBackground)
 {
     Drawing drawing;
-    drawing.designMetrics = settings.hinting == Hinting::None || settings.hinting == Hinting::Light;
+    drawing.fractions = settings.hinting == Hinting::None || settings.hinting == Hinting::Light;
+    drawing.designMetrics = drawing.fractions;
     drawing.loadTarget = settings.hinting == Hinting::Light ? FT_LOAD_TARGET_LIGHT : FT_LOAD_TARGET_NORMAL;
     drawing.renderMode = settings.hinting == Hinting::Light ? FT_RENDER_MODE_LIGHT : FT_RENDER_MODE_NORMAL;
     if (!settings.antialias) {
@@ -268,6 +276,12 @@ struct OpenFace {
     // Qt's measures come from the hhea and OS/2 tables unless the face has
     // bitmaps of its own.
     bool embeddedBitmaps = false;
+    // The character maps Qt looks characters up in: Unicode's (or a Latin
+    // one), then a symbol font's own.
+    FT_CharMap unicodeMap = nullptr;
+    FT_CharMap symbolMap = nullptr;
+    // A Type 1 symbol font, whose symbols Qt also finds at U+F000 on.
+    bool symbolFont = false;
 };
 
 bool hasTable(FT_Face face, const char *tag)
@@ -277,21 +291,37 @@ bool hasTable(FT_Face face, const char *tag)
     return FT_Load_Sfnt_Table(face, name, 0, nullptr, &length) == 0 && length > 0;
 }
 
-// Qt's choice of character map: Unicode, else a Latin one.
-void chooseCharacterMap(FT_Face face)
+// Qt's choice of character maps: Unicode, else a Latin one; and a symbol
+// map where the face has one.
+void chooseCharacterMaps(OpenFace &open)
 {
-    FT_CharMap chosen = nullptr;
+    FT_Face face = open.face.get();
     for (int i = 0; i < face->num_charmaps; ++i) {
         FT_CharMap map = face->charmaps[i];
-        if (map->encoding == FT_ENCODING_UNICODE) {
-            chosen = map;
+        switch (map->encoding) {
+        case FT_ENCODING_UNICODE:
+            open.unicodeMap = map;
+            break;
+        case FT_ENCODING_APPLE_ROMAN:
+        case FT_ENCODING_ADOBE_LATIN_1:
+            if (!open.unicodeMap || open.unicodeMap->encoding != FT_ENCODING_UNICODE)
+                open.unicodeMap = map;
+            break;
+        case FT_ENCODING_ADOBE_CUSTOM:
+        case FT_ENCODING_MS_SYMBOL:
+            if (!open.symbolMap)
+                open.symbolMap = map;
+            break;
+        default:
             break;
         }
-        if ((map->encoding == FT_ENCODING_APPLE_ROMAN || map->encoding == FT_ENCODING_ADOBE_LATIN_1) && !chosen)
-            chosen = map;
     }
-    if (chosen)
-        FT_Set_Charmap(face, chosen);
+    FT_Set_Charmap(face, open.unicodeMap);
+    PS_FontInfoRec info;
+    if (FT_Get_PS_Font_Info(face, &info) == 0 && face->family_name)
+        open.symbolFont = QString::fromUtf8(face->family_name).contains(QLatin1String("symbol"), Qt::CaseInsensitive);
+    else
+        open.symbolFont = open.symbolMap != nullptr;
 }
 
 std::unique_ptr<OpenFace> openFace(FT_Library library, const std::string &file, int index)
@@ -303,7 +333,7 @@ std::unique_ptr<OpenFace> openFace(FT_Library library, const std::string &file, 
     open->file = file;
     open->index = index;
     open->face.reset(made);
-    chooseCharacterMap(made);
+    chooseCharacterMaps(*open);
     const char *format = FT_Get_Font_Format(made);
     open->darkenedStems = format && std::strcmp(format, "CFF") == 0;
     open->colourBitmaps = !FT_IS_SCALABLE(made) && FT_HAS_COLOR(made);
@@ -365,8 +395,9 @@ struct SizedFace {
     Drawing drawing;
     // The load flags of Qt's glyph cache for the settings.
     FT_Int32 loadFlags = 0;
-    // A colour bitmap strike's scale to the size asked for.
-    double bitmapScale = 1.0;
+    // A colour bitmap strike's scale to the size asked for, 26.6 fixed point
+    // as Qt keeps it.
+    Fixed bitmapScale = 64;
     Fixed ascent = 0;
     Fixed descent = 0;
     Fixed leading = 0;
@@ -393,9 +424,10 @@ int bitmapStrike(FT_Face face, FT_Pos height)
     return best;
 }
 
-// Qt's line measures: the hhea table's, or the OS/2 table's typographic
-// ones where the face says to use them, scaled to the size; the size's own
-// where the face has bitmaps of its own.
+// Qt's line measures: the hhea table's, then the OS/2 table's (its
+// typographic ones where the face says to use them, else its Windows ascent
+// and descent with the hhea table's leading), scaled to the size; the
+// size's own where the face has bitmaps of its own.
 void takeLineMeasures(SizedFace &sized)
 {
     FT_Face face = sized.face;
@@ -404,9 +436,9 @@ void takeLineMeasures(SizedFace &sized)
     sized.descent = -metrics.descender;
     sized.leading = metrics.height - metrics.ascender + metrics.descender;
     if (sized.open->colourBitmaps) {
-        sized.ascent = fixedFromReal(realFromFixed(sized.ascent) * sized.bitmapScale);
-        sized.descent = fixedFromReal(realFromFixed(sized.descent) * sized.bitmapScale);
-        sized.leading = fixedFromReal(realFromFixed(sized.leading) * sized.bitmapScale);
+        sized.ascent = multiplied(sized.ascent, sized.bitmapScale);
+        sized.descent = multiplied(sized.descent, sized.bitmapScale);
+        sized.leading = multiplied(sized.leading, sized.bitmapScale);
     }
     if (sized.open->embeddedBitmaps || !FT_IS_SFNT(face))
         return;
@@ -424,11 +456,17 @@ void takeLineMeasures(SizedFace &sized)
     if (!os2 || os2->version == 0xFFFF)
         return;
     constexpr FT_UShort UseTypoMetrics = 0x80;
-    if (!(os2->fsSelection & UseTypoMetrics) || (os2->sTypoAscender == 0 && os2->sTypoDescender == 0))
-        return;
-    sized.ascent = scaled(os2->sTypoAscender);
-    sized.descent = -scaled(os2->sTypoDescender);
-    sized.leading = scaled(os2->sTypoLineGap);
+    if (os2->fsSelection & UseTypoMetrics) {
+        if (os2->sTypoAscender == 0 && os2->sTypoDescender == 0)
+            return;
+        sized.ascent = scaled(os2->sTypoAscender);
+        sized.descent = -scaled(os2->sTypoDescender);
+        sized.leading = scaled(os2->sTypoLineGap);
+    } else if (os2->usWinAscent != 0 || os2->usWinDescent != 0) {
+        // The leading stays the hhea table's.
+        sized.ascent = scaled(os2->usWinAscent);
+        sized.descent = scaled(os2->usWinDescent);
+    }
 }
 
 std::optional<SizedFace> sizeFace(OpenFace *open, const RenderSettings &settings, const SpecimenLook &look,
@@ -459,7 +497,7 @@ std::optional<SizedFace> sizeFace(OpenFace *open, const RenderSettings &settings
         if (face->num_fixed_sizes == 0 || FT_Select_Size(face, strike) != 0)
             return std::nullopt;
         if (open->colourBitmaps)
-            sized.bitmapScale = settings.pixelSize / face->available_sizes[strike].height;
+            sized.bitmapScale = fixedFromReal(settings.pixelSize / face->available_sizes[strike].height);
         sized.drawing.designMetrics = false;
     }
     const double devicePixels = settings.pixelSize * look.pixelRatio;
@@ -518,13 +556,31 @@ struct ShapedLine {
 // positioning: the outline's advance as designed where glyphs are placed at
 // fractions of pixels, the hinted glyph's in whole pixels otherwise.
 struct AdvanceRule {
+    const OpenFace *open = nullptr;
     FT_Face face = nullptr;
     FT_Int32 flags = 0;
     bool design = false;
     bool embolden = false;
-    double bitmapScale = 1.0;
+    Fixed bitmapScale = 64;
     // The advances found so far: a text repeats its glyphs.
     std::unordered_map<hb_codepoint_t, hb_position_t> known;
+
+    // Qt's glyph for a character: from the Unicode map, a space for a
+    // no-break space or a tab the face lacks, else from a symbol map.
+    FT_UInt glyphFor(hb_codepoint_t character) const
+    {
+        FT_UInt glyph = FT_Get_Char_Index(face, character);
+        if (!glyph && (character == 0xA0 || character == 0x09))
+            glyph = FT_Get_Char_Index(face, 0x20);
+        if (!glyph && open->symbolMap) {
+            FT_Set_Charmap(face, open->symbolMap);
+            glyph = FT_Get_Char_Index(face, character);
+            FT_Set_Charmap(face, open->unicodeMap);
+            if (!glyph && open->symbolFont && character < 0x100)
+                glyph = FT_Get_Char_Index(face, character + 0xF000);
+        }
+        return glyph;
+    }
 
     hb_position_t advance(hb_codepoint_t glyph)
     {
@@ -542,13 +598,17 @@ private:
         if (loadGlyph(face, glyph, flags) != 0)
             return 0;
         FT_GlyphSlot slot = face->glyph;
-        if (slot->format == FT_GLYPH_FORMAT_BITMAP && slot->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA)
-            return static_cast<hb_position_t>(std::lround(slot->bitmap.width * bitmapScale * 64));
-        if (design)
-            return static_cast<hb_position_t>(slot->linearHoriAdvance >> 10);
-        if (embolden)
-            FT_GlyphSlot_Embolden(slot);
-        return static_cast<hb_position_t>(roundFixed(slot->advance.x));
+        Fixed advance = 0;
+        if (slot->format == FT_GLYPH_FORMAT_BITMAP && slot->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA) {
+            advance = Fixed(slot->bitmap.width) * 64;
+        } else if (design) {
+            advance = slot->linearHoriAdvance >> 10;
+        } else {
+            if (embolden)
+                FT_GlyphSlot_Embolden(slot);
+            advance = roundFixed(slot->advance.x);
+        }
+        return static_cast<hb_position_t>(multiplied(advance, bitmapScale));
     }
 };
 
@@ -563,10 +623,35 @@ void qtAdvances(hb_font_t *, void *data, unsigned int count, const hb_codepoint_
     }
 }
 
+hb_bool_t qtGlyph(hb_font_t *, void *data, hb_codepoint_t character, hb_codepoint_t *glyph, void *)
+{
+    *glyph = static_cast<const AdvanceRule *>(data)->glyphFor(character);
+    return *glyph != 0;
+}
+
+unsigned int qtGlyphs(hb_font_t *, void *data, unsigned int count, const hb_codepoint_t *character,
+                      unsigned int characterStride, hb_codepoint_t *glyph, unsigned int glyphStride, void *)
+{
+    const auto &rule = *static_cast<const AdvanceRule *>(data);
+    for (unsigned int i = 0; i < count; ++i) {
+        *glyph = rule.glyphFor(*character);
+        if (*glyph == 0)
+            return i;
+        character =
+            reinterpret_cast<const hb_codepoint_t *>(reinterpret_cast<const char *>(character) + characterStride);
+        glyph = reinterpret_cast<hb_codepoint_t *>(reinterpret_cast<char *>(glyph) + glyphStride);
+    }
+    return count;
+}
+
+// HarfBuzz's font functions with Qt's glyphs for characters and Qt's
+// advances; the rest are FreeType's through HarfBuzz.
 hb_font_funcs_t *qtAdvanceFuncs()
 {
     static const FontFuncs funcs = [] {
         hb_font_funcs_t *made = hb_font_funcs_create();
+        hb_font_funcs_set_nominal_glyph_func(made, qtGlyph, nullptr, nullptr);
+        hb_font_funcs_set_nominal_glyphs_func(made, qtGlyphs, nullptr, nullptr);
         hb_font_funcs_set_glyph_h_advances_func(made, qtAdvances, nullptr, nullptr);
         hb_font_funcs_make_immutable(made);
         return FontFuncs(made);
@@ -756,7 +841,7 @@ ShapedLine shapeLine(const SizedFace &sized, AdvanceRule &rule, const Paragraph 
             Fixed advance = positions[i].x_advance;
             // Qt places glyphs in whole pixels where it does not at
             // fractions.
-            if (!sized.drawing.designMetrics)
+            if (!sized.drawing.fractions)
                 advance = roundFixed(advance);
             if (paragraph.text[infos[i].cluster] == U'\t' && tabStop > 0) {
                 // To the next tab stop from the line's start.
@@ -823,10 +908,11 @@ Layout layOut(const SizedFace &sized, const QString &text)
     if (paragraph.rightToLeft)
         std::replace(paragraph.text.begin(), paragraph.text.end(), U'\t', U' ');
     AdvanceRule rule{
-        sized.face, sized.loadFlags, sized.drawing.designMetrics, sized.settings.embolden, sized.bitmapScale, {}};
+        sized.open,        sized.face, sized.loadFlags, sized.drawing.designMetrics, sized.settings.embolden,
+        sized.bitmapScale, {}};
     Fixed tabStop = 0;
     if (paragraph.text.find(U'\t') != std::u32string::npos) {
-        const double x = realFromFixed(rule.advance(FT_Get_Char_Index(sized.face, 'x')));
+        const double x = realFromFixed(rule.advance(rule.glyphFor('x')));
         tabStop = fixedFromReal(std::round(x * TabStopInXs));
     }
 
@@ -1102,7 +1188,7 @@ void drawGlyph(Canvas &canvas, DrawnGlyphs &drawnGlyphs, const SizedFace &sized,
     if (sized.outlines) {
         offset = x - floorFixed(x);
     } else {
-        offset = subpixelPosition(x, drawing.designMetrics && drawing.coverage != Coverage::Mono);
+        offset = subpixelPosition(x, drawing.fractions && drawing.coverage != Coverage::Mono);
         if (ratio != 1.0)
             flags = (flags & ~FT_LOAD_TARGET_(FT_LOAD_TARGET_MODE(flags))) | FT_LOAD_NO_HINTING;
     }
@@ -1125,7 +1211,7 @@ void drawGlyph(Canvas &canvas, DrawnGlyphs &drawnGlyphs, const SizedFace &sized,
     FT_GlyphSlot slot = face->glyph;
     if (slot->format == FT_GLYPH_FORMAT_BITMAP && slot->bitmap.pixel_mode == FT_PIXEL_MODE_BGRA &&
         sized.open->colourBitmaps) {
-        const double factor = sized.bitmapScale * ratio;
+        const double factor = realFromFixed(sized.bitmapScale) * ratio;
         composeBitmap(canvas, slot->bitmap, realFromFixed(x) + slot->bitmap_left * factor,
                       realFromFixed(y) - slot->bitmap_top * factor, factor);
         return;
