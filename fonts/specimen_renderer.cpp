@@ -1280,36 +1280,69 @@ QImage pictureOf(Canvas canvas, const SpecimenLook &look)
 
 } // namespace
 
-Specimen renderSpecimen(const SpecimenLook &look, FcConfig *settings)
-{
-    const std::optional<SpecimenFace> face = specimenFace(look.family, look.bold);
-    return face ? renderSpecimen(*face, look, settings) : Specimen{};
-}
+class MeasuredSpecimen {
+public:
+    SpecimenFace face;
+    SpecimenLook look;
+    RenderSettings settings;
+    Layout layout;
+};
 
-Specimen renderSpecimen(const SpecimenFace &face, const SpecimenLook &look, FcConfig *settings,
-                        const std::function<void(QSize)> &extentKnown)
+namespace {
+
+std::optional<SizedFace> sizedFaceFor(const SpecimenFace &face, const RenderSettings &settings,
+                                      const SpecimenLook &look)
 {
-    Specimen specimen;
     OpenFace *open = threadFaces().get(face.file, face.index);
     if (!open)
-        return specimen;
-    const bool opaque = qAlpha(look.background) == 255;
-    const std::optional<SizedFace> sized = sizeFace(open, renderSettings(settings, face, look), look, opaque);
+        return std::nullopt;
+    return sizeFace(open, settings, look, qAlpha(look.background) == 255);
+}
+
+} // namespace
+
+std::shared_ptr<const MeasuredSpecimen> measureSpecimen(const SpecimenFace &face, const SpecimenLook &look,
+                                                        FcConfig *settings)
+{
+    auto measured = std::make_shared<MeasuredSpecimen>();
+    measured->face = face;
+    measured->look = look;
+    measured->settings = renderSettings(settings, face, look);
+    const std::optional<SizedFace> sized = sizedFaceFor(face, measured->settings, look);
     if (!sized)
-        return specimen;
-    const Layout layout = layOut(*sized, look.text);
-    specimen.extent = layout.extent;
-    if (extentKnown)
-        extentKnown(specimen.extent);
-    QSize shown = layout.extent;
+        return nullptr;
+    measured->layout = layOut(*sized, look.text);
+    return measured;
+}
+
+QSize extentOf(const MeasuredSpecimen &measured)
+{
+    return measured.layout.extent;
+}
+
+QImage drawSpecimen(const MeasuredSpecimen &measured)
+{
+    const SpecimenLook &look = measured.look;
+    QSize shown = measured.layout.extent;
     if (!look.clip.isEmpty())
         shown = shown.boundedTo(look.clip);
     const QSize pixels(static_cast<int>(std::ceil(shown.width() * look.pixelRatio)),
                        static_cast<int>(std::ceil(shown.height() * look.pixelRatio)));
     if (pixels.isEmpty())
-        return specimen;
-    specimen.picture = pictureOf(paint(*sized, layout, look, pixels), look);
-    return specimen;
+        return QImage();
+    const std::optional<SizedFace> sized = sizedFaceFor(measured.face, measured.settings, look);
+    if (!sized)
+        return QImage();
+    return pictureOf(paint(*sized, measured.layout, look, pixels), look);
+}
+
+Specimen renderSpecimen(const SpecimenLook &look, FcConfig *settings)
+{
+    const std::optional<SpecimenFace> face = specimenFace(look.family, look.bold);
+    const std::shared_ptr<const MeasuredSpecimen> measured = face ? measureSpecimen(*face, look, settings) : nullptr;
+    if (!measured)
+        return Specimen{};
+    return Specimen{extentOf(*measured), drawSpecimen(*measured)};
 }
 
 int closeFacesBeyond(int kept)

@@ -7,7 +7,7 @@
 #include <QSize>
 #include <QString>
 
-#include <functional>
+#include <memory>
 
 typedef struct _FcConfig FcConfig;
 
@@ -62,10 +62,17 @@ struct Specimen {
 // The specimen, drawn on the calling thread. The rendering settings come
 // from `settings`'s rules, or the current configuration's when null.
 Specimen renderSpecimen(const SpecimenLook &look, FcConfig *settings = nullptr);
-// The same in a face chosen already (specimenFace), saying the extent to
-// `extentKnown` as soon as it is known, before the glyphs are drawn.
-Specimen renderSpecimen(const SpecimenFace &face, const SpecimenLook &look, FcConfig *settings = nullptr,
-                        const std::function<void(QSize)> &extentKnown = {});
+
+// The same in two steps, for those who want the extent before the picture:
+// the face's settings and the text laid out in it (a face chosen already,
+// see specimenFace), then the glyphs drawn. Each step on any thread; a face
+// is never shared between threads, the second opens its own where it has
+// to. Measuring gives null where the face cannot be opened.
+class MeasuredSpecimen;
+std::shared_ptr<const MeasuredSpecimen> measureSpecimen(const SpecimenFace &face, const SpecimenLook &look,
+                                                        FcConfig *settings = nullptr);
+QSize extentOf(const MeasuredSpecimen &measured);
+QImage drawSpecimen(const MeasuredSpecimen &measured);
 
 // Closes the faces that the calling thread opened, all but the `kept` it
 // used last. Says how many it closed.

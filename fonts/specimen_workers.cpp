@@ -5,6 +5,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -29,7 +30,10 @@ constexpr int FacesKeptAtRest = 16;
 
 using Drawn = std::shared_ptr<const Specimen>;
 
-// A thread that draws the specimens of its share of the families, in turn.
+// A thread that measures and draws the specimens of its share of the
+// families: every specimen waiting to be measured before any waiting to be
+// drawn, since a layout waits for the extents and only its paint for the
+// pictures.
 class Worker {
 public:
     Worker()
@@ -50,27 +54,33 @@ public:
     Worker(const Worker &) = delete;
     Worker &operator=(const Worker &) = delete;
 
-    void post(std::function<void()> job)
+    // A job to do before those posted later.
+    void post(std::function<void()> job) { queue(m_first, std::move(job)); }
+    // A job to do once no job posted first is waiting.
+    void postLater(std::function<void()> job) { queue(m_later, std::move(job)); }
+
+private:
+    void queue(std::deque<std::function<void()>> &jobs, std::function<void()> job)
     {
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
-            m_jobs.push_back(std::move(job));
+            jobs.push_back(std::move(job));
         }
         m_wake.notify_one();
     }
 
-private:
     void run()
     {
         for (;;) {
             std::function<void()> job;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+                m_wake.wait(lock, [this] { return m_stopping || !m_first.empty() || !m_later.empty(); });
                 if (m_stopping)
                     break;
-                job = std::move(m_jobs.front());
-                m_jobs.pop_front();
+                std::deque<std::function<void()>> &jobs = m_first.empty() ? m_later : m_first;
+                job = std::move(jobs.front());
+                jobs.pop_front();
             }
             job();
         }
@@ -80,9 +90,19 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_jobs;
+    std::deque<std::function<void()>> m_first;
+    std::deque<std::function<void()>> m_later;
     bool m_stopping = false;
     std::thread m_thread;
+};
+
+// What a specimen's drawing shares between the interface thread and the
+// worker drawing it.
+struct Drawing {
+    std::promise<QSize> extent;
+    std::promise<Drawn> drawn;
+    // Set once the specimen is let go of before it was drawn.
+    std::atomic<bool> unwanted = false;
 };
 
 class Specimens {
@@ -103,47 +123,42 @@ public:
         forgetBeyond(MostKeptBytes, MostKeptSpecimens - 1);
         // The face is chosen here, so that the workers share nothing.
         const std::optional<SpecimenFace> face = specimenFace(look.family, look.bold);
-        auto extent = std::make_shared<std::promise<QSize>>();
-        auto drawn = std::make_shared<std::promise<Drawn>>();
+        auto drawing = std::make_shared<Drawing>();
         m_lru.push_front(look);
-        m_entries.insert(look, Entry{extent->get_future().share(), drawn->get_future().share(), m_lru.begin(), -1});
-        m_workers[qHash(look.family) % m_workers.size()]->post([face, look, extent, drawn] {
-            bool extentSaid = false;
+        m_entries.insert(look, Entry{drawing->extent.get_future().share(), drawing->drawn.get_future().share(),
+                                     m_lru.begin(), drawing});
+        Worker *worker = m_workers[qHash(look.family) % m_workers.size()].get();
+        worker->post([face, look, drawing, worker, bytes = &m_bytes] {
+            std::shared_ptr<const MeasuredSpecimen> measured;
             try {
-                const auto sayExtent = [&](QSize size) {
-                    extent->set_value(size);
-                    extentSaid = true;
-                };
-                auto specimen = std::make_shared<const Specimen>(face ? renderSpecimen(*face, look, nullptr, sayExtent)
-                                                                      : Specimen{});
-                if (!extentSaid)
-                    extent->set_value(specimen->extent);
-                drawn->set_value(std::move(specimen));
+                measured = face ? measureSpecimen(*face, look) : nullptr;
+                drawing->extent.set_value(measured ? extentOf(*measured) : QSize());
             } catch (...) {
-                if (!extentSaid)
-                    extent->set_exception(std::current_exception());
-                drawn->set_exception(std::current_exception());
+                drawing->extent.set_exception(std::current_exception());
+                drawing->drawn.set_exception(std::current_exception());
+                return;
             }
+            worker->postLater([measured, drawing, bytes] {
+                try {
+                    auto specimen = std::make_shared<Specimen>();
+                    if (measured) {
+                        specimen->extent = extentOf(*measured);
+                        if (!drawing->unwanted)
+                            specimen->picture = drawSpecimen(*measured);
+                    }
+                    *bytes += specimen->picture.sizeInBytes();
+                    drawing->drawn.set_value(std::move(specimen));
+                } catch (...) {
+                    drawing->drawn.set_exception(std::current_exception());
+                }
+            });
         });
-    }
-
-    // The entry of the look, drawing it first if it was not.
-    QHash<SpecimenLook, Entry>::iterator entryOf(const SpecimenLook &look)
-    {
-        auto found = m_entries.find(look);
-        if (found == m_entries.end()) {
-            draw(look);
-            found = m_entries.find(look);
-        }
-        m_lru.splice(m_lru.begin(), m_lru, found->where);
-        return found;
     }
 
     QSize extent(const SpecimenLook &look)
     {
-        auto found = entryOf(look);
         try {
-            return found->extent.get();
+            return entryOf(look)->extent.get();
         } catch (...) {
             // The label shows nothing rather than a failure.
             return QSize();
@@ -154,9 +169,7 @@ public:
     {
         auto found = entryOf(look);
         try {
-            const Drawn drawn = found->drawn.get();
-            count(*found);
-            return drawn;
+            return found->drawn.get();
         } catch (...) {
             forget(found);
             return std::make_shared<const Specimen>();
@@ -165,15 +178,16 @@ public:
 
     void forgetBeyond(qint64 bytes, int specimens)
     {
-        // The least recently found first; one still under way is waited
-        // for when it is found, so it stays.
+        // The least recently found first. One not yet measured is waited
+        // for when it is found, so it stays; one measured and not yet drawn
+        // is not drawn.
         auto last = m_lru.end();
         while ((m_bytes > bytes || static_cast<int>(m_entries.size()) > specimens) && last != m_lru.begin()) {
             --last;
             auto entry = m_entries.find(*last);
-            if (entry->drawn.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            if (!ready(entry->extent))
                 continue;
-            count(*entry);
+            entry->drawing->unwanted = true;
             ++last;
             forget(entry);
         }
@@ -185,7 +199,7 @@ public:
         for (const auto &worker : m_workers) {
             auto task = std::make_shared<std::packaged_task<int()>>([] { return closeFacesBeyond(FacesKeptAtRest); });
             closed.push_back(task->get_future());
-            worker->post([task] { (*task)(); });
+            worker->postLater([task] { (*task)(); });
         }
         int faces = 0;
         for (auto &count : closed)
@@ -206,35 +220,70 @@ private:
         std::shared_future<QSize> extent;
         std::shared_future<Drawn> drawn;
         std::list<SpecimenLook>::iterator where;
-        // Those of its picture, once it is ready; -1 until then.
-        qint64 bytes;
+        std::shared_ptr<Drawing> drawing;
     };
 
-    void count(Entry &entry)
+    template <class T>
+    static bool ready(const std::shared_future<T> &future)
     {
-        if (entry.bytes >= 0)
-            return;
-        try {
-            entry.bytes = entry.drawn.get()->picture.sizeInBytes();
-        } catch (...) {
-            entry.bytes = 0;
+        return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+
+    // The entry of the look, drawing it first if it was not.
+    QHash<SpecimenLook, Entry>::iterator entryOf(const SpecimenLook &look)
+    {
+        auto found = m_entries.find(look);
+        if (found == m_entries.end()) {
+            draw(look);
+            found = m_entries.find(look);
         }
-        m_bytes += entry.bytes;
+        m_lru.splice(m_lru.begin(), m_lru, found->where);
+        return found;
     }
 
     void forget(QHash<SpecimenLook, Entry>::iterator entry)
     {
-        m_bytes -= std::max<qint64>(entry->bytes, 0);
+        // A picture still to be drawn counts once it is; one drawn counts
+        // until it is let go of here.
+        if (ready(entry->drawn)) {
+            try {
+                m_bytes -= entry->drawn.get()->picture.sizeInBytes();
+            } catch (...) {
+            }
+        } else {
+            m_unaccounted.push_back(entry->drawn);
+        }
         m_lru.erase(entry->where);
         m_entries.erase(entry);
+        settleUnaccounted();
     }
 
-    // Destroyed last, once every job is done with the entries.
-    std::vector<std::unique_ptr<Worker>> m_workers;
+    // Pictures drawn after they were let go of leave the count once drawn.
+    void settleUnaccounted()
+    {
+        for (auto drawn = m_unaccounted.begin(); drawn != m_unaccounted.end();) {
+            if (!ready(*drawn)) {
+                ++drawn;
+                continue;
+            }
+            try {
+                m_bytes -= drawn->get()->picture.sizeInBytes();
+            } catch (...) {
+            }
+            drawn = m_unaccounted.erase(drawn);
+        }
+    }
+
+    // The bytes of the pictures drawn and not let go of, counted by the
+    // workers as they draw them.
+    std::atomic<qint64> m_bytes = 0;
+    std::list<std::shared_future<Drawn>> m_unaccounted;
     // The most recently found first.
     std::list<SpecimenLook> m_lru;
     QHash<SpecimenLook, Entry> m_entries;
-    qint64 m_bytes = 0;
+    // Destroyed first: every job is done with what it was given once its
+    // worker has ended.
+    std::vector<std::unique_ptr<Worker>> m_workers;
 };
 
 Specimens *theSpecimens = nullptr;
