@@ -59,7 +59,7 @@ void Typorium::prepareSpecimens(int first, int count)
         }
         looks.append(specimen_drawing::lookOf(Labels(0), fonts::inFamilyOnly(*sized, family), caption, 0));
     }
-    fonts::drawSpecimens(looks);
+    fonts::drawSpecimens(looks, first == 0);
 }
 
 // Specimens run down a column from the font in the list's first visible

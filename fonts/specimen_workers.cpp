@@ -96,14 +96,7 @@ private:
     std::thread m_thread;
 };
 
-// What a specimen's drawing shares between the interface thread and the
-// worker drawing it.
-struct Drawing {
-    std::promise<QSize> extent;
-    std::promise<Drawn> drawn;
-    // Set once the specimen is let go of before it was drawn.
-    std::atomic<bool> unwanted = false;
-};
+using Measured = std::shared_ptr<const MeasuredSpecimen>;
 
 class Specimens {
     struct Entry;
@@ -116,49 +109,41 @@ public:
             m_workers.push_back(std::make_unique<Worker>());
     }
 
-    void draw(const SpecimenLook &look)
+    void measure(const SpecimenLook &look)
     {
         if (m_entries.contains(look))
             return;
         forgetBeyond(MostKeptBytes, MostKeptSpecimens - 1);
         // The face is chosen here, so that the workers share nothing.
         const std::optional<SpecimenFace> face = specimenFace(look.family, look.bold);
-        auto drawing = std::make_shared<Drawing>();
-        m_lru.push_front(look);
-        m_entries.insert(look, Entry{drawing->extent.get_future().share(), drawing->drawn.get_future().share(),
-                                     m_lru.begin(), drawing});
+        auto measured = std::make_shared<std::promise<Measured>>();
         Worker *worker = m_workers[qHash(look.family) % m_workers.size()].get();
-        worker->post([face, look, drawing, worker, bytes = &m_bytes] {
-            std::shared_ptr<const MeasuredSpecimen> measured;
+        m_lru.push_front(look);
+        m_entries.insert(
+            look,
+            Entry{
+                measured->get_future().share(), {}, m_lru.begin(), worker, std::make_shared<std::atomic<bool>>(false)});
+        worker->post([face, look, measured] {
             try {
-                measured = face ? measureSpecimen(*face, look) : nullptr;
-                drawing->extent.set_value(measured ? extentOf(*measured) : QSize());
+                measured->set_value(face ? measureSpecimen(*face, look) : nullptr);
             } catch (...) {
-                drawing->extent.set_exception(std::current_exception());
-                drawing->drawn.set_exception(std::current_exception());
-                return;
+                measured->set_exception(std::current_exception());
             }
-            worker->postLater([measured, drawing, bytes] {
-                try {
-                    auto specimen = std::make_shared<Specimen>();
-                    if (measured) {
-                        specimen->extent = extentOf(*measured);
-                        if (!drawing->unwanted)
-                            specimen->picture = drawSpecimen(*measured);
-                    }
-                    *bytes += specimen->picture.sizeInBytes();
-                    drawing->drawn.set_value(std::move(specimen));
-                } catch (...) {
-                    drawing->drawn.set_exception(std::current_exception());
-                }
-            });
         });
     }
 
+    // A new layout: the pictures asked for ahead by the ones before it,
+    // and not drawn yet, are not drawn unless asked for again.
+    void newLayout() { ++m_layout; }
+
     QSize extent(const SpecimenLook &look)
     {
+        auto found = entryOf(look);
         try {
-            return entryOf(look)->extent.get();
+            const Measured measured = found->measured.get();
+            if (!found->drawn.valid())
+                askForPicture(*found, false);
+            return measured ? extentOf(*measured) : QSize();
         } catch (...) {
             // The label shows nothing rather than a failure.
             return QSize();
@@ -169,6 +154,10 @@ public:
     {
         auto found = entryOf(look);
         try {
+            // A picture asked for ahead may come back undrawn, a later
+            // layout having come first.
+            if (!found->drawn.valid() || !found->drawn.get())
+                askForPicture(*found, true);
             return found->drawn.get();
         } catch (...) {
             forget(found);
@@ -185,9 +174,9 @@ public:
         while ((m_bytes > bytes || static_cast<int>(m_entries.size()) > specimens) && last != m_lru.begin()) {
             --last;
             auto entry = m_entries.find(*last);
-            if (!ready(entry->extent))
+            if (!ready(entry->measured))
                 continue;
-            entry->drawing->unwanted = true;
+            *entry->unwanted = true;
             ++last;
             forget(entry);
         }
@@ -217,10 +206,15 @@ public:
 
 private:
     struct Entry {
-        std::shared_future<QSize> extent;
+        std::shared_future<Measured> measured;
+        // Once the picture is asked for: the specimen drawn, or null when
+        // a later layout came before it was.
         std::shared_future<Drawn> drawn;
         std::list<SpecimenLook>::iterator where;
-        std::shared_ptr<Drawing> drawing;
+        // The worker that measured it, which has its face open.
+        Worker *worker = nullptr;
+        // Set once it is let go of.
+        std::shared_ptr<std::atomic<bool>> unwanted;
     };
 
     template <class T>
@@ -229,12 +223,41 @@ private:
         return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 
-    // The entry of the look, drawing it first if it was not.
+    // Has the worker draw the picture once it has measured every specimen
+    // waiting: for a label about to paint (`now`), or ahead of its paint,
+    // in which case a later layout means it need not be drawn.
+    void askForPicture(Entry &entry, bool now)
+    {
+        auto drawn = std::make_shared<std::promise<Drawn>>();
+        entry.drawn = drawn->get_future().share();
+        const unsigned layout = m_layout;
+        entry.worker->postLater([measured = entry.measured, unwanted = entry.unwanted, drawn, now, layout,
+                                 layouts = &m_layout, bytes = &m_bytes] {
+            try {
+                if (!now && (*unwanted || layout != *layouts)) {
+                    drawn->set_value(nullptr);
+                    return;
+                }
+                auto specimen = std::make_shared<Specimen>();
+                if (const Measured measuredOne = measured.get()) {
+                    specimen->extent = extentOf(*measuredOne);
+                    if (!*unwanted)
+                        specimen->picture = drawSpecimen(*measuredOne);
+                }
+                *bytes += specimen->picture.sizeInBytes();
+                drawn->set_value(std::move(specimen));
+            } catch (...) {
+                drawn->set_exception(std::current_exception());
+            }
+        });
+    }
+
+    // The entry of the look, measuring it first if it was not.
     QHash<SpecimenLook, Entry>::iterator entryOf(const SpecimenLook &look)
     {
         auto found = m_entries.find(look);
         if (found == m_entries.end()) {
-            draw(look);
+            measure(look);
             found = m_entries.find(look);
         }
         m_lru.splice(m_lru.begin(), m_lru, found->where);
@@ -245,20 +268,14 @@ private:
     {
         // A picture still to be drawn counts once it is; one drawn counts
         // until it is let go of here.
-        if (ready(entry->drawn)) {
-            try {
-                m_bytes -= entry->drawn.get()->picture.sizeInBytes();
-            } catch (...) {
-            }
-        } else {
+        if (entry->drawn.valid())
             m_unaccounted.push_back(entry->drawn);
-        }
         m_lru.erase(entry->where);
         m_entries.erase(entry);
         settleUnaccounted();
     }
 
-    // Pictures drawn after they were let go of leave the count once drawn.
+    // Pictures let go of leave the count once drawn.
     void settleUnaccounted()
     {
         for (auto drawn = m_unaccounted.begin(); drawn != m_unaccounted.end();) {
@@ -267,7 +284,8 @@ private:
                 continue;
             }
             try {
-                m_bytes -= drawn->get()->picture.sizeInBytes();
+                if (const Drawn specimen = drawn->get())
+                    m_bytes -= specimen->picture.sizeInBytes();
             } catch (...) {
             }
             drawn = m_unaccounted.erase(drawn);
@@ -277,6 +295,7 @@ private:
     // The bytes of the pictures drawn and not let go of, counted by the
     // workers as they draw them.
     std::atomic<qint64> m_bytes = 0;
+    std::atomic<unsigned> m_layout = 0;
     std::list<std::shared_future<Drawn>> m_unaccounted;
     // The most recently found first.
     std::list<SpecimenLook> m_lru;
@@ -303,10 +322,12 @@ Specimens &specimens()
 
 } // namespace
 
-void drawSpecimens(const QList<SpecimenLook> &looks)
+void drawSpecimens(const QList<SpecimenLook> &looks, bool newLayout)
 {
+    if (newLayout)
+        specimens().newLayout();
     for (const SpecimenLook &look : looks)
-        specimens().draw(look);
+        specimens().measure(look);
 }
 
 QSize specimenExtent(const SpecimenLook &look)

@@ -18,15 +18,18 @@
 // Call from the interface thread.
 namespace fonts {
 
-// Starts drawing each look not drawn or under way.
-void drawSpecimens(const QList<SpecimenLook> &looks);
+// Starts drawing each look not drawn or under way: measuring it at once,
+// drawing its picture once its extent is asked for. With `newLayout`, the
+// looks are the first of a new layout: the pictures asked for ahead by the
+// layouts before, if not drawn yet, are drawn only when asked for again.
+void drawSpecimens(const QList<SpecimenLook> &looks, bool newLayout = false);
 
+// The look's extent, waiting only until it is measured; its picture is
+// drawn meanwhile.
+QSize specimenExtent(const SpecimenLook &look);
 // The look drawn, waiting for it if it is under way and drawing it first
 // if it is neither.
 std::shared_ptr<const Specimen> drawnSpecimen(const SpecimenLook &look);
-// Its extent alone, waiting only until that is known: the glyphs may still
-// be drawn meanwhile.
-QSize specimenExtent(const SpecimenLook &look);
 
 // Starts the workers and has one index the faces, so that the first
 // specimens drawn find them ready: for the start of the program.
