@@ -140,8 +140,6 @@ public:
     {
         // Qt takes any foundry's face when the one named has none of it.
         const auto [name, foundryName] = familyAndFoundry(asked);
-        if (name.isEmpty())
-            return nullptr;
         if (FcPattern *face = find(name, foundryName, bold); face || foundryName.isEmpty())
             return face;
         return find(name, QString(), bold);
@@ -152,8 +150,13 @@ public:
     {
         const StyleKey asked{QFont::StyleNormal, bold ? QFont::Bold : QFont::Normal, QFont::Unstretched};
         // Every family that goes by the name, in Qt's order of families.
+        // No name at all (a foundry alone) is every family's.
         std::vector<const Family *> candidates;
         const QString folded = name.toCaseFolded();
+        if (name.isEmpty()) {
+            for (const auto &[key, family] : m_families)
+                candidates.push_back(&family);
+        }
         if (const auto own = m_families.find(folded); own != m_families.end())
             candidates.push_back(&own->second);
         if (const auto aliased = m_aliases.constFind(folded); aliased != m_aliases.cend()) {
