@@ -372,9 +372,9 @@ public:
     }
 
 private:
-    // Enough for the families of a few screens of specimens; a layout of
-    // thousands of fonts keeps only these open at a time.
-    static constexpr int MostOpen = 48;
+    // The families of some screens of specimens, each worker's share; a
+    // layout of thousands of fonts keeps only these open at a time.
+    static constexpr int MostOpen = 32;
     // Outlives the faces it opened.
     ThreadLibrary m_library;
     std::list<std::unique_ptr<OpenFace>> m_faces;

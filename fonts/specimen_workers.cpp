@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QThread>
+#include <malloc.h>
 
 #include <algorithm>
 #include <atomic>
@@ -27,6 +28,15 @@ constexpr int MostKeptSpecimens = 16384;
 // Once the window rests, a worker keeps this many faces open: those of the
 // page shown.
 constexpr int FacesKeptAtRest = 16;
+
+// A picture of at most this many device pixels is drawn as soon as its
+// specimen is measured, while its face is open: most are, at the sizes
+// people read. Larger ones (hundreds of points) wait until a label asks
+// for them, and are not drawn if a later layout came first.
+constexpr qint64 DrawnAtOnce = 256 * 1024;
+
+// Freed heap kept for reuse until the window rests, bytes.
+constexpr int HeapKeptUntilRest = 64 * 1024 * 1024;
 
 using Drawn = std::shared_ptr<const Specimen>;
 
@@ -98,12 +108,38 @@ private:
 
 using Measured = std::shared_ptr<const MeasuredSpecimen>;
 
+// A specimen measured, and drawn too where it was drawn at once.
+struct Measurement {
+    Measured measured;
+    Drawn drawn;
+};
+
+template <class T>
+std::shared_future<T> readyFuture(T value)
+{
+    std::promise<T> promise;
+    promise.set_value(std::move(value));
+    return promise.get_future().share();
+}
+
+bool drawnAtOnce(const SpecimenLook &look, QSize extent)
+{
+    const QSize shown = look.clip.isEmpty() ? extent : extent.boundedTo(look.clip);
+    return qint64(shown.width()) * shown.height() * look.pixelRatio * look.pixelRatio <= DrawnAtOnce;
+}
+
 class Specimens {
     struct Entry;
 
 public:
     Specimens()
     {
+        // Workers open and close faces and draw pictures all the time; the C
+        // library giving back each freed block at once has every thread
+        // wait on the kernel's lock of the address space. The heap is given
+        // back when the window rests (font_browser/idle_release.cpp).
+        mallopt(M_TRIM_THRESHOLD, HeapKeptUntilRest);
+        mallopt(M_MMAP_THRESHOLD, HeapKeptUntilRest);
         const int count = std::max(1, QThread::idealThreadCount());
         for (int i = 0; i < count; ++i)
             m_workers.push_back(std::make_unique<Worker>());
@@ -116,18 +152,27 @@ public:
         forgetBeyond(MostKeptBytes, MostKeptSpecimens - 1);
         // The face is chosen here, so that the workers share nothing.
         const std::optional<SpecimenFace> face = specimenFace(look.family, look.bold);
-        auto measured = std::make_shared<std::promise<Measured>>();
+        auto measurement = std::make_shared<std::promise<Measurement>>();
+        auto unwanted = std::make_shared<std::atomic<bool>>(false);
         Worker *worker = m_workers[qHash(look.family) % m_workers.size()].get();
         m_lru.push_front(look);
-        m_entries.insert(
-            look,
-            Entry{
-                measured->get_future().share(), {}, m_lru.begin(), worker, std::make_shared<std::atomic<bool>>(false)});
-        worker->post([face, look, measured] {
+        m_entries.insert(look, Entry{measurement->get_future().share(), {}, m_lru.begin(), worker, unwanted});
+        worker->post([face, look, measurement, unwanted, bytes = &m_bytes] {
             try {
-                measured->set_value(face ? measureSpecimen(*face, look) : nullptr);
+                Measurement done;
+                done.measured = face ? measureSpecimen(*face, look) : nullptr;
+                if (!done.measured) {
+                    done.drawn = std::make_shared<const Specimen>();
+                } else if (!*unwanted && drawnAtOnce(look, extentOf(*done.measured))) {
+                    auto specimen = std::make_shared<Specimen>();
+                    specimen->extent = extentOf(*done.measured);
+                    specimen->picture = drawSpecimen(*done.measured);
+                    *bytes += specimen->picture.sizeInBytes();
+                    done.drawn = std::move(specimen);
+                }
+                measurement->set_value(std::move(done));
             } catch (...) {
-                measured->set_exception(std::current_exception());
+                measurement->set_exception(std::current_exception());
             }
         });
     }
@@ -140,10 +185,11 @@ public:
     {
         auto found = entryOf(look);
         try {
-            const Measured measured = found->measured.get();
+            const Measurement &measurement = found->measurement.get();
+            takeDrawnAtOnce(*found);
             if (!found->drawn.valid())
                 askForPicture(*found, false);
-            return measured ? extentOf(*measured) : QSize();
+            return measurement.measured ? extentOf(*measurement.measured) : QSize();
         } catch (...) {
             // The label shows nothing rather than a failure.
             return QSize();
@@ -154,6 +200,8 @@ public:
     {
         auto found = entryOf(look);
         try {
+            found->measurement.get();
+            takeDrawnAtOnce(*found);
             // A picture asked for ahead may come back undrawn, a later
             // layout having come first.
             if (!found->drawn.valid() || !found->drawn.get())
@@ -174,7 +222,7 @@ public:
         while ((m_bytes > bytes || static_cast<int>(m_entries.size()) > specimens) && last != m_lru.begin()) {
             --last;
             auto entry = m_entries.find(*last);
-            if (!ready(entry->measured))
+            if (!ready(entry->measurement))
                 continue;
             *entry->unwanted = true;
             ++last;
@@ -206,7 +254,7 @@ public:
 
 private:
     struct Entry {
-        std::shared_future<Measured> measured;
+        std::shared_future<Measurement> measurement;
         // Once the picture is asked for: the specimen drawn, or null when
         // a later layout came before it was.
         std::shared_future<Drawn> drawn;
@@ -223,6 +271,15 @@ private:
         return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     }
 
+    // The picture drawn with the measuring, once it is measured.
+    static void takeDrawnAtOnce(Entry &entry)
+    {
+        if (!entry.drawn.valid() && ready(entry.measurement)) {
+            if (Drawn drawn = entry.measurement.get().drawn)
+                entry.drawn = readyFuture(std::move(drawn));
+        }
+    }
+
     // Has the worker draw the picture once it has measured every specimen
     // waiting: for a label about to paint (`now`), or ahead of its paint,
     // in which case a later layout means it need not be drawn.
@@ -231,7 +288,7 @@ private:
         auto drawn = std::make_shared<std::promise<Drawn>>();
         entry.drawn = drawn->get_future().share();
         const unsigned layout = m_layout;
-        entry.worker->postLater([measured = entry.measured, unwanted = entry.unwanted, drawn, now, layout,
+        entry.worker->postLater([measurement = entry.measurement, unwanted = entry.unwanted, drawn, now, layout,
                                  layouts = &m_layout, bytes = &m_bytes] {
             try {
                 if (!now && (*unwanted || layout != *layouts)) {
@@ -239,10 +296,10 @@ private:
                     return;
                 }
                 auto specimen = std::make_shared<Specimen>();
-                if (const Measured measuredOne = measured.get()) {
-                    specimen->extent = extentOf(*measuredOne);
+                if (const Measured measured = measurement.get().measured) {
+                    specimen->extent = extentOf(*measured);
                     if (!*unwanted)
-                        specimen->picture = drawSpecimen(*measuredOne);
+                        specimen->picture = drawSpecimen(*measured);
                 }
                 *bytes += specimen->picture.sizeInBytes();
                 drawn->set_value(std::move(specimen));
@@ -268,6 +325,7 @@ private:
     {
         // A picture still to be drawn counts once it is; one drawn counts
         // until it is let go of here.
+        takeDrawnAtOnce(*entry);
         if (entry->drawn.valid())
             m_unaccounted.push_back(entry->drawn);
         m_lru.erase(entry->where);

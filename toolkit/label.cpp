@@ -262,6 +262,16 @@ void Label::setCaptionDrawer(CaptionDrawer drawer)
     update();
 }
 
+QSize Label::sizeHint() const
+{
+    return m_drawer ? m_drawer(*this, false).extent : QLabel::sizeHint();
+}
+
+QSize Label::minimumSizeHint() const
+{
+    return m_drawer ? m_drawer(*this, false).extent : QLabel::minimumSizeHint();
+}
+
 Label::CaptionColours Label::captionColours(int backStyle) const
 {
     CaptionColours colours;
@@ -285,10 +295,6 @@ void Label::fitNow()
 {
     m_fontInUse = true;
     m_fitPending = false;
-    if (m_drawer) {
-        resize(m_drawer(*this, false).extent);
-        return;
-    }
     resize(sizeHint());
 }
 

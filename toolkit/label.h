@@ -85,6 +85,9 @@ public:
     using CaptionDrawer = std::function<DrawnCaption(const Label &, bool picture)>;
     const CaptionDrawer &captionDrawer() const { return m_drawer; }
     void setCaptionDrawer(CaptionDrawer drawer);
+    // With a drawer, its extent; otherwise QLabel's.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     // The colours the caption is drawn in and on with a back style: for
     // style 1 the label's own, for style 0 that of the nearest container
     // that fills its background (transparent when that is no solid colour).
