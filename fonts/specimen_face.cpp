@@ -10,8 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-#include <map>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -69,9 +70,14 @@ struct Foundry {
 struct Family {
     QString name;
     std::vector<Foundry> foundries;
-    // The names of other families that go by this one's too.
-    QStringList aliasOf;
+    // Which face Qt takes depends on the order in which it registered the
+    // faces: several foundries make the family, or one makes two faces of
+    // one style name or of one weight, width and slant.
+    bool orderMatters = false;
 };
+
+// The families by their case-folded names.
+using Families = QHash<QString, Family>;
 
 const char *patternString(FcPattern *pattern, const char *object, int n, const char *otherwise)
 {
@@ -108,6 +114,73 @@ int distance(const StyleKey &asked, const StyleKey &style)
     return d;
 }
 
+// A face's file and index, and its pattern in fontconfig's sets.
+struct FaceKey {
+    std::string_view file;
+    int index = 0;
+    bool operator==(const FaceKey &) const = default;
+};
+struct FaceKeyHash {
+    size_t operator()(const FaceKey &key) const { return std::hash<std::string_view>()(key.file) ^ size_t(key.index); }
+};
+
+// Registers a face under its names as Qt's font database does: its first
+// family name, and further names of the same language with a style name of
+// their own as sub-families; the other names are aliases.
+void registerFace(Families &families, QHash<QString, QStringList> *aliases, FcPattern *pattern, FcPattern *face)
+{
+    const char *family = patternString(pattern, FC_FAMILY, 0, nullptr);
+    if (!family)
+        return;
+    const int slant = patternInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    const StyleKey key{slant == FC_SLANT_ITALIC    ? QFont::StyleItalic
+                       : slant == FC_SLANT_OBLIQUE ? QFont::StyleOblique
+                                                   : QFont::StyleNormal,
+                       qtWeight(patternInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR)),
+                       std::clamp(patternInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL), 1, 4000)};
+    const QString foundry = QString::fromUtf8(patternString(pattern, FC_FOUNDRY, 0, ""));
+    const char *style = patternString(pattern, FC_STYLE, 0, "");
+    const QString familyName = QString::fromUtf8(family);
+
+    const auto add = [&](const QString &name, const char *styleName) {
+        Family &entry = families[name.toCaseFolded()];
+        if (entry.name.isEmpty())
+            entry.name = name;
+        auto made = std::find_if(entry.foundries.begin(), entry.foundries.end(),
+                                 [&](const Foundry &f) { return f.name.compare(foundry, Qt::CaseInsensitive) == 0; });
+        if (made == entry.foundries.end()) {
+            entry.foundries.push_back(Foundry{foundry, {}});
+            made = std::prev(entry.foundries.end());
+            entry.orderMatters = entry.orderMatters || entry.foundries.size() > 1;
+        }
+        // A style is found by its name when both have one, else by its key.
+        const bool named = *styleName != '\0';
+        const auto same = std::find_if(made->styles.begin(), made->styles.end(), [&](const Style &s) {
+            return named && !s.name.empty() ? s.name == styleName : s.key == key;
+        });
+        if (same != made->styles.end()) {
+            same->face = face;
+            entry.orderMatters = true;
+            return;
+        }
+        // Of styles equally near the request, Qt takes the first.
+        entry.orderMatters = entry.orderMatters || std::any_of(made->styles.begin(), made->styles.end(),
+                                                               [&](const Style &s) { return s.key == key; });
+        made->styles.push_back(Style{key, styleName, face});
+    };
+    add(familyName, style);
+    const char *language = patternString(pattern, FC_FAMILYLANG, 0, "");
+    for (int k = 1; const char *further = patternString(pattern, FC_FAMILY, k, nullptr); ++k) {
+        const char *furtherStyle = patternString(pattern, FC_STYLE, k, style);
+        const char *furtherLanguage = patternString(pattern, FC_FAMILYLANG, k, language);
+        const QString furtherName = QString::fromUtf8(further);
+        if (std::strcmp(furtherLanguage, language) == 0 && std::strcmp(furtherStyle, style) != 0)
+            add(furtherName, furtherStyle);
+        else if (aliases)
+            (*aliases)[furtherName.toCaseFolded()].append(familyName.toCaseFolded());
+    }
+}
+
 class FaceIndex {
 public:
     FaceIndex(FcConfig *config, const FcFontSet *system, const FcFontSet *application)
@@ -115,14 +188,24 @@ public:
         , m_sets{system, application}
         , m_counts{system ? system->nfont : 0, application ? application->nfont : 0}
     {
-        indexFullPatterns();
-        registerListedFaces();
+        // In fontconfig's own order; where Qt's order matters, a family is
+        // registered again in Qt's when it is asked for.
+        for (const FcFontSet *set : m_sets) {
+            for (int i = 0; set && i < set->nfont; ++i) {
+                FcPattern *face = set->fonts[i];
+                const char *file = patternString(face, FC_FILE, 0, nullptr);
+                if (!file || !m_faces.emplace(FaceKey{file, patternInteger(face, FC_INDEX, 0)}, face).second)
+                    continue;
+                FcPatternReference(face);
+                registerFace(m_families, &m_aliases, face, face);
+            }
+        }
     }
 
     ~FaceIndex()
     {
-        for (auto &[key, pattern] : m_full)
-            FcPatternDestroy(pattern);
+        for (auto &[key, face] : m_faces)
+            FcPatternDestroy(face);
     }
 
     FaceIndex(const FaceIndex &) = delete;
@@ -145,6 +228,14 @@ public:
         return find(name, QString(), bold);
     }
 
+    // The face of that file and index, as listed.
+    FcPattern *listed(const std::string &file, int index) const
+    {
+        const auto found = m_faces.find(FaceKey{file, index});
+        return found == m_faces.end() ? nullptr : found->second;
+    }
+
+private:
     // The face of the name's family of the foundry, or of any.
     FcPattern *find(const QString &name, const QString &foundryName, bool bold) const
     {
@@ -154,17 +245,17 @@ public:
         std::vector<const Family *> candidates;
         const QString folded = name.toCaseFolded();
         if (name.isEmpty()) {
-            for (const auto &[key, family] : m_families)
+            for (const Family &family : m_families)
                 candidates.push_back(&family);
         }
-        if (const auto own = m_families.find(folded); own != m_families.end())
-            candidates.push_back(&own->second);
+        if (const auto own = m_families.constFind(folded); own != m_families.cend())
+            candidates.push_back(&*own);
         if (const auto aliased = m_aliases.constFind(folded); aliased != m_aliases.cend()) {
             for (const QString &other : *aliased) {
-                const auto family = m_families.find(other);
-                if (family != m_families.end() &&
-                    std::find(candidates.begin(), candidates.end(), &family->second) == candidates.end())
-                    candidates.push_back(&family->second);
+                const auto family = m_families.constFind(other);
+                if (family != m_families.cend() &&
+                    std::find(candidates.begin(), candidates.end(), &*family) == candidates.end())
+                    candidates.push_back(&*family);
             }
         }
         std::sort(candidates.begin(), candidates.end(),
@@ -172,8 +263,14 @@ public:
 
         FcPattern *best = nullptr;
         unsigned bestScore = std::numeric_limits<unsigned>::max();
-        for (const Family *family : candidates) {
-            for (const Foundry &foundry : family->foundries) {
+        for (const Family *candidate : candidates) {
+            // A family without the very style asked for does not beat one
+            // found before it, whatever the order of its faces.
+            if (best && !hasStyle(*candidate, foundryName, asked))
+                continue;
+            Families inQtsOrder;
+            const Family &family = candidate->orderMatters ? registeredInQtsOrder(*candidate, inQtsOrder) : *candidate;
+            for (const Foundry &foundry : family.foundries) {
                 if (foundry.styles.empty() ||
                     (!foundryName.isEmpty() && foundry.name.compare(foundryName, Qt::CaseInsensitive) != 0))
                     continue;
@@ -200,114 +297,47 @@ public:
         return best;
     }
 
-    // The face of that file and index, as listed.
-    FcPattern *listed(const std::string &file, int index) const
+    static bool hasStyle(const Family &family, const QString &foundryName, const StyleKey &key)
     {
-        const auto found = m_full.find(std::make_pair(file, index));
-        return found == m_full.end() ? nullptr : found->second;
+        return std::any_of(family.foundries.begin(), family.foundries.end(), [&](const Foundry &foundry) {
+            return (foundryName.isEmpty() || foundry.name.compare(foundryName, Qt::CaseInsensitive) == 0) &&
+                   std::any_of(foundry.styles.begin(), foundry.styles.end(),
+                               [&](const Style &style) { return style.key == key; });
+        });
     }
 
-private:
-    // fontconfig lists only the properties asked for; its rules may test
-    // any, so each listed face is known by its whole pattern.
-    void indexFullPatterns()
+    // The family registered again from its faces in the order, and with
+    // the properties, in which Qt's font database takes them from
+    // fontconfig: for the few whose face depends on it.
+    const Family &registeredInQtsOrder(const Family &family, Families &registered) const
     {
-        for (const FcFontSet *set : m_sets) {
-            for (int i = 0; set && i < set->nfont; ++i) {
-                FcPattern *pattern = set->fonts[i];
-                const char *file = patternString(pattern, FC_FILE, 0, nullptr);
-                if (!file)
-                    continue;
-                const auto key = std::make_pair(std::string(file), patternInteger(pattern, FC_INDEX, 0));
-                if (m_full.count(key))
-                    continue;
-                FcPatternReference(pattern);
-                m_full.emplace(key, pattern);
-            }
-        }
-    }
-
-    // The faces in the order, and with the properties, in which Qt's font
-    // database takes them from fontconfig.
-    void registerListedFaces()
-    {
-        FcPattern *all = FcPatternCreate();
+        FcPattern *named = FcPatternCreate();
+        const QByteArray name = family.name.toUtf8();
+        FcPatternAddString(named, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
         FcObjectSet *properties = FcObjectSetBuild(
             FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX, FC_LANG, FC_CHARSET, FC_FOUNDRY,
             FC_SCALABLE, FC_PIXEL_SIZE, FC_WIDTH, FC_FAMILYLANG, FC_CAPABILITY, static_cast<char *>(nullptr));
-        FcFontSet *listed = FcFontList(m_config, all, properties);
+        FcFontSet *listed = FcFontList(m_config, named, properties);
         FcObjectSetDestroy(properties);
-        FcPatternDestroy(all);
-        if (!listed)
-            return;
-        for (int i = 0; i < listed->nfont; ++i)
-            registerFace(listed->fonts[i]);
-        FcFontSetDestroy(listed);
-    }
-
-    void registerFace(FcPattern *listed)
-    {
-        const char *family = patternString(listed, FC_FAMILY, 0, nullptr);
-        const char *file = patternString(listed, FC_FILE, 0, nullptr);
-        if (!family || !file)
-            return;
-        const auto full = m_full.find(std::make_pair(std::string(file), patternInteger(listed, FC_INDEX, 0)));
-        if (full == m_full.end())
-            return;
-        const int slant = patternInteger(listed, FC_SLANT, FC_SLANT_ROMAN);
-        const StyleKey key{slant == FC_SLANT_ITALIC    ? QFont::StyleItalic
-                           : slant == FC_SLANT_OBLIQUE ? QFont::StyleOblique
-                                                       : QFont::StyleNormal,
-                           qtWeight(patternInteger(listed, FC_WEIGHT, FC_WEIGHT_REGULAR)),
-                           std::clamp(patternInteger(listed, FC_WIDTH, FC_WIDTH_NORMAL), 1, 4000)};
-        const QString foundry = QString::fromUtf8(patternString(listed, FC_FOUNDRY, 0, ""));
-        const char *style = patternString(listed, FC_STYLE, 0, "");
-        const QString familyName = QString::fromUtf8(family);
-        add(familyName, foundry, key, style, full->second);
-
-        // Further names of the same language and another style name are
-        // sub-families of their own; the rest are other names of this one.
-        const char *language = patternString(listed, FC_FAMILYLANG, 0, "");
-        for (int k = 1; const char *further = patternString(listed, FC_FAMILY, k, nullptr); ++k) {
-            const char *furtherStyle = patternString(listed, FC_STYLE, k, style);
-            const char *furtherLanguage = patternString(listed, FC_FAMILYLANG, k, language);
-            const QString furtherName = QString::fromUtf8(further);
-            if (std::strcmp(furtherLanguage, language) == 0 && std::strcmp(furtherStyle, style) != 0)
-                add(furtherName, foundry, key, furtherStyle, full->second);
-            else
-                m_aliases[furtherName.toCaseFolded()].append(familyName.toCaseFolded());
+        FcPatternDestroy(named);
+        for (int i = 0; listed && i < listed->nfont; ++i) {
+            FcPattern *pattern = listed->fonts[i];
+            const char *file = patternString(pattern, FC_FILE, 0, nullptr);
+            if (FcPattern *face = file ? this->listed(file, patternInteger(pattern, FC_INDEX, 0)) : nullptr)
+                registerFace(registered, nullptr, pattern, face);
         }
-    }
-
-    void add(const QString &familyName, const QString &foundryName, const StyleKey &key, const char *styleName,
-             FcPattern *face)
-    {
-        Family &family = m_families[familyName.toCaseFolded()];
-        if (family.name.isEmpty())
-            family.name = familyName;
-        auto foundry = std::find_if(family.foundries.begin(), family.foundries.end(), [&](const Foundry &f) {
-            return f.name.compare(foundryName, Qt::CaseInsensitive) == 0;
-        });
-        if (foundry == family.foundries.end()) {
-            family.foundries.push_back(Foundry{foundryName, {}});
-            foundry = std::prev(family.foundries.end());
-        }
-        // A style is found by its name when both have one, else by its key.
-        const bool named = *styleName != '\0';
-        const auto style = std::find_if(foundry->styles.begin(), foundry->styles.end(), [&](const Style &s) {
-            return named && !s.name.empty() ? s.name == styleName : s.key == key;
-        });
-        if (style != foundry->styles.end())
-            style->face = face;
-        else
-            foundry->styles.push_back(Style{key, styleName, face});
+        if (listed)
+            FcFontSetDestroy(listed);
+        const auto found = registered.constFind(family.name.toCaseFolded());
+        return found == registered.cend() ? family : *found;
     }
 
     FcConfig *m_config = nullptr;
     const FcFontSet *m_sets[2] = {};
     int m_counts[2] = {};
-    std::map<std::pair<std::string, int>, FcPattern *> m_full;
-    std::map<QString, Family> m_families;
+    // Every face of the sets, each holding a reference.
+    std::unordered_map<FaceKey, FcPattern *, FaceKeyHash> m_faces;
+    Families m_families;
     QHash<QString, QStringList> m_aliases;
 };
 
