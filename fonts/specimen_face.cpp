@@ -69,6 +69,8 @@ struct Foundry {
 
 struct Family {
     QString name;
+    // Case-folded, as Qt orders its families.
+    QString folded;
     std::vector<Foundry> foundries;
     // Which face Qt takes depends on the order in which it registered the
     // faces: several foundries make the family, or one makes two faces of
@@ -143,9 +145,12 @@ void registerFace(Families &families, QHash<QString, QStringList> *aliases, FcPa
     const QString familyName = QString::fromUtf8(family);
 
     const auto add = [&](const QString &name, const char *styleName) {
-        Family &entry = families[name.toCaseFolded()];
-        if (entry.name.isEmpty())
+        const QString folded = name.toCaseFolded();
+        Family &entry = families[folded];
+        if (entry.name.isEmpty()) {
             entry.name = name;
+            entry.folded = folded;
+        }
         auto made = std::find_if(entry.foundries.begin(), entry.foundries.end(),
                                  [&](const Foundry &f) { return f.name.compare(foundry, Qt::CaseInsensitive) == 0; });
         if (made == entry.foundries.end()) {
@@ -181,6 +186,12 @@ void registerFace(Families &families, QHash<QString, QStringList> *aliases, FcPa
     }
 }
 
+// Qt keeps its families in the order of their names, case aside.
+bool inQtsOrder(const Family *a, const Family *b)
+{
+    return a->folded < b->folded;
+}
+
 class FaceIndex {
 public:
     FaceIndex(FcConfig *config, const FcFontSet *system, const FcFontSet *application)
@@ -190,6 +201,9 @@ public:
     {
         // In fontconfig's own order; where Qt's order matters, a family is
         // registered again in Qt's when it is asked for.
+        const int faces = m_counts[0] + m_counts[1];
+        m_faces.reserve(faces);
+        m_families.reserve(faces);
         for (const FcFontSet *set : m_sets) {
             for (int i = 0; set && i < set->nfont; ++i) {
                 FcPattern *face = set->fonts[i];
@@ -200,6 +214,9 @@ public:
                 registerFace(m_families, &m_aliases, face, face);
             }
         }
+        for (const Family &family : m_families)
+            m_sorted.push_back(&family);
+        std::sort(m_sorted.begin(), m_sorted.end(), inQtsOrder);
     }
 
     ~FaceIndex()
@@ -244,10 +261,8 @@ private:
         // No name at all (a foundry alone) is every family's.
         std::vector<const Family *> candidates;
         const QString folded = name.toCaseFolded();
-        if (name.isEmpty()) {
-            for (const Family &family : m_families)
-                candidates.push_back(&family);
-        }
+        if (name.isEmpty())
+            candidates = m_sorted;
         if (const auto own = m_families.constFind(folded); own != m_families.cend())
             candidates.push_back(&*own);
         if (const auto aliased = m_aliases.constFind(folded); aliased != m_aliases.cend()) {
@@ -258,15 +273,15 @@ private:
                     candidates.push_back(&*family);
             }
         }
-        std::sort(candidates.begin(), candidates.end(),
-                  [](const Family *a, const Family *b) { return a->name.compare(b->name, Qt::CaseInsensitive) < 0; });
+        if (!name.isEmpty())
+            std::sort(candidates.begin(), candidates.end(), inQtsOrder);
 
         FcPattern *best = nullptr;
         unsigned bestScore = std::numeric_limits<unsigned>::max();
         for (const Family *candidate : candidates) {
             // A family without the very style asked for does not beat one
             // found before it, whatever the order of its faces.
-            if (best && !hasStyle(*candidate, foundryName, asked))
+            if ((best && !hasStyle(*candidate, foundryName, asked)) || !hasFoundry(*candidate, foundryName))
                 continue;
             Families inQtsOrder;
             const Family &family = candidate->orderMatters ? registeredInQtsOrder(*candidate, inQtsOrder) : *candidate;
@@ -295,6 +310,16 @@ private:
             }
         }
         return best;
+    }
+
+    // Whether the family has faces of the foundry, or of any when none is
+    // named.
+    static bool hasFoundry(const Family &family, const QString &foundryName)
+    {
+        return foundryName.isEmpty() ||
+               std::any_of(family.foundries.begin(), family.foundries.end(), [&](const Foundry &foundry) {
+                   return foundry.name.compare(foundryName, Qt::CaseInsensitive) == 0;
+               });
     }
 
     static bool hasStyle(const Family &family, const QString &foundryName, const StyleKey &key)
@@ -338,6 +363,8 @@ private:
     // Every face of the sets, each holding a reference.
     std::unordered_map<FaceKey, FcPattern *, FaceKeyHash> m_faces;
     Families m_families;
+    // Every family, in Qt's order.
+    std::vector<const Family *> m_sorted;
     QHash<QString, QStringList> m_aliases;
 };
 
