@@ -33,7 +33,9 @@ constexpr WeightAnchor WeightAnchors[] = {
     {FC_WEIGHT_ULTRABLACK, 1000},
 };
 
-int qtWeight(int fontconfigWeight)
+} // namespace
+
+int qtWeightOf(int fontconfigWeight)
 {
     if (fontconfigWeight <= WeightAnchors[0].fontconfig)
         return WeightAnchors[0].qt;
@@ -46,6 +48,8 @@ int qtWeight(int fontconfigWeight)
     }
     return 1000;
 }
+
+namespace {
 
 struct StyleKey {
     int style = QFont::StyleNormal;
@@ -138,7 +142,7 @@ void registerFace(Families &families, QHash<QString, QStringList> *aliases, FcPa
     const StyleKey key{slant == FC_SLANT_ITALIC    ? QFont::StyleItalic
                        : slant == FC_SLANT_OBLIQUE ? QFont::StyleOblique
                                                    : QFont::StyleNormal,
-                       qtWeight(patternInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR)),
+                       qtWeightOf(patternInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR)),
                        std::clamp(patternInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL), 1, 4000)};
     const QString foundry = QString::fromUtf8(patternString(pattern, FC_FOUNDRY, 0, ""));
     const char *style = patternString(pattern, FC_STYLE, 0, "");

@@ -30,6 +30,11 @@ struct SpecimenFace {
     std::shared_ptr<FcPattern> pattern;
 };
 
+// The weight Qt's font database gives a face of fontconfig's weight:
+// fontconfig's named weights stand for Qt's, a weight between two of them
+// between theirs, in proportion.
+int qtWeightOf(int fontconfigWeight);
+
 // The face of the family for an upright specimen, bold or not. For a name
 // that no face of fontconfig's goes by (case aside, as Qt's names go),
 // fontconfig's best face for it, the one Qt falls back to; none when
