@@ -196,9 +196,11 @@ bool inQtsOrder(const Family *a, const Family *b)
     return a->folded < b->folded;
 }
 
-class FaceIndex {
+} // namespace
+
+class SpecimenFaces {
 public:
-    FaceIndex(FcConfig *config, const FcFontSet *system, const FcFontSet *application)
+    SpecimenFaces(FcConfig *config, const FcFontSet *system, const FcFontSet *application)
         : m_config(config)
         , m_sets{system, application}
         , m_counts{system ? system->nfont : 0, application ? application->nfont : 0}
@@ -223,14 +225,14 @@ public:
         std::sort(m_sorted.begin(), m_sorted.end(), inQtsOrder);
     }
 
-    ~FaceIndex()
+    ~SpecimenFaces()
     {
         for (auto &[key, face] : m_faces)
             FcPatternDestroy(face);
     }
 
-    FaceIndex(const FaceIndex &) = delete;
-    FaceIndex &operator=(const FaceIndex &) = delete;
+    SpecimenFaces(const SpecimenFaces &) = delete;
+    SpecimenFaces &operator=(const SpecimenFaces &) = delete;
 
     bool current(FcConfig *config, const FcFontSet *system, const FcFontSet *application) const
     {
@@ -372,23 +374,14 @@ private:
     QHash<QString, QStringList> m_aliases;
 };
 
-std::mutex indexMutex;
-std::shared_ptr<const FaceIndex> theIndex;
+namespace {
 
-std::shared_ptr<const FaceIndex> currentIndex()
-{
-    FcConfig *config = FcConfigGetCurrent();
-    const FcFontSet *system = FcConfigGetFonts(config, FcSetSystem);
-    const FcFontSet *application = FcConfigGetFonts(config, FcSetApplication);
-    const std::lock_guard<std::mutex> lock(indexMutex);
-    if (!theIndex || !theIndex->current(config, system, application))
-        theIndex = std::make_shared<const FaceIndex>(config, system, application);
-    return theIndex;
-}
+std::mutex indexMutex;
+std::shared_ptr<const SpecimenFaces> theIndex;
 
 // For a name that no face goes by, fontconfig's best face for it, as Qt
 // falls back to it.
-FcPattern *fallbackFace(const FaceIndex &index, const QString &family, bool bold)
+FcPattern *fallbackFace(const SpecimenFaces &index, const QString &family, bool bold)
 {
     FcPattern *request = FcPatternCreate();
     const QByteArray name = familyAndFoundry(family).first.toUtf8();
@@ -411,12 +404,22 @@ FcPattern *fallbackFace(const FaceIndex &index, const QString &family, bool bold
 
 } // namespace
 
-std::optional<SpecimenFace> specimenFace(const QString &family, bool bold)
+std::shared_ptr<const SpecimenFaces> specimenFaces()
 {
-    const std::shared_ptr<const FaceIndex> index = currentIndex();
-    FcPattern *face = index->find(family, bold);
+    FcConfig *config = FcConfigGetCurrent();
+    const FcFontSet *system = FcConfigGetFonts(config, FcSetSystem);
+    const FcFontSet *application = FcConfigGetFonts(config, FcSetApplication);
+    const std::lock_guard<std::mutex> lock(indexMutex);
+    if (!theIndex || !theIndex->current(config, system, application))
+        theIndex = std::make_shared<const SpecimenFaces>(config, system, application);
+    return theIndex;
+}
+
+std::optional<SpecimenFace> specimenFace(const SpecimenFaces &faces, const QString &family, bool bold)
+{
+    FcPattern *face = faces.find(family, bold);
     if (!face)
-        face = fallbackFace(*index, family, bold);
+        face = fallbackFace(faces, family, bold);
     if (!face)
         return std::nullopt;
     SpecimenFace chosen;
@@ -425,6 +428,11 @@ std::optional<SpecimenFace> specimenFace(const QString &family, bool bold)
     FcPatternReference(face);
     chosen.pattern = std::shared_ptr<FcPattern>(face, FcPatternDestroy);
     return chosen;
+}
+
+std::optional<SpecimenFace> specimenFace(const QString &family, bool bold)
+{
+    return specimenFace(*specimenFaces(), family, bold);
 }
 
 } // namespace fonts

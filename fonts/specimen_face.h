@@ -43,4 +43,12 @@ int qtWeightOf(int fontconfigWeight);
 // configuration or its font sets change (an application font added).
 std::optional<SpecimenFace> specimenFace(const QString &family, bool bold);
 
+// The same in two steps, for those who choose faces on other threads: the
+// index of the faces as it stands (taken on the interface thread, where
+// fontconfig's sets change), then the face in it, on any thread, sharing no
+// lock with any other.
+class SpecimenFaces;
+std::shared_ptr<const SpecimenFaces> specimenFaces();
+std::optional<SpecimenFace> specimenFace(const SpecimenFaces &faces, const QString &family, bool bold);
+
 } // namespace fonts

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <future>
@@ -34,6 +35,9 @@ constexpr int FacesKeptAtRest = 16;
 // people read. Larger ones (hundreds of points) wait until a label asks
 // for them, and are not drawn if a later layout came first.
 constexpr qint64 DrawnAtOnce = 256 * 1024;
+
+// The heap each worker reserves when it starts, bytes.
+constexpr size_t ReservedHeap = 16 * 1024 * 1024;
 
 // Freed heap kept for reuse until the window rests, bytes.
 constexpr int HeapKeptUntilRest = 64 * 1024 * 1024;
@@ -81,6 +85,12 @@ private:
 
     void run()
     {
+        // The thread's heap is grown once to the size its faces and pictures
+        // take: grown as they come, a little at a time, each step would
+        // take the kernel's lock of the address space that every other
+        // worker's steps wait for. Memory reserved so is not touched.
+        void *volatile reserved = std::malloc(ReservedHeap);
+        std::free(reserved);
         for (;;) {
             std::function<void()> job;
             {
@@ -150,16 +160,17 @@ public:
         if (m_entries.contains(look))
             return;
         forgetBeyond(MostKeptBytes, MostKeptSpecimens - 1);
-        // The face is chosen here, so that the workers share nothing.
-        const std::optional<SpecimenFace> face = specimenFace(look.family, look.bold);
+        // The worker chooses the face in the index as it stands now.
+        const std::shared_ptr<const SpecimenFaces> faces = specimenFaces();
         auto measurement = std::make_shared<std::promise<Measurement>>();
         auto unwanted = std::make_shared<std::atomic<bool>>(false);
         Worker *worker = m_workers[qHash(look.family) % m_workers.size()].get();
         m_lru.push_front(look);
         m_entries.insert(look, Entry{measurement->get_future().share(), {}, m_lru.begin(), worker, unwanted});
-        worker->post([face, look, measurement, unwanted, bytes = &m_bytes] {
+        worker->post([faces, look, measurement, unwanted, bytes = &m_bytes] {
             try {
                 Measurement done;
+                const std::optional<SpecimenFace> face = specimenFace(*faces, look.family, look.bold);
                 done.measured = face ? measureSpecimen(*face, look) : nullptr;
                 if (!done.measured) {
                     done.drawn = std::make_shared<const Specimen>();
@@ -247,7 +258,7 @@ public:
     // The faces are indexed on a worker meanwhile.
     void start()
     {
-        m_workers.front()->post([] { specimenFace(QString(), true); });
+        m_workers.front()->post([] { specimenFaces(); });
     }
 
     SpecimensHeld held() const { return {static_cast<int>(m_entries.size()), m_bytes}; }
