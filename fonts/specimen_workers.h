@@ -11,15 +11,20 @@
 //
 // One worker a core, each with its own queue, its own FreeType library and
 // its own faces; a family is always drawn by the same worker, so that its
-// face is open there already for the next size or sample text. The workers
-// share no lock: the interface thread hands each its specimens and waits
-// only for one it is about to show.
+// face is open there already for the next size or sample text. A worker
+// chooses the face, measures the specimen and, at a reading size, draws
+// its picture straight away; every specimen waiting to be measured comes
+// before any picture waiting to be drawn. The workers share no lock: the
+// interface thread hands each its specimens, with the index of the faces
+// as it stands, and waits only for an extent it places or a picture it is
+// about to show.
 //
 // Call from the interface thread.
 namespace fonts {
 
 // Starts drawing each look not drawn or under way: measuring it at once,
-// drawing its picture once its extent is asked for. With `newLayout`, the
+// drawing its picture with it or, when large, once its extent is asked
+// for. With `newLayout`, the
 // looks are the first of a new layout: the pictures asked for ahead by the
 // layouts before, if not drawn yet, are drawn only when asked for again.
 void drawSpecimens(const QList<SpecimenLook> &looks, bool newLayout = false);
