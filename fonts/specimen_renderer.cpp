@@ -88,7 +88,7 @@ constexpr Fixed multiplied(Fixed a, Fixed b)
     return (a * b + 32) >> 6;
 }
 
-// ---- Holders: every FreeType, HarfBuzz, FriBidi and fontconfig object has
+// ---- Holders: every FreeType, HarfBuzz and fontconfig object has
 // exactly one owner.
 
 struct LibraryDeleter {
