@@ -8,8 +8,8 @@
 set -eu
 cd "$(dirname "$0")"
 
-packages="cmake ninja-build g++ qt6-base-dev qt6-base-private-dev qt6-wayland libfontconfig-dev libfreetype-dev libgtest-dev libbenchmark-dev
-          xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2
+packages="cmake ninja-build g++ qt6-base-dev qt6-wayland libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev pkg-config libgtest-dev libbenchmark-dev
+          xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji
           openbox qt6ct xdotool wmctrl weston dbus-daemon at-spi2-core imagemagick
           desktop-file-utils appstream dpkg-dev file
           clang-14 libclang-rt-14-dev llvm-14 clang-format-14 python3-fonttools poppler-utils locales"

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTest>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -154,6 +155,35 @@ void BM_ColdPage_1920x1080(benchmark::State &state)
 void BM_ColdPage_1920x1080_Paint(benchmark::State &state)
 {
     ColdPage(state, FullHd, true);
+}
+
+// Page Down in the list, maximised with the cap on, as a user presses it:
+// the key through the list's own handler, which scrolls it a page on to
+// families never shown, their layout and the window's repaint.
+void BM_PageDown_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    toolkit::ListBox &list = window.list();
+    list.setTopIndex(firstUnseenRow);
+    list.setCurrentRow(firstUnseenRow);
+    // The first press only moves to the last row shown.
+    QTest::keyClick(&list, Qt::Key_PageDown);
+    window.paint();
+    StepClock clock;
+    double specimens = 0;
+    for (auto _ : state) {
+        if (list.TopIndex() + 3 * window.shown() > list.ListCount()) {
+            state.SkipWithError("too few unseen families left: run this benchmark on its own");
+            break;
+        }
+        clock.time(state, [&] {
+            QTest::keyClick(&list, Qt::Key_PageDown);
+            window.paint();
+        });
+        specimens += window.shown();
+    }
+    firstUnseenRow = list.TopIndex() + window.shown();
+    reportCommon(state, window, specimens, specimens);
 }
 
 // Two pages shown before, in turn.
@@ -517,6 +547,7 @@ void BM_SampleTextOnlyShowable_1920x1080_Paint(benchmark::State &state)
 BENCHMARK(BM_ColdPage_569x359)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_ColdPage_1920x1080)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_ColdPage_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_PageDown_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_WarmPage_569x359)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarmPage_1920x1080)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WarmPage_1920x1080_Paint)->Unit(benchmark::kMillisecond);

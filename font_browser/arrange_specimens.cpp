@@ -1,9 +1,10 @@
 #include "font_browser/specimen_layout.h"
 #include "font_browser/typorium.h"
 
+#include "font_browser/specimen_drawing.h"
 #include "fonts/specimen_font.h"
+#include "fonts/specimen_workers.h"
 #include "toolkit/failure.h"
-#include "toolkit/prepared_text.h"
 #include "toolkit/screen.h"
 #include "toolkit/shell.h"
 
@@ -27,12 +28,6 @@ namespace {
 // The fewest specimens worth handing to the worker threads at once.
 constexpr int FewestAhead = 16;
 
-// The specimens before this one are measured on this thread: up to a few
-// hundred fonts that costs no more here than on the workers (whose first
-// engines cost them more), and the cost of each new engine that grows
-// with the engines shown is still small.
-constexpr int FirstDrawnAhead = 128;
-
 // How many specimens to have drawn ahead from `index` on: as many as the
 // columns so far held on average, or as many again as this column holds
 // already. A wrong guess costs only time: what the layout does not show, it
@@ -51,7 +46,7 @@ void Typorium::prepareSpecimens(int first, int count)
         return;
     const QString caption = FontText->Text();
     std::optional<QFont> sized;
-    QList<toolkit::TextLook> looks;
+    QList<fonts::SpecimenLook> looks;
     for (int i = first; i < first + count && specimenRow(i) < FontList->ListCount(); ++i) {
         const QString family = FontList->List(specimenRow(i));
         // A specimen that shows it already keeps what it has.
@@ -62,10 +57,9 @@ void Typorium::prepareSpecimens(int first, int count)
             sized = Labels(0).font();
             sized->setPointSizeF(CurrentSize);
         }
-        if (auto look = Labels(0).transparentLook(fonts::inFamilyOnly(*sized, family), caption))
-            looks.append(*look);
+        looks.append(specimen_drawing::lookOf(Labels(0), fonts::inFamilyOnly(*sized, family), caption, 0));
     }
-    toolkit::prepareText(looks);
+    fonts::drawSpecimens(looks, first == 0);
 }
 
 // Specimens run down a column from the font in the list's first visible
@@ -100,16 +94,15 @@ void Typorium::ArrangeSpecimens()
     Int16 ColumnWidth = 0;
     Int16 RowTop = 0;
     Int16 columnFirst = 0;
-    // Without the cap, a layout may show thousands of fonts: those after
-    // the first few hundred are drawn on worker threads ahead of it, which
-    // takes them as it reaches them, so that this thread loads none of
-    // their engines. With it, a page of them is quicker to measure here.
-    const bool drawAhead = CapFonts->Value() == 0;
+    // The specimens are drawn on worker threads ahead of the layout, which
+    // takes each as it reaches it: first as many as the list shows rows
+    // (with the cap, all it may show), then column by column.
     int columns = 0;
-    int preparedTo = FirstDrawnAhead;
+    int preparedTo = 0;
     for (;;) {
-        if (drawAhead && SpecimenIndex >= preparedTo) {
-            const int ahead = specimensAhead(SpecimenIndex, columnFirst, columns);
+        if (SpecimenIndex >= preparedTo) {
+            const int ahead = SpecimenIndex == 0 ? std::max<int>(FewestAhead, RowLimit)
+                                                 : specimensAhead(SpecimenIndex, columnFirst, columns);
             skipOnFailure([&] { prepareSpecimens(SpecimenIndex, ahead); });
             preparedTo = SpecimenIndex + ahead;
         }

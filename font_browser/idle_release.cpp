@@ -1,12 +1,13 @@
 #include "font_browser/idle_release.h"
 
-#include "fonts/engine_cache.h"
+#include "fonts/specimen_workers.h"
 #include "toolkit/events.h"
 #include "toolkit/label.h"
-#include "toolkit/prepared_text.h"
 
 #include <QEvent>
 #include <QWidget>
+
+#include <malloc.h>
 
 namespace {
 
@@ -14,15 +15,15 @@ namespace {
 // the gap between keystrokes or steps of the scroll wheel.
 constexpr int RestingPause = 1000;
 
-// Making Qt free its unused engines costs some milliseconds; it is worth
-// it after a layout that left this many fonts behind, not after one that
-// hid the single specimen that crossed the bottom.
+// Having the C library give the freed heap back costs some milliseconds;
+// it is worth it after a layout that left this many fonts behind, not
+// after one that hid the single specimen that crossed the bottom.
 constexpr int FontsWorthFreeing = 32;
 
-// The specimens drawn ahead that are kept once the window rests: more than
-// a screen of them at the smallest sizes, some at the largest.
-constexpr qint64 DrawnAheadKeptBytes = 32 * 1024 * 1024;
-constexpr int DrawnAheadKept = 4096;
+// The drawn specimens that are kept once the window rests: more than a
+// screen of them at the smallest sizes, some at the largest.
+constexpr qint64 DrawnKeptBytes = 32 * 1024 * 1024;
+constexpr int DrawnKept = 4096;
 
 } // namespace
 
@@ -50,9 +51,8 @@ void IdleRelease::release()
         if (specimen->isHidden() && specimen->releaseFontEngine())
             ++letGo;
     }
-    letGo += fonts::dropKeptOfOtherSizes();
-    toolkit::forgetPreparedTextBeyond(DrawnAheadKeptBytes, DrawnAheadKept);
-    letGo += toolkit::letGoOfPreparingFonts();
+    fonts::forgetSpecimensBeyond(DrawnKeptBytes, DrawnKept);
+    letGo += fonts::closeSpecimenFaces();
     if (letGo >= FontsWorthFreeing)
-        fonts::freeUnusedEngines(m_specimens->font());
+        malloc_trim(0);
 }

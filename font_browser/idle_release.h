@@ -5,14 +5,13 @@
 
 class QWidget;
 
-// Gives back what the fonts of a layout hold once the window has rested
-// for a moment after it: hidden specimens let go of their font engines,
-// the fonts kept after fitting at another size than the one shown now are
-// dropped and, when that let go of many, Qt is made to free the engines
-// that nothing uses any more and the C library returns the freed heap to
-// the system. Straight after a layout nothing is given back, so that
-// laying the same fonts out again stays quick; what is shown is never
-// touched.
+// Gives back what the specimens of a layout hold once the window has
+// rested for a moment after it: hidden specimens let go of their pictures,
+// the drawn specimens kept are trimmed, the worker threads close all but a
+// few of their faces and, when that let go of many, the C library returns
+// the freed heap to the system. Straight after a layout nothing is given
+// back, so that laying the same fonts out again stays quick; what is shown
+// is never touched.
 class IdleRelease : public QObject {
     Q_OBJECT
 public:

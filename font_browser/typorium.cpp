@@ -3,7 +3,9 @@
 #include "about/about_form.h"
 #include "font_browser/idle_release.h"
 #include "font_browser/input_rules.h"
+#include "font_browser/specimen_drawing.h"
 #include "font_browser/specimen_tips.h"
+#include "fonts/specimen_workers.h"
 #include "toolkit/events.h"
 #include "toolkit/screen.h"
 #include "toolkit/shell.h"
@@ -32,10 +34,10 @@ toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
     // Its tooltip and accessible description say which font it shows.
     specimen->setDescriber(&specimen_tips::describeSpecimen);
     // Every layout sets each specimen's font and caption before it reads
-    // its extent; measuring in between loads engines for nothing.
+    // its extent; measuring in between would draw them for nothing.
     specimen->setFitsWhenNeeded(true);
-    // Thousands of specimens at once stay quick only off this thread.
-    specimen->setDrawnAhead(true);
+    // Drawn by the font stack on worker threads, any number at once.
+    specimen->setCaptionDrawer(&specimen_drawing::drawSpecimen);
     QFont font = specimen->font();
     font.setFamilies({QStringLiteral("Script")});
     font.setPointSize(Typorium::DesignSize);
@@ -56,6 +58,8 @@ Typorium::Typorium()
     , FontFrame(new toolkit::Frame(QStringLiteral("FontFrame"), this))
     , Labels(QStringLiteral("Labels"), makeFirstSpecimen(FontFrame))
 {
+    // The specimens' workers index the faces while the window is built.
+    fonts::startSpecimenWorkers();
     // Decoding the icon's sizes takes as long as building some controls:
     // it runs meanwhile, and the icon is set once they are built.
     auto iconImages = std::async(std::launch::async, [] {

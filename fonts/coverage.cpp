@@ -1,5 +1,6 @@
 #include "fonts/coverage.h"
 
+#include "fonts/specimen_face.h"
 #include "fonts/specimen_font.h"
 
 #include <QFontMetricsF>
@@ -18,32 +19,6 @@
 namespace fonts {
 
 namespace {
-
-// fontconfig's named weights beside Qt's; a weight between two maps
-// linearly between them, as Qt's font database maps a face's weight.
-struct WeightAnchor {
-    int fontconfig;
-    int qt;
-};
-constexpr WeightAnchor WeightAnchors[] = {
-    {FC_WEIGHT_THIN, QFont::Thin},     {FC_WEIGHT_ULTRALIGHT, QFont::ExtraLight}, {FC_WEIGHT_LIGHT, QFont::Light},
-    {FC_WEIGHT_NORMAL, QFont::Normal}, {FC_WEIGHT_MEDIUM, QFont::Medium},         {FC_WEIGHT_DEMIBOLD, QFont::DemiBold},
-    {FC_WEIGHT_BOLD, QFont::Bold},     {FC_WEIGHT_ULTRABOLD, QFont::ExtraBold},   {FC_WEIGHT_BLACK, QFont::Black},
-};
-
-int qtWeight(int fontconfigWeight)
-{
-    if (fontconfigWeight <= WeightAnchors[0].fontconfig)
-        return WeightAnchors[0].qt;
-    for (size_t i = 1; i < std::size(WeightAnchors); ++i) {
-        const WeightAnchor &lower = WeightAnchors[i - 1];
-        const WeightAnchor &upper = WeightAnchors[i];
-        if (fontconfigWeight <= upper.fontconfig)
-            return lower.qt + (fontconfigWeight - lower.fontconfig) * (upper.qt - lower.qt) /
-                                  (upper.fontconfig - lower.fontconfig);
-    }
-    return QFont::Black;
-}
 
 // What Qt's font database records of a face, and its character set.
 struct Face {
@@ -223,7 +198,7 @@ private:
             face.charset = charset;
         int value = 0;
         face.weight =
-            qtWeight(FcPatternGetInteger(pattern, FC_WEIGHT, 0, &value) == FcResultMatch ? value : FC_WEIGHT_REGULAR);
+            qtWeightOf(FcPatternGetInteger(pattern, FC_WEIGHT, 0, &value) == FcResultMatch ? value : FC_WEIGHT_REGULAR);
         if (FcPatternGetInteger(pattern, FC_SLANT, 0, &value) == FcResultMatch)
             face.style = value == FC_SLANT_ITALIC    ? QFont::StyleItalic
                          : value == FC_SLANT_OBLIQUE ? QFont::StyleOblique

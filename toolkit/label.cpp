@@ -1,6 +1,5 @@
 #include "toolkit/label.h"
 
-#include "fonts/engine_cache.h"
 #include "fonts/specimen_font.h"
 #include "toolkit/failure.h"
 #include "toolkit/screen.h"
@@ -174,16 +173,61 @@ void Label::setTop(double top)
     move(x(), toPixels(top, unitsPerPixelY()));
 }
 
+namespace {
+
+// The solid colour that shows behind a transparent widget: that of the
+// nearest container that fills its background.
+std::optional<QRgb> colourBehind(const QWidget &widget)
+{
+    for (const QWidget *w = widget.parentWidget(); w; w = w->parentWidget()) {
+        if (w->testAttribute(Qt::WA_StyledBackground) || w->testAttribute(Qt::WA_StyleSheet))
+            return std::nullopt;
+        if (!w->autoFillBackground() && !w->isWindow())
+            continue;
+        if (w->isWindow() &&
+            (w->testAttribute(Qt::WA_TranslucentBackground) || w->testAttribute(Qt::WA_NoSystemBackground)))
+            return std::nullopt;
+        const QBrush brush = w->palette().brush(w->backgroundRole());
+        if (brush.style() != Qt::SolidPattern)
+            return std::nullopt;
+        return brush.color().rgba();
+    }
+    return std::nullopt;
+}
+
+// A copy of the font that shares nothing with it, and so holds no engine
+// until it is used: Qt shares a font's data, and the engine it holds, among
+// its copies until one is changed, and keeps the data shared when a change
+// leaves the font as it was, hence the step through another size.
+QFont unsharedCopy(const QFont &font)
+{
+    QFont copy = font;
+    if (font.pointSizeF() > 0) {
+        copy.setPointSizeF(font.pointSizeF() + 1);
+        copy.setPointSizeF(font.pointSizeF());
+    } else {
+        copy.setPixelSize(font.pixelSize() + 1);
+        copy.setPixelSize(font.pixelSize());
+    }
+    return copy;
+}
+
+// Text on the highlight colour takes the scheme's matching text colour, so
+// that it stays readable in dark schemes too.
+QPalette::ColorRole foregroundFor(int backStyle, SystemColour backColour)
+{
+    return backStyle == 1 && backColour == SystemColour::Highlight ? QPalette::HighlightedText : QPalette::WindowText;
+}
+
+} // namespace
+
 void Label::setBackStyle(int style)
 {
     if (style != 0 && style != 1)
         refuse(QStringLiteral("%1.BackStyle = %2: invalid property value").arg(objectName()).arg(style));
     m_backStyle = style;
     setAutoFillBackground(style == 1);
-    // Text on the highlight colour takes the scheme's matching text colour,
-    // so that it stays readable in dark schemes too.
-    setForegroundRole(style == 1 && m_backColor == SystemColour::Highlight ? QPalette::HighlightedText
-                                                                           : QPalette::WindowText);
+    setForegroundRole(foregroundFor(style, m_backColor));
 }
 
 void Label::setBackColor(SystemColour colour)
@@ -206,107 +250,38 @@ void Label::setFitsWhenNeeded(bool deferred)
         fitIfPending();
 }
 
-void Label::setDrawnAhead(bool drawnAhead)
+void Label::setCaptionDrawer(CaptionDrawer drawer)
 {
-    m_drawnAhead = drawnAhead;
+    m_drawer = std::move(drawer);
     // Qt gives a widget that was never resized its size hint when it is
-    // first shown, measuring the text here; fitting sizes it instead.
-    if (drawnAhead)
+    // first shown, measuring the caption with its engines; fitting sizes
+    // it instead.
+    if (m_drawer)
         setAttribute(Qt::WA_Resized);
-    m_prepared.reset();
-    m_preparedFor.reset();
+    m_picture = QImage();
     update();
 }
 
-namespace {
-
-// The styles whose labels draw plain text as QStyle itself does: others
-// may draw it their own way.
-bool drawsTextPlainly(const QStyle *style)
+QSize Label::sizeHint() const
 {
-    const QString name = style->name();
-    return name.compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 ||
-           name.compare(QLatin1String("windows"), Qt::CaseInsensitive) == 0;
+    return m_drawer ? m_drawer(*this, false).extent : QLabel::sizeHint();
 }
 
-// The solid colour that shows behind a transparent widget: that of the
-// nearest container that fills its background.
-std::optional<QRgb> colourBehind(const QWidget &widget)
+QSize Label::minimumSizeHint() const
 {
-    for (const QWidget *w = widget.parentWidget(); w; w = w->parentWidget()) {
-        if (w->testAttribute(Qt::WA_StyledBackground) || w->testAttribute(Qt::WA_StyleSheet))
-            return std::nullopt;
-        if (!w->autoFillBackground() && !w->isWindow())
-            continue;
-        if (w->isWindow() &&
-            (w->testAttribute(Qt::WA_TranslucentBackground) || w->testAttribute(Qt::WA_NoSystemBackground)))
-            return std::nullopt;
-        const QBrush brush = w->palette().brush(w->backgroundRole());
-        if (brush.style() != Qt::SolidPattern)
-            return std::nullopt;
-        return brush.color().rgba();
-    }
-    return std::nullopt;
+    return m_drawer ? m_drawer(*this, false).extent : QLabel::minimumSizeHint();
 }
 
-} // namespace
-
-std::optional<TextLook> Label::lookFor(const QFont &font, const QString &caption, bool opaque) const
+Label::CaptionColours Label::captionColours(int backStyle) const
 {
-    // Only what QLabel draws as plain text in its whole rectangle, with
-    // nothing around it.
-    if (!m_drawnAhead || !preparingText() || caption.isEmpty() || !isEnabled() || wordWrap() || margin() != 0 ||
-        indent() > 0 || frameWidth() != 0 || !contentsMargins().isNull() || !minimumSize().isNull() || buddy() ||
-        testAttribute(Qt::WA_StyleSheet) || !drawsTextPlainly(style()))
-        return std::nullopt;
-    const QBrush foreground = palette().brush(foregroundRole());
-    if (foreground.style() != Qt::SolidPattern)
-        return std::nullopt;
-    std::optional<QRgb> background;
-    if (opaque) {
-        const QBrush own = palette().brush(backgroundRole());
-        if (own.style() == Qt::SolidPattern)
-            background = own.color().rgba();
-    } else {
-        background = colourBehind(*this);
-    }
-    if (!background)
-        return std::nullopt;
-    return TextLook{font,
-                    caption,
-                    static_cast<int>(alignment()),
-                    foreground.color().rgba(),
-                    *background,
-                    devicePixelRatioF(),
-                    logicalDpiX(),
-                    logicalDpiY()};
-}
-
-std::optional<TextLook> Label::transparentLook(const QFont &font, const QString &caption) const
-{
-    return lookFor(font, caption, false);
-}
-
-std::optional<TextLook> Label::look() const
-{
-    return lookFor(font(), text(), autoFillBackground());
-}
-
-const PreparedText *Label::prepared()
-{
-    // Every fit and paint asks; until a text is prepared, none need look.
-    const std::optional<TextLook> shown = m_drawnAhead && preparedTextHeld().texts > 0 ? look() : std::nullopt;
-    if (!shown) {
-        m_prepared.reset();
-        m_preparedFor.reset();
-        return nullptr;
-    }
-    // One may have been prepared since the label last looked.
-    if (!m_prepared || m_preparedFor != shown) {
-        m_prepared = findPreparedText(*shown);
-        m_preparedFor = shown;
-    }
-    return m_prepared.get();
+    CaptionColours colours;
+    colours.fore = palette().color(foregroundFor(backStyle, m_backColor)).rgba();
+    const QBrush own = palette().brush(paletteRole(m_backColor));
+    if (backStyle == 1)
+        colours.back = own.style() == Qt::SolidPattern ? own.color().rgba() : qRgba(0, 0, 0, 0);
+    else
+        colours.back = colourBehind(*this).value_or(qRgba(0, 0, 0, 0));
+    return colours;
 }
 
 void Label::fitCaption()
@@ -318,15 +293,9 @@ void Label::fitCaption()
 
 void Label::fitNow()
 {
-    m_fitPending = false;
     m_fontInUse = true;
-    if (const PreparedText *text = prepared()) {
-        resize(text->extent);
-        return;
-    }
+    m_fitPending = false;
     resize(sizeHint());
-    // Measuring loaded the font's engine; keeping the font keeps it.
-    fonts::keepLoaded(font());
 }
 
 void Label::fitIfPending() const
@@ -344,8 +313,10 @@ bool Label::releaseFontEngine()
     if (!m_fontInUse || isVisible() || (m_autoSize && !m_fitsWhenNeeded))
         return false;
     m_fontInUse = false;
-    m_prepared.reset();
-    m_preparedFor.reset();
+    if (m_drawer) {
+        m_picture = QImage();
+        return true;
+    }
     // A QFont holds the engine it was last measured or drawn with; an
     // unshared copy holds none until it is used. Qt keeps a widget's font
     // when given an equal one, hence the step through another size.
@@ -356,7 +327,7 @@ bool Label::releaseFontEngine()
     else
         other.setPixelSize(held.pixelSize() + 1);
     setFont(other);
-    setFont(fonts::unsharedCopy(held));
+    setFont(unsharedCopy(held));
     return true;
 }
 
@@ -369,12 +340,13 @@ void Label::showEvent(QShowEvent *event)
 void Label::paintEvent(QPaintEvent *event)
 {
     m_fontInUse = true;
-    const PreparedText *text = prepared();
-    if (!text || text->picture.isNull() || text->extent != size()) {
+    if (!m_drawer) {
         QLabel::paintEvent(event);
         return;
     }
-    QPainter(this).drawImage(QPoint(0, 0), text->picture);
+    m_picture = m_drawer(*this, true).picture;
+    if (!m_picture.isNull())
+        QPainter(this).drawImage(QPoint(0, 0), m_picture);
 }
 
 void Label::changeEvent(QEvent *event)

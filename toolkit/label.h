@@ -1,9 +1,11 @@
 #pragma once
 
 #include "toolkit/colours.h"
-#include "toolkit/prepared_text.h"
 
+#include <QImage>
 #include <QLabel>
+#include <QRgb>
+#include <QSize>
 
 #include <functional>
 #include <memory>
@@ -12,6 +14,15 @@
 namespace toolkit {
 
 enum class Scale { Pixels, Twips };
+
+// A caption measured and drawn by something other than Qt's engines: its
+// extent, and its picture on the colour behind it at the label's device
+// pixel ratio (null when only the extent was asked for, or nothing is
+// drawn).
+struct DrawnCaption {
+    QSize extent;
+    QImage picture;
+};
 
 // A text label. Its caption is plain text, shown as given. With AutoSize it
 // fits its caption at once, so Width and Height read straight after a
@@ -66,23 +77,31 @@ public:
     bool FitsWhenNeeded() const { return m_fitsWhenNeeded; }
     void setFitsWhenNeeded(bool deferred);
 
-    // With this, the label takes the size and the picture of its text from
-    // a text prepared ahead on worker threads (toolkit/prepared_text.h),
-    // when one was, with the very size and pixels it would have otherwise;
-    // otherwise it measures and draws the text itself. Off by default.
-    bool DrawnAhead() const { return m_drawnAhead; }
-    void setDrawnAhead(bool drawnAhead);
-    // What the label shows now, and what it would show with BackStyle 0 in
-    // `font` (resolved as its own is) with `caption`: what to prepare for
-    // it. Empty when its text would not be drawn ahead.
-    std::optional<TextLook> look() const;
-    std::optional<TextLook> transparentLook(const QFont &font, const QString &caption) const;
+    // With a drawer, the label takes its extent and the picture of its
+    // caption from it, for the label as it stands (its font, caption,
+    // colours and screen), rather than having Qt measure and draw the
+    // caption; it asks for the picture only when it paints. None by
+    // default.
+    using CaptionDrawer = std::function<DrawnCaption(const Label &, bool picture)>;
+    const CaptionDrawer &captionDrawer() const { return m_drawer; }
+    void setCaptionDrawer(CaptionDrawer drawer);
+    // With a drawer, its extent; otherwise QLabel's.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // The colours the caption is drawn in and on with a back style: for
+    // style 1 the label's own, for style 0 that of the nearest container
+    // that fills its background (transparent when that is no solid colour).
+    struct CaptionColours {
+        QRgb fore = 0;
+        QRgb back = 0;
+    };
+    CaptionColours captionColours(int backStyle) const;
 
     bool DragEnabled() const { return m_dragEnabled; }
     void setDragEnabled(bool enabled) { m_dragEnabled = enabled; }
 
     // Lets go of the font engine that the label's font holds (or of the
-    // text drawn ahead for it), keeping the font itself as it is: a hidden
+    // picture its drawer gave), keeping the font itself as it is: a hidden
     // label needs none, and the next measure or paint loads it again.
     // False when it held none, is shown, or fits its caption at once (which
     // would load it again straight away).
@@ -117,10 +136,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    std::optional<TextLook> lookFor(const QFont &font, const QString &caption, bool opaque) const;
-    // The text prepared for what the label shows now; null when there is
-    // none.
-    const PreparedText *prepared();
     void fitCaption();
     void fitNow();
     void fitIfPending() const;
@@ -138,11 +153,9 @@ private:
     // last released.
     bool m_fontInUse = false;
     bool m_dragEnabled = false;
-    bool m_drawnAhead = false;
-    // The text drawn ahead that the label last fitted or painted, and for
-    // what.
-    std::shared_ptr<const PreparedText> m_prepared;
-    std::optional<TextLook> m_preparedFor;
+    CaptionDrawer m_drawer;
+    // The picture the drawer last gave, held while it is shown.
+    QImage m_picture;
     // Where the left button went down, while it is down and no drag has
     // started from that press.
     std::optional<QPoint> m_pressedAt;

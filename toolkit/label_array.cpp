@@ -34,7 +34,7 @@ void LabelArray::Load(int index)
     if (first.describer())
         element->setDescriber(first.describer());
     element->setFitsWhenNeeded(first.FitsWhenNeeded());
-    element->setDrawnAhead(first.DrawnAhead());
+    element->setCaptionDrawer(first.captionDrawer());
     element->hide();
     element->setFont(first.font());
     element->setAlignment(first.alignment());

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "fonts/specimen_renderer.h"
+#include "toolkit/label.h"
+
+#include <QFont>
+#include <QString>
+
+// How the specimen labels are drawn: by the specimen renderer on its worker
+// threads (fonts/specimen_workers.h), for each label as it stands.
+namespace specimen_drawing {
+
+// What a specimen label shows with `caption` in `font` with a back style
+// (0, transparent, or 1, on its own back colour).
+fonts::SpecimenLook lookOf(const toolkit::Label &label, const QFont &font, const QString &caption, int backStyle);
+
+// The extent of the label's caption and, when asked for, its picture, as a
+// label's caption drawer: drawn on a worker, waited for if under way.
+toolkit::DrawnCaption drawSpecimen(const toolkit::Label &label, bool picture);
+
+} // namespace specimen_drawing

@@ -1,0 +1,438 @@
+#include "fonts/specimen_face.h"
+
+#include <QFont>
+#include <QHash>
+#include <QList>
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace fonts {
+
+namespace {
+
+// fontconfig's named weights beside Qt's; a weight between two maps
+// linearly between them, as Qt's font database maps a face's weight.
+struct WeightAnchor {
+    int fontconfig;
+    int qt;
+};
+constexpr WeightAnchor WeightAnchors[] = {
+    {FC_WEIGHT_THIN, QFont::Thin},     {FC_WEIGHT_ULTRALIGHT, QFont::ExtraLight}, {FC_WEIGHT_LIGHT, QFont::Light},
+    {FC_WEIGHT_NORMAL, QFont::Normal}, {FC_WEIGHT_MEDIUM, QFont::Medium},         {FC_WEIGHT_DEMIBOLD, QFont::DemiBold},
+    {FC_WEIGHT_BOLD, QFont::Bold},     {FC_WEIGHT_ULTRABOLD, QFont::ExtraBold},   {FC_WEIGHT_BLACK, QFont::Black},
+    {FC_WEIGHT_ULTRABLACK, 1000},
+};
+
+} // namespace
+
+int qtWeightOf(int fontconfigWeight)
+{
+    if (fontconfigWeight <= WeightAnchors[0].fontconfig)
+        return WeightAnchors[0].qt;
+    for (size_t i = 1; i < std::size(WeightAnchors); ++i) {
+        const WeightAnchor &lower = WeightAnchors[i - 1];
+        const WeightAnchor &upper = WeightAnchors[i];
+        if (fontconfigWeight <= upper.fontconfig)
+            return lower.qt + (fontconfigWeight - lower.fontconfig) * (upper.qt - lower.qt) /
+                                  (upper.fontconfig - lower.fontconfig);
+    }
+    return 1000;
+}
+
+namespace {
+
+struct StyleKey {
+    int style = QFont::StyleNormal;
+    int weight = QFont::Normal;
+    int stretch = QFont::Unstretched;
+    bool operator==(const StyleKey &) const = default;
+};
+
+// One style of a foundry, as Qt registers it: the key of the first face
+// registered under it, the file of the last.
+struct Style {
+    StyleKey key;
+    std::string name;
+    FcPattern *face = nullptr;
+};
+
+struct Foundry {
+    QString name;
+    std::vector<Style> styles;
+};
+
+struct Family {
+    QString name;
+    // Case-folded, as Qt orders its families.
+    QString folded;
+    std::vector<Foundry> foundries;
+    // Which face Qt takes depends on the order in which it registered the
+    // faces: several foundries make the family, or one makes two faces of
+    // one style name or of one weight, width and slant.
+    bool orderMatters = false;
+};
+
+// The families by their case-folded names.
+using Families = QHash<QString, Family>;
+
+const char *patternString(FcPattern *pattern, const char *object, int n, const char *otherwise)
+{
+    FcChar8 *value = nullptr;
+    if (FcPatternGetString(pattern, object, n, &value) != FcResultMatch)
+        return otherwise;
+    return reinterpret_cast<const char *>(value);
+}
+
+int patternInteger(FcPattern *pattern, const char *object, int otherwise)
+{
+    int value = 0;
+    return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : otherwise;
+}
+
+// Qt reads "Family [Foundry]" as a family of one foundry's.
+std::pair<QString, QString> familyAndFoundry(const QString &name)
+{
+    const qsizetype open = name.indexOf(u'['), close = name.lastIndexOf(u']');
+    if (open < 0 || close < open)
+        return {name, QString()};
+    return {name.left(open > 0 && name.at(open - 1) == u' ' ? open - 1 : open), name.mid(open + 1, close - open - 1)};
+}
+
+// Qt's distance of a style from the one asked for (QFontDatabase's
+// bestStyle): upright before italic, then weight and width.
+int distance(const StyleKey &asked, const StyleKey &style)
+{
+    int d = std::abs((asked.weight - style.weight) / 10);
+    if (asked.stretch != 0 && style.stretch != 0)
+        d += std::abs(asked.stretch - style.stretch);
+    if (asked.style != style.style)
+        d += asked.style != QFont::StyleNormal && style.style != QFont::StyleNormal ? 0x0001 : 0x1000;
+    return d;
+}
+
+// A face's file and index, and its pattern in fontconfig's sets.
+struct FaceKey {
+    std::string_view file;
+    int index = 0;
+    bool operator==(const FaceKey &) const = default;
+};
+struct FaceKeyHash {
+    size_t operator()(const FaceKey &key) const { return std::hash<std::string_view>()(key.file) ^ size_t(key.index); }
+};
+
+// Registers a face under its names as Qt's font database does: its first
+// family name, and further names of the same language with a style name of
+// their own as sub-families; the other names are aliases.
+void registerFace(Families &families, QHash<QString, QStringList> *aliases, FcPattern *pattern, FcPattern *face)
+{
+    const char *family = patternString(pattern, FC_FAMILY, 0, nullptr);
+    if (!family)
+        return;
+    const int slant = patternInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    const StyleKey key{slant == FC_SLANT_ITALIC    ? QFont::StyleItalic
+                       : slant == FC_SLANT_OBLIQUE ? QFont::StyleOblique
+                                                   : QFont::StyleNormal,
+                       qtWeightOf(patternInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR)),
+                       std::clamp(patternInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL), 1, 4000)};
+    const QString foundry = QString::fromUtf8(patternString(pattern, FC_FOUNDRY, 0, ""));
+    const char *style = patternString(pattern, FC_STYLE, 0, "");
+    const QString familyName = QString::fromUtf8(family);
+
+    const auto add = [&](const QString &name, const char *styleName) {
+        const QString folded = name.toCaseFolded();
+        Family &entry = families[folded];
+        if (entry.name.isEmpty()) {
+            entry.name = name;
+            entry.folded = folded;
+        }
+        auto made = std::find_if(entry.foundries.begin(), entry.foundries.end(),
+                                 [&](const Foundry &f) { return f.name.compare(foundry, Qt::CaseInsensitive) == 0; });
+        if (made == entry.foundries.end()) {
+            entry.foundries.push_back(Foundry{foundry, {}});
+            made = std::prev(entry.foundries.end());
+            entry.orderMatters = entry.orderMatters || entry.foundries.size() > 1;
+        }
+        // A style is found by its name when both have one, else by its key.
+        const bool named = *styleName != '\0';
+        const auto same = std::find_if(made->styles.begin(), made->styles.end(), [&](const Style &s) {
+            return named && !s.name.empty() ? s.name == styleName : s.key == key;
+        });
+        if (same != made->styles.end()) {
+            same->face = face;
+            entry.orderMatters = true;
+            return;
+        }
+        // Of styles equally near the request, Qt takes the first.
+        entry.orderMatters = entry.orderMatters || std::any_of(made->styles.begin(), made->styles.end(),
+                                                               [&](const Style &s) { return s.key == key; });
+        made->styles.push_back(Style{key, styleName, face});
+    };
+    add(familyName, style);
+    const char *language = patternString(pattern, FC_FAMILYLANG, 0, "");
+    for (int k = 1; const char *further = patternString(pattern, FC_FAMILY, k, nullptr); ++k) {
+        const char *furtherStyle = patternString(pattern, FC_STYLE, k, style);
+        const char *furtherLanguage = patternString(pattern, FC_FAMILYLANG, k, language);
+        const QString furtherName = QString::fromUtf8(further);
+        if (std::strcmp(furtherLanguage, language) == 0 && std::strcmp(furtherStyle, style) != 0)
+            add(furtherName, furtherStyle);
+        else if (aliases)
+            (*aliases)[furtherName.toCaseFolded()].append(familyName.toCaseFolded());
+    }
+}
+
+// Qt keeps its families in the order of their names, case aside.
+bool inQtsOrder(const Family *a, const Family *b)
+{
+    return a->folded < b->folded;
+}
+
+} // namespace
+
+class SpecimenFaces {
+public:
+    SpecimenFaces(FcConfig *config, const FcFontSet *system, const FcFontSet *application)
+        : m_config(config)
+        , m_sets{system, application}
+        , m_counts{system ? system->nfont : 0, application ? application->nfont : 0}
+    {
+        // In fontconfig's own order; where Qt's order matters, a family is
+        // registered again in Qt's when it is asked for.
+        const int faces = m_counts[0] + m_counts[1];
+        m_faces.reserve(faces);
+        m_families.reserve(faces);
+        for (const FcFontSet *set : m_sets) {
+            for (int i = 0; set && i < set->nfont; ++i) {
+                FcPattern *face = set->fonts[i];
+                const char *file = patternString(face, FC_FILE, 0, nullptr);
+                if (!file || !m_faces.emplace(FaceKey{file, patternInteger(face, FC_INDEX, 0)}, face).second)
+                    continue;
+                FcPatternReference(face);
+                registerFace(m_families, &m_aliases, face, face);
+            }
+        }
+        for (const Family &family : m_families)
+            m_sorted.push_back(&family);
+        std::sort(m_sorted.begin(), m_sorted.end(), inQtsOrder);
+    }
+
+    ~SpecimenFaces()
+    {
+        for (auto &[key, face] : m_faces)
+            FcPatternDestroy(face);
+    }
+
+    SpecimenFaces(const SpecimenFaces &) = delete;
+    SpecimenFaces &operator=(const SpecimenFaces &) = delete;
+
+    bool current(FcConfig *config, const FcFontSet *system, const FcFontSet *application) const
+    {
+        return config == m_config && system == m_sets[0] && application == m_sets[1] &&
+               (system ? system->nfont : 0) == m_counts[0] && (application ? application->nfont : 0) == m_counts[1];
+    }
+
+    // Qt's match (QFontDatabase's match, bestFoundry and bestStyle) for an
+    // upright face of the family at any size.
+    FcPattern *find(const QString &asked, bool bold) const
+    {
+        // Qt takes any foundry's face when the one named has none of it.
+        const auto [name, foundryName] = familyAndFoundry(asked);
+        if (FcPattern *face = find(name, foundryName, bold); face || foundryName.isEmpty())
+            return face;
+        return find(name, QString(), bold);
+    }
+
+    // The face of that file and index, as listed.
+    FcPattern *listed(const std::string &file, int index) const
+    {
+        const auto found = m_faces.find(FaceKey{file, index});
+        return found == m_faces.end() ? nullptr : found->second;
+    }
+
+private:
+    // The face of the name's family of the foundry, or of any.
+    FcPattern *find(const QString &name, const QString &foundryName, bool bold) const
+    {
+        const StyleKey asked{QFont::StyleNormal, bold ? QFont::Bold : QFont::Normal, QFont::Unstretched};
+        // Every family that goes by the name, in Qt's order of families.
+        // No name at all (a foundry alone) is every family's.
+        std::vector<const Family *> candidates;
+        const QString folded = name.toCaseFolded();
+        if (name.isEmpty())
+            candidates = m_sorted;
+        if (const auto own = m_families.constFind(folded); own != m_families.cend())
+            candidates.push_back(&*own);
+        if (const auto aliased = m_aliases.constFind(folded); aliased != m_aliases.cend()) {
+            for (const QString &other : *aliased) {
+                const auto family = m_families.constFind(other);
+                if (family != m_families.cend() &&
+                    std::find(candidates.begin(), candidates.end(), &*family) == candidates.end())
+                    candidates.push_back(&*family);
+            }
+        }
+        if (!name.isEmpty())
+            std::sort(candidates.begin(), candidates.end(), inQtsOrder);
+
+        FcPattern *best = nullptr;
+        unsigned bestScore = std::numeric_limits<unsigned>::max();
+        for (const Family *candidate : candidates) {
+            // A family without the very style asked for does not beat one
+            // found before it, whatever the order of its faces.
+            if ((best && !hasStyle(*candidate, foundryName, asked)) || !hasFoundry(*candidate, foundryName))
+                continue;
+            Families inQtsOrder;
+            const Family &family = candidate->orderMatters ? registeredInQtsOrder(*candidate, inQtsOrder) : *candidate;
+            for (const Foundry &foundry : family.foundries) {
+                if (foundry.styles.empty() ||
+                    (!foundryName.isEmpty() && foundry.name.compare(foundryName, Qt::CaseInsensitive) != 0))
+                    continue;
+                const Style *nearest = &foundry.styles.front();
+                int nearestDistance = 0xffff;
+                for (const Style &style : foundry.styles) {
+                    const int d = distance(asked, style.key);
+                    if (d < nearestDistance) {
+                        nearest = &style;
+                        nearestDistance = d;
+                    }
+                }
+                // A style that is not exactly the request costs the same in
+                // every foundry, so the first exact one, or the first one.
+                const unsigned score = nearest->key == asked ? 0 : 0x2000;
+                if (score < bestScore) {
+                    bestScore = score;
+                    best = nearest->face;
+                }
+                if (bestScore == 0)
+                    return best;
+            }
+        }
+        return best;
+    }
+
+    // Whether the family has faces of the foundry, or of any when none is
+    // named.
+    static bool hasFoundry(const Family &family, const QString &foundryName)
+    {
+        return foundryName.isEmpty() ||
+               std::any_of(family.foundries.begin(), family.foundries.end(), [&](const Foundry &foundry) {
+                   return foundry.name.compare(foundryName, Qt::CaseInsensitive) == 0;
+               });
+    }
+
+    static bool hasStyle(const Family &family, const QString &foundryName, const StyleKey &key)
+    {
+        return std::any_of(family.foundries.begin(), family.foundries.end(), [&](const Foundry &foundry) {
+            return (foundryName.isEmpty() || foundry.name.compare(foundryName, Qt::CaseInsensitive) == 0) &&
+                   std::any_of(foundry.styles.begin(), foundry.styles.end(),
+                               [&](const Style &style) { return style.key == key; });
+        });
+    }
+
+    // The family registered again from its faces in the order, and with
+    // the properties, in which Qt's font database takes them from
+    // fontconfig: for the few whose face depends on it.
+    const Family &registeredInQtsOrder(const Family &family, Families &registered) const
+    {
+        FcPattern *named = FcPatternCreate();
+        const QByteArray name = family.name.toUtf8();
+        FcPatternAddString(named, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
+        FcObjectSet *properties = FcObjectSetBuild(
+            FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX, FC_LANG, FC_CHARSET, FC_FOUNDRY,
+            FC_SCALABLE, FC_PIXEL_SIZE, FC_WIDTH, FC_FAMILYLANG, FC_CAPABILITY, static_cast<char *>(nullptr));
+        FcFontSet *listed = FcFontList(m_config, named, properties);
+        FcObjectSetDestroy(properties);
+        FcPatternDestroy(named);
+        for (int i = 0; listed && i < listed->nfont; ++i) {
+            FcPattern *pattern = listed->fonts[i];
+            const char *file = patternString(pattern, FC_FILE, 0, nullptr);
+            if (FcPattern *face = file ? this->listed(file, patternInteger(pattern, FC_INDEX, 0)) : nullptr)
+                registerFace(registered, nullptr, pattern, face);
+        }
+        if (listed)
+            FcFontSetDestroy(listed);
+        const auto found = registered.constFind(family.name.toCaseFolded());
+        return found == registered.cend() ? family : *found;
+    }
+
+    FcConfig *m_config = nullptr;
+    const FcFontSet *m_sets[2] = {};
+    int m_counts[2] = {};
+    // Every face of the sets, each holding a reference.
+    std::unordered_map<FaceKey, FcPattern *, FaceKeyHash> m_faces;
+    Families m_families;
+    // Every family, in Qt's order.
+    std::vector<const Family *> m_sorted;
+    QHash<QString, QStringList> m_aliases;
+};
+
+namespace {
+
+std::mutex indexMutex;
+std::shared_ptr<const SpecimenFaces> theIndex;
+
+// For a name that no face goes by, fontconfig's best face for it, as Qt
+// falls back to it.
+FcPattern *fallbackFace(const SpecimenFaces &index, const QString &family, bool bold)
+{
+    FcPattern *request = FcPatternCreate();
+    const QByteArray name = familyAndFoundry(family).first.toUtf8();
+    if (!name.isEmpty())
+        FcPatternAddString(request, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
+    FcPatternAddInteger(request, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(request, FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, request, FcMatchPattern);
+    FcDefaultSubstitute(request);
+    FcResult result = FcResultNoMatch;
+    FcPattern *match = FcFontMatch(nullptr, request, &result);
+    FcPatternDestroy(request);
+    if (!match)
+        return nullptr;
+    const char *file = patternString(match, FC_FILE, 0, nullptr);
+    FcPattern *face = file ? index.listed(file, patternInteger(match, FC_INDEX, 0)) : nullptr;
+    FcPatternDestroy(match);
+    return face;
+}
+
+} // namespace
+
+std::shared_ptr<const SpecimenFaces> specimenFaces()
+{
+    FcConfig *config = FcConfigGetCurrent();
+    const FcFontSet *system = FcConfigGetFonts(config, FcSetSystem);
+    const FcFontSet *application = FcConfigGetFonts(config, FcSetApplication);
+    const std::lock_guard<std::mutex> lock(indexMutex);
+    if (!theIndex || !theIndex->current(config, system, application))
+        theIndex = std::make_shared<const SpecimenFaces>(config, system, application);
+    return theIndex;
+}
+
+std::optional<SpecimenFace> specimenFace(const SpecimenFaces &faces, const QString &family, bool bold)
+{
+    FcPattern *face = faces.find(family, bold);
+    if (!face)
+        face = fallbackFace(faces, family, bold);
+    if (!face)
+        return std::nullopt;
+    SpecimenFace chosen;
+    chosen.file = patternString(face, FC_FILE, 0, "");
+    chosen.index = patternInteger(face, FC_INDEX, 0);
+    FcPatternReference(face);
+    chosen.pattern = std::shared_ptr<FcPattern>(face, FcPatternDestroy);
+    return chosen;
+}
+
+std::optional<SpecimenFace> specimenFace(const QString &family, bool bold)
+{
+    return specimenFace(*specimenFaces(), family, bold);
+}
+
+} // namespace fonts

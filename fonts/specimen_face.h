@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+typedef struct _FcPattern FcPattern;
+
+// Which face of a family a specimen shows: the one Qt's font database
+// takes for the family in the specimen's style, found without it.
+//
+// Qt registers the faces in the order fontconfig lists them, one style of a
+// foundry for each style name (a later face of the same name replacing the
+// earlier), and takes in each foundry the style nearest the request
+// (upright before italic, then a tenth of the weight's distance and the
+// width's, the normal width preferred), then the first foundry whose style
+// is exactly the request or failing that the first foundry. The index
+// below registers fontconfig's faces the same way and answers the same.
+//
+// Callable from any thread.
+namespace fonts {
+
+struct SpecimenFace {
+    std::string file;
+    int index = 0;
+    // The face as fontconfig lists it, with every property its rules may
+    // test; shared, fontconfig counts its references.
+    std::shared_ptr<FcPattern> pattern;
+};
+
+// The weight Qt's font database gives a face of fontconfig's weight:
+// fontconfig's named weights stand for Qt's, a weight between two of them
+// between theirs, in proportion.
+int qtWeightOf(int fontconfigWeight);
+
+// The face of the family for an upright specimen, bold or not. For a name
+// that no face of fontconfig's goes by (case aside, as Qt's names go),
+// fontconfig's best face for it, the one Qt falls back to; none when
+// fontconfig has no face at all.
+// The faces are indexed on first use, and again when fontconfig's
+// configuration or its font sets change (an application font added).
+std::optional<SpecimenFace> specimenFace(const QString &family, bool bold);
+
+// The same in two steps, for those who choose faces on other threads: the
+// index of the faces as it stands (taken on the interface thread, where
+// fontconfig's sets change), then the face in it, on any thread, sharing no
+// lock with any other.
+class SpecimenFaces;
+std::shared_ptr<const SpecimenFaces> specimenFaces();
+std::optional<SpecimenFace> specimenFace(const SpecimenFaces &faces, const QString &family, bool bold);
+
+} // namespace fonts
