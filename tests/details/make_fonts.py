@@ -92,7 +92,7 @@ BROKEN = [
 ]
 
 
-def write(spec, folder):
+def write(font_wanted, folder):
     options = subset.Options()
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
@@ -100,30 +100,30 @@ def write(spec, folder):
     options.layout_features = []
     options.hinting = False
     options.drop_tables += ["FFTM"]
-    font = TTFont(spec["source"])
+    font = TTFont(font_wanted["source"])
     subsetter = subset.Subsetter(options)
-    subsetter.populate(unicodes=spec["unicodes"])
+    subsetter.populate(unicodes=font_wanted["unicodes"])
     subsetter.subset(font)
 
     table = font["name"]
     table.names = []
-    for name_id, text, (platform, encoding, language) in spec["records"]:
+    for name_id, text, (platform, encoding, language) in font_wanted["records"]:
         table.setName(text, name_id, platform, encoding, language)
 
     os2, head, post = font["OS/2"], font["head"], font["post"]
-    os2.usWeightClass = spec["weight"]
-    os2.usWidthClass = spec["width"]
-    os2.achVendID = spec["vendor"]
-    bold_face = spec["weight"] >= 700
-    os2.fsSelection = (0x01 if spec["italic"] else 0) | (0x20 if bold_face else 0)
-    if not spec["italic"] and not bold_face:
+    os2.usWeightClass = font_wanted["weight"]
+    os2.usWidthClass = font_wanted["width"]
+    os2.achVendID = font_wanted["vendor"]
+    bold_face = font_wanted["weight"] >= 700
+    os2.fsSelection = (0x01 if font_wanted["italic"] else 0) | (0x20 if bold_face else 0)
+    if not font_wanted["italic"] and not bold_face:
         os2.fsSelection |= 0x40
-    head.macStyle = (0x01 if bold_face else 0) | (0x02 if spec["italic"] else 0)
-    post.italicAngle = -12.0 if spec["italic"] else 0.0
-    font.save(os.path.join(folder, spec["out"]))
+    head.macStyle = (0x01 if bold_face else 0) | (0x02 if font_wanted["italic"] else 0)
+    post.italicAngle = -12.0 if font_wanted["italic"] else 0.0
+    font.save(os.path.join(folder, font_wanted["out"]))
 
 
-for folder, specs in ((fonts, DETAILS), (broken, BROKEN)):
+for folder, wanted in ((fonts, DETAILS), (broken, BROKEN)):
     os.makedirs(folder, exist_ok=True)
-    for spec in specs:
-        write(spec, folder)
+    for font_wanted in wanted:
+        write(font_wanted, folder)
