@@ -381,3 +381,51 @@ TEST(Stars, WithOnlyStarredFontsASheetHoldsEveryStarredFont)
     EXPECT_EQ(names, (QStringList{"DejaVu Sans", "DejaVu Sans Mono", "Latin Only Sans", "Liberation Serif"}))
         << pdfText(pdf).toStdString();
 }
+
+// A filter that keeps the selected font keeps it in view, turned on and
+// off again, however the list's height changes with the fonts it holds.
+TEST(Stars, OnlyStarredFontsKeepsTheSelectedFontInView)
+{
+    const OwnConfiguration configuration;
+    const MixedHeights heights(60);
+    ASSERT_EQ(heights.added(), 60);
+    // Every other family, the selected ones among them.
+    QByteArray starred;
+    for (int i = 0; i < heights.families().size(); i += 2)
+        starred += heights.families().at(i).toUtf8() + '\n';
+    OwnConfiguration::writeStars(starred);
+    for (const int cap : {1, 0}) {
+        for (const char *size : {"12", "24"}) {
+            for (const int selected : {8, 20, 38, 50}) {
+                MainWindow window(569, 359);
+                toolkit::ListBox &list = window.list();
+                const int every = list.ListCount();
+                window.sizeBox().setText(QString::fromLatin1(size));
+                window.cap().setValue(cap);
+                const int row = rowOf(list, heights.families().at(selected));
+                list.setListIndex(row);
+                ASSERT_TRUE(list.selectedRowShown());
+                QMenu *menu = listMenu(list, row);
+                ASSERT_NE(menu, nullptr);
+                item(*menu, "OnlyStarred")->trigger();
+                menu->close();
+                QCoreApplication::processEvents();
+                const std::string where = std::string(size) + " pt, cap " + std::to_string(cap) + ", " +
+                                          heights.families().at(selected).toStdString();
+                ASSERT_GE(list.ListIndex(), 0) << where;
+                EXPECT_EQ(list.List(list.ListIndex()), heights.families().at(selected)) << where;
+                EXPECT_TRUE(list.selectedRowShown())
+                    << where << ": row " << list.ListIndex() << ", rows " << list.TopIndex() << " to "
+                    << list.TopIndex() + list.visibleRows() - 1;
+                EXPECT_EQ(specimenRuleBreaks(window.form()), QStringList()) << where;
+                menu = listMenu(list, list.ListIndex());
+                ASSERT_NE(menu, nullptr);
+                item(*menu, "OnlyStarred")->trigger();
+                menu->close();
+                QCoreApplication::processEvents();
+                EXPECT_EQ(list.ListCount(), every) << where;
+                EXPECT_TRUE(list.selectedRowShown()) << where << ", every font again";
+            }
+        }
+    }
+}

@@ -177,9 +177,12 @@ void ListBox::AddItem(const QString &item)
 void ListBox::replaceItems(const QStringList &items)
 {
     const QSignalBlocker quiet(this);
+    // Fewer rows may leave the first visible one beyond the end.
+    const ForProgram program(*this);
     clear();
     for (const QString &item : items)
         addItem(new Row(item));
+    executeDelayedItemsLayout();
 }
 
 void ListBox::setMarks(std::function<bool(const QString &)> isMarked, const QString &description)
@@ -292,18 +295,30 @@ void ListBox::setTopIndex(int row)
     scrollForProgram(row);
 }
 
+ListBox::ForProgram::ForProgram(ListBox &list)
+    : m_list(list)
+    , m_nested(list.m_scrollingForProgram)
+{
+    list.m_scrollingForProgram = true;
+}
+
+ListBox::ForProgram::~ForProgram()
+{
+    m_list.m_scrollingForProgram = m_nested;
+}
+
 void ListBox::scrollForProgram(int top)
 {
+    // Qt's laying out of the rows may move the first visible row too.
+    const ForProgram program(*this);
     // The scroll bar's range follows the rows only once Qt has laid them out.
     executeDelayedItemsLayout();
-    const bool nested = m_scrollingForProgram;
-    m_scrollingForProgram = true;
     verticalScrollBar()->setValue(top);
-    m_scrollingForProgram = nested;
 }
 
 void ListBox::scrollRowIntoView(int row)
 {
+    const ForProgram program(*this);
     executeDelayedItemsLayout();
     const int rows = std::max(1, viewport()->height() / ListBoxRowHeight);
     const int top = TopIndex();
@@ -346,10 +361,8 @@ void ListBox::setHeight(int height)
         refuse(QStringLiteral("%1.Height = %2: invalid property value").arg(objectName()).arg(height));
     // A taller list may have fewer rows left to scroll through: the first
     // visible row that Qt moves up then is not the user's doing.
-    const bool nested = m_scrollingForProgram;
-    m_scrollingForProgram = true;
+    const ForProgram program(*this);
     resize(width(), height);
-    m_scrollingForProgram = nested;
 }
 
 void ListBox::scrollLikeWheel(const QWheelEvent &turn)

@@ -95,6 +95,18 @@ private:
     void scrollRowIntoView(int row);
     // Moves the first visible row on the program's behalf, not the user's.
     void scrollForProgram(int top);
+    // While it lives, the first visible row moves on the program's behalf.
+    class ForProgram {
+    public:
+        explicit ForProgram(ListBox &list);
+        ~ForProgram();
+        ForProgram(const ForProgram &) = delete;
+        ForProgram &operator=(const ForProgram &) = delete;
+
+    private:
+        ListBox &m_list;
+        bool m_nested;
+    };
 
     bool m_sorted = false;
     bool m_settingIndex = false;
