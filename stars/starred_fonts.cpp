@@ -97,19 +97,27 @@ bool StarredFonts::reload()
 bool StarredFonts::setStarred(const QString &family, bool starred, QString *error)
 {
     // The file as it is now: another program may have changed it since it
-    // was last read here.
-    reload();
+    // was last read here. What that changed shows even when nothing is
+    // written after it, before the watcher would tell.
+    const bool changedElsewhere = reload();
+    const auto showElsewhereChange = [&] {
+        if (changedElsewhere)
+            emit Changed();
+    };
     const auto fail = [&](const QString &why) {
         if (error)
             *error = why;
+        showElsewhereChange();
         return false;
     };
     if (!isAvailable())
         return fail(m_problem);
     if (family.isEmpty() || family.contains(u'\n') || family.contains(u'\r'))
         return fail(QStringLiteral("\"%1\" cannot be kept on a line of its own").arg(family));
-    if (starred == isStarred(family))
+    if (starred == isStarred(family)) {
+        showElsewhereChange();
         return true;
+    }
 
     QStringList families = m_families;
     if (starred)

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -227,6 +228,25 @@ TEST(Stars, TwoWindowsSeeEachOthersStars)
     EXPECT_EQ(OwnConfiguration::stars(), "");
     EXPECT_TRUE(QTest::qWaitFor([&] { return second.list().ListCount() == 0; }, 5000));
     EXPECT_EQ(specimenRuleBreaks(second.form()), QStringList());
+}
+
+// A star that another program set or took away first still shows at once
+// when starring or unstarring here then finds nothing left to write.
+TEST(Stars, AStarAlreadySetElsewhereShowsWhenNothingIsWritten)
+{
+    const OwnConfiguration configuration;
+    StarredFonts here(OwnConfiguration::starsFile());
+    StarredFonts elsewhere(OwnConfiguration::starsFile());
+    const QString family = QStringLiteral("Liberation Sans");
+    QSignalSpy changed(&here, &StarredFonts::Changed);
+    for (const bool starred : {true, false}) {
+        ASSERT_TRUE(elsewhere.setStarred(family, starred));
+        changed.clear();
+        // No event is handled in between: the file watcher has not told.
+        ASSERT_TRUE(here.setStarred(family, starred));
+        EXPECT_EQ(here.isStarred(family), starred);
+        EXPECT_EQ(changed.count(), 1) << (starred ? "starred" : "unstarred");
+    }
 }
 
 // A file that cannot be read, or is not valid UTF-8, is never written over:
