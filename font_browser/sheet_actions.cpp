@@ -80,8 +80,10 @@ sheets::Sheet Typorium::shownSheet() const
     // While the list holds only the starred fonts, the sheet holds them
     // all, shown now or not.
     if (OnlyStarred->isChecked()) {
-        sheet.text = FontText->Text();
-        sheet.points = CurrentSize;
+        // In the text and at the size the specimens show, as they last
+        // took them from the boxes.
+        sheet.text = Labels(0).Caption();
+        sheet.points = Labels(0).FontSize();
         for (int row = 0; row < FontList->ListCount(); ++row)
             sheet.families.append(FontList->List(row));
         return sheet;
