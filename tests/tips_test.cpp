@@ -154,10 +154,11 @@ TEST(SpecimenTips, EscapePutsATooltipAwayAndDoesNothingElse)
     ASSERT_TRUE(find->isVisible());
     ASSERT_FALSE(tipAt(*window.specimen(0), QPoint(2, 2)).empty());
     pressKey(*find, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
     EXPECT_TRUE(find->isVisible()) << "Escape put the tooltip away and closed the find field too";
+    // At once, while Qt still fades the tooltip out.
     pressKey(*find, Qt::Key_Escape);
-    EXPECT_FALSE(find->isVisible());
+    EXPECT_FALSE(find->isVisible()) << "a second Escape went to a tooltip put away already";
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 
     QTest::mouseClick(&window.button("AboutButton"), Qt::LeftButton);
     // It goes away once closed.
@@ -167,7 +168,6 @@ TEST(SpecimenTips, EscapePutsATooltipAwayAndDoesNothingElse)
     QToolTip::showText(about->mapToGlobal(QPoint(10, 10)), QStringLiteral("A tip"), about);
     ASSERT_TRUE(QToolTip::isVisible());
     pressKey(*about, Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
     EXPECT_TRUE(about->isVisible()) << "Escape put the tooltip away and closed the About window too";
     pressKey(*about, Qt::Key_Escape);
     EXPECT_TRUE(!about || !about->isVisible());

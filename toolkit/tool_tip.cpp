@@ -5,10 +5,21 @@
 #include <QPointer>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QWidget>
 
 namespace toolkit {
 
 namespace {
+
+// Qt keeps a tooltip that was told to hide up for a moment longer: one put
+// away by Escape no longer counts as shown, so the next Escape does what it
+// would do without it.
+bool tipPutAway = false;
+
+bool isToolTipWindow(const QObject *object)
+{
+    return object->isWidgetType() && static_cast<const QWidget *>(object)->windowType() == Qt::ToolTip;
+}
 
 class EscapeClosesToolTips : public QObject {
 public:
@@ -18,7 +29,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !QToolTip::isVisible())
+        // Hovering asks for a tooltip; a new one shows its own window.
+        if (type == QEvent::ToolTip || (type == QEvent::Show && isToolTipWindow(watched)))
+            tipPutAway = false;
+        if ((type != QEvent::ShortcutOverride && type != QEvent::KeyPress) || !QToolTip::isVisible() || tipPutAway)
             return QObject::eventFilter(watched, event);
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() != Qt::Key_Escape || key->modifiers() != Qt::NoModifier)
@@ -26,8 +40,10 @@ protected:
         // Taking the override keeps a shortcut on Escape from acting; the
         // key press that follows puts the tooltip away and goes no further.
         event->accept();
-        if (type == QEvent::KeyPress)
+        if (type == QEvent::KeyPress) {
             QToolTip::hideText();
+            tipPutAway = true;
+        }
         return true;
     }
 };
@@ -37,6 +53,7 @@ protected:
 void showPlainToolTip(const QPoint &globalPosition, const QString &text, QWidget *widget, const QRect &area)
 {
     const QString shown = Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
+    tipPutAway = false;
     QToolTip::showText(globalPosition, shown, widget, area);
 }
 
