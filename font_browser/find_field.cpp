@@ -79,6 +79,14 @@ void FindField::open()
     showWhetherAnythingMatches();
 }
 
+QRect FindField::noMatchPlace(const QRect &field) const
+{
+    // Below the field, or above it where the window ends first.
+    const QSize size = m_noMatch->sizeHint();
+    const bool roomBelow = field.bottom() + 1 + size.height() <= parentWidget()->height();
+    return QRect(QPoint(field.x(), roomBelow ? field.bottom() + 1 : field.top() - size.height()), size);
+}
+
 void FindField::place()
 {
     const int height = sizeHint().height();
@@ -90,18 +98,28 @@ void FindField::place()
                        .intersected(
                            QRect(m_list->viewport()->mapTo(parentWidget(), QPoint(0, 0)), m_list->viewport()->size()));
     }
+    // The line that says nothing matches goes with the field, and must not
+    // hide the selected row either.
+    const int line = m_nothingMatches ? m_noMatch->sizeHint().height() : 0;
+    const auto covers = [&](const QRect &field) {
+        return field.intersects(selected) || (m_nothingMatches && noMatchPlace(field).intersects(selected));
+    };
     // Over the top rows of the list, as wide as it is; over its bottom rows
     // when the selected row is at the top; just above it when the list is
     // too short for either.
     QRect where(list.x(), list.y(), list.width(), height);
-    if (where.intersects(selected)) {
-        where.moveBottom(list.bottom());
-        if (where.intersects(selected) || where.top() < list.top())
-            where.moveBottom(list.top() - 1);
+    if (covers(where)) {
+        where.moveBottom(list.bottom() - line);
+        if (covers(where) || where.top() < list.top())
+            where.moveBottom(list.top() - 1 - line);
     }
     setGeometry(where);
-    if (m_noMatch->isVisible())
-        showWhetherAnythingMatches();
+    if (m_nothingMatches) {
+        m_noMatch->adjustSize();
+        m_noMatch->move(noMatchPlace(where).topLeft());
+        m_noMatch->raise();
+    }
+    m_noMatch->setVisible(m_nothingMatches);
 }
 
 void FindField::showWhetherAnythingMatches()
@@ -109,17 +127,11 @@ void FindField::showWhetherAnythingMatches()
     // As the popup matches, without touching its state: the text changes
     // as the user moves through the popup's rows too.
     const QAbstractItemModel *rows = m_list->model();
-    const bool none = isVisible() && !text().isEmpty() &&
-                      rows->match(rows->index(0, 0), Qt::DisplayRole, text(), 1, Qt::MatchContains).isEmpty();
-    if (none) {
-        m_noMatch->adjustSize();
-        // Below the field, or above it where the window ends first.
-        const bool roomBelow = y() + height() + m_noMatch->height() <= parentWidget()->height();
-        m_noMatch->move(x(), roomBelow ? y() + height() : y() - m_noMatch->height());
-        m_noMatch->raise();
-    }
-    m_noMatch->setVisible(none);
-    setAccessibleDescription(none ? m_noMatch->text() : QString());
+    m_nothingMatches = isVisible() && !text().isEmpty() &&
+                       rows->match(rows->index(0, 0), Qt::DisplayRole, text(), 1, Qt::MatchContains).isEmpty();
+    setAccessibleDescription(m_nothingMatches ? m_noMatch->text() : QString());
+    // The line may move the field elsewhere.
+    place();
 }
 
 bool FindField::eventFilter(QObject *watched, QEvent *event)
@@ -186,6 +198,7 @@ void FindField::pickMatch(const QModelIndex &match)
 void FindField::dismiss(QWidget *focus)
 {
     m_matches->popup()->hide();
+    m_nothingMatches = false;
     m_noMatch->hide();
     m_list->removeEventFilter(this);
     disconnect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &FindField::place);

@@ -13,7 +13,7 @@ class QListWidget;
 // of the list, or failing that just above it; typing narrows a popup of the
 // matching rows (case-insensitive, anywhere in the text, in the list's
 // order), and a text that matches nothing says so in a line below the
-// field. Enter or a click on a match raises Pick with the match's row in
+// field, which keeps off the selected row as the field does. Enter or a click on a match raises Pick with the match's row in
 // the list, Enter with no popup row chosen picking the first match; Enter
 // with no match beeps. Escape closes the field, and so does the focus
 // leaving it.
@@ -39,6 +39,8 @@ protected:
 private:
     // Over the list where no selected row lies under it.
     void place();
+    // Where the line that says nothing matches goes for the field there.
+    QRect noMatchPlace(const QRect &field) const;
     void showWhetherAnythingMatches();
     void pickMatch(const QModelIndex &match);
     void pickOnEnter();
@@ -48,6 +50,7 @@ private:
     QListWidget *m_list;
     QCompleter *m_matches;
     QLabel *m_noMatch;
+    bool m_nothingMatches = false;
     // Where the focus was when the field opened: Escape gives it back.
     QPointer<QWidget> m_focusBefore;
 };

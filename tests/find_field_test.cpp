@@ -195,6 +195,9 @@ QRect selectedRowInWindow(toolkit::ListBox &list)
 TEST_F(FindAFont, TheFieldNeverCoversTheSelectedRow)
 {
     toolkit::ListBox &list = window.list();
+    QLabel &line = *field().noMatch();
+    // What the field covers, with the line under it while nothing matches.
+    const auto covered = [&] { return line.isVisible() ? field().geometry() | line.geometry() : field().geometry(); };
     // 500 points leave room for one row only.
     for (const char *size : {"8", "24", "500"}) {
         window.sizeBox().setText(QString::fromLatin1(size));
@@ -203,37 +206,45 @@ TEST_F(FindAFont, TheFieldNeverCoversTheSelectedRow)
             const char *where;
             int row;
         } selections[] = {
-            {"nothing selected", -1},     {"the top row", 0},           {"the second row", 1},
-            {"the middle row", rows / 2}, {"the bottom row", rows - 1},
+            {"nothing selected", -1}, {"the top row", 0},           {"the second row", 1},
+            {"the third row", 2},     {"the middle row", rows / 2}, {"the bottom row", rows - 1},
         };
-        for (const auto &selection : selections) {
-            const std::string where = std::string(size) + " pt, " + selection.where;
-            list.setTopIndex(10);
-            if (selection.row >= 0)
-                QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  list.visualItemRect(list.item(list.TopIndex() + selection.row)).center());
-            else
-                list.setListIndex(-1);
-            const int top = list.TopIndex();
-            const QRect listPlace = list.geometry();
-            find(list, QString());
-            EXPECT_FALSE(field().geometry().intersects(selectedRowInWindow(list))) << where;
-            EXPECT_GE(field().y(), 0) << where;
-            EXPECT_EQ(field().width(), list.width()) << where;
-            if (selection.row < 0) {
-                EXPECT_EQ(field().geometry().topLeft(), list.geometry().topLeft()) << where;
+        for (const char *typed : {"", "xyzzy"}) {
+            for (const auto &selection : selections) {
+                const std::string where = std::string(size) + " pt, " + selection.where + ", \"" + typed + '"';
+                list.setTopIndex(10);
+                if (selection.row >= rows)
+                    continue;
+                if (selection.row >= 0)
+                    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier,
+                                      list.visualItemRect(list.item(list.TopIndex() + selection.row)).center());
+                else
+                    list.setListIndex(-1);
+                const int top = list.TopIndex();
+                const QRect listPlace = list.geometry();
+                // The field opens with the text it had, selected.
+                field().clear();
+                find(list, QString::fromLatin1(typed));
+                EXPECT_EQ(line.isVisible(), *typed != 0) << where;
+                EXPECT_FALSE(covered().intersects(selectedRowInWindow(list))) << where;
+                EXPECT_GE(covered().y(), 0) << where;
+                EXPECT_EQ(field().width(), list.width()) << where;
+                if (selection.row < 0) {
+                    EXPECT_EQ(field().geometry().topLeft(), list.geometry().topLeft()) << where;
+                }
+                // The wheel brings the selected row up under the top of the
+                // list, and past it.
+                for (int notch = 0; notch * QApplication::wheelScrollLines() <= rows; ++notch) {
+                    turnWheel(*list.viewport(), -120);
+                    EXPECT_FALSE(covered().intersects(selectedRowInWindow(list)))
+                        << where << ", " << notch + 1 << " notches down";
+                }
+                pressKey(window.form(), Qt::Key_Escape);
+                EXPECT_FALSE(field().isVisible()) << where;
+                EXPECT_FALSE(line.isVisible()) << where;
+                list.setTopIndex(top);
+                EXPECT_EQ(list.geometry(), listPlace) << where;
             }
-            // The wheel brings the selected row up under the top of the
-            // list, and past it.
-            for (int notch = 0; notch * QApplication::wheelScrollLines() <= rows; ++notch) {
-                turnWheel(*list.viewport(), -120);
-                EXPECT_FALSE(field().geometry().intersects(selectedRowInWindow(list)))
-                    << where << ", " << notch + 1 << " notches down";
-            }
-            pressKey(window.form(), Qt::Key_Escape);
-            EXPECT_FALSE(field().isVisible()) << where;
-            list.setTopIndex(top);
-            EXPECT_EQ(list.geometry(), listPlace) << where;
         }
     }
 }
