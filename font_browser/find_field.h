@@ -13,10 +13,10 @@ class QListWidget;
 // of the list, or failing that just above it; typing narrows a popup of the
 // matching rows (case-insensitive, anywhere in the text, in the list's
 // order), and a text that matches nothing says so in a line below the
-// field, which keeps off the selected row as the field does. Enter or a click on a match raises Pick with the match's row in
-// the list, Enter with no popup row chosen picking the first match; Enter
-// with no match beeps. Escape closes the field, and so does the focus
-// leaving it.
+// field, which keeps off the selected row as the field does. Enter or a
+// click on a match raises Pick with the match's row in the list, Enter with
+// no popup row chosen picking the first match; Enter with no match beeps.
+// Escape closes the field, and so does the focus leaving it.
 class FindField : public QLineEdit {
     Q_OBJECT
 public:

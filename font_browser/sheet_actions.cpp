@@ -3,6 +3,7 @@
 #include "sheets/specimen_sheet.h"
 #include "toolkit/events.h"
 #include "toolkit/keys.h"
+#include "toolkit/message_box.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -10,7 +11,6 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QStandardPaths>
 
@@ -132,14 +132,9 @@ void Typorium::SaveSpecimensDialog_FileSelected(const sheets::Sheet &sheet, cons
     }
     if (failed.isEmpty())
         return;
-    auto *box =
-        new QMessageBox(QMessageBox::Warning, QStringLiteral("Save Specimens"),
-                        QStringLiteral("The specimens could not be saved as %1.").arg(QDir::toNativeSeparators(path)),
-                        QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("SaveSpecimensFailed"));
-    box->setInformativeText(failed.left(1).toUpper() + failed.mid(1) + u'.');
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    toolkit::openWarning(this, QStringLiteral("SaveSpecimensFailed"), QStringLiteral("Save Specimens"),
+                         QStringLiteral("The specimens could not be saved as %1.").arg(QDir::toNativeSeparators(path)),
+                         failed.left(1).toUpper() + failed.mid(1) + u'.');
 }
 
 void Typorium::CopySpecimenImage_Triggered(int index)

@@ -2,11 +2,11 @@
 
 #include "stars/starred_fonts.h"
 #include "toolkit/events.h"
+#include "toolkit/message_box.h"
 #include "toolkit/shell.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMessageBox>
 #include <QShortcut>
 
 // Starring a font: "Star" in both context menus and Ctrl+D in the list,
@@ -72,14 +72,10 @@ void Typorium::starFont(const QString &family, bool starred)
     qWarning("typorium: the star of \"%s\" was not saved: %s", qPrintable(family), qPrintable(why));
     // Said where the user looks; it waits for them without stopping the
     // window.
-    auto *told = new QMessageBox(QMessageBox::Warning, QStringLiteral("Typorium"),
-                                 starred ? QStringLiteral("The star of \"%1\" could not be saved.").arg(family)
-                                         : QStringLiteral("The star of \"%1\" could not be taken away.").arg(family),
-                                 QMessageBox::Ok, this);
-    told->setObjectName(QStringLiteral("StarNotSaved"));
-    told->setInformativeText(why);
-    told->setAttribute(Qt::WA_DeleteOnClose);
-    told->open();
+    toolkit::openWarning(this, QStringLiteral("StarNotSaved"), QStringLiteral("Typorium"),
+                         starred ? QStringLiteral("The star of \"%1\" could not be saved.").arg(family)
+                                 : QStringLiteral("The star of \"%1\" could not be taken away.").arg(family),
+                         why);
 }
 
 void Typorium::Stars_Changed()

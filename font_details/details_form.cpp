@@ -145,7 +145,9 @@ DetailsForm::DetailsForm(const QString &family, const QString &sample, double po
     , m_facts(font_details::readFamily(family))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("%1 \u2014 Typorium").arg(family));
+    // Qt takes "[*]" in a title for where a changed window shows a mark.
+    setWindowTitle(QStringLiteral("%1 \u2014 Typorium")
+                       .arg(QString(family).replace(QLatin1String("[*]"), QLatin1String("[*][*]"))));
     if (owner)
         setWindowIcon(owner->windowIcon());
 
@@ -204,7 +206,8 @@ void DetailsForm::addFace(int index)
 {
     const FaceFacts &face = m_facts.faces.at(index);
     const QString style = shown(face.styleName);
-    auto *box = new QGroupBox(style);
+    // An ampersand in a style name is no mnemonic.
+    auto *box = new QGroupBox(QString(style).replace(u'&', QLatin1String("&&")));
     box->setObjectName(QStringLiteral("Face(%1)").arg(index));
     auto *column = new QVBoxLayout(box);
 

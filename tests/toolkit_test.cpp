@@ -6,15 +6,19 @@
 #include "toolkit/failure.h"
 #include "toolkit/label_array.h"
 #include "toolkit/list_box.h"
+#include "toolkit/message_box.h"
 #include "toolkit/screen.h"
 #include "toolkit/text_box.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace toolkit;
 
@@ -308,4 +312,35 @@ TEST(ToolkitForm, ControlsAreFoundByNameAndKind)
     EXPECT_NO_THROW(window.form().control<ListBox>(QStringLiteral("FontList")));
     EXPECT_THROW(window.form().control<ListBox>(QStringLiteral("FontText")), ToolkitFailure);
     EXPECT_THROW(window.form().control<ListBox>(QStringLiteral("NoSuchControl")), ToolkitFailure);
+}
+
+// A warning's text and reason show just as written, markup or not; the box
+// waits over its window, which goes on, and goes once closed.
+TEST(ToolkitMessageBox, AWarningShowsItsTextsAsWritten)
+{
+    QWidget window;
+    window.show();
+    const QString text = QStringLiteral("<b>Bold</b> could not be saved.");
+    const QString reason = QStringLiteral("<i>/tmp/a&amp;b</i> cannot be written");
+    const QPointer<QMessageBox> box = openWarning(&window, QStringLiteral("Told"), QStringLiteral("T"), text, reason);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    QStringList shown;
+    for (const QLabel *label : box->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        if (label->textFormat() == Qt::PlainText || !Qt::mightBeRichText(label->text())) {
+            shown << label->text();
+        } else {
+            QTextDocument rich;
+            rich.setHtml(label->text());
+            shown << rich.toPlainText();
+        }
+    }
+    shown.sort();
+    EXPECT_EQ(shown, (QStringList{text, reason}));
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(box, nullptr);
 }

@@ -1,9 +1,10 @@
 #include "toolkit/tool_tip.h"
 
+#include "toolkit/plain_text.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
@@ -52,9 +53,8 @@ protected:
 
 void showPlainToolTip(const QPoint &globalPosition, const QString &text, QWidget *widget, const QRect &area)
 {
-    const QString shown = Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpacePre) : text;
     tipPutAway = false;
-    QToolTip::showText(globalPosition, shown, widget, area);
+    QToolTip::showText(globalPosition, shownAsWritten(text), widget, area);
 }
 
 void closeToolTipsOnEscape()

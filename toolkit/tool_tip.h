@@ -8,11 +8,9 @@ class QWidget;
 
 namespace toolkit {
 
-// Shows a text as a tooltip just as it is written. Qt takes a text whose
-// first line looks like markup for rich text; a font may be named
-// "<b>Bold</b>", and a sample text may hold anything, so such a text is
-// escaped first. It stays up while the pointer is inside area (global
-// coordinates), or inside the widget when area is empty.
+// Shows a text as a tooltip just as it is written (plain_text.h). It stays
+// up while the pointer is inside area (global coordinates), or inside the
+// widget when area is empty.
 void showPlainToolTip(const QPoint &globalPosition, const QString &text, QWidget *widget, const QRect &area = {});
 
 // From now on, Escape closes a tooltip that is shown, in any window of the

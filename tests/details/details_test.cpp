@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QUrl>
+#include <QWindow>
 
 #include <fontconfig/fontconfig.h>
 
@@ -605,6 +606,21 @@ TEST_F(DetailsWindow, AVeryLongSampleIsCutBetweenGraphemes)
     ASSERT_TRUE(everyFaceIn(*details));
     for (const ShownFace &face : shownFaces(*details))
         EXPECT_EQ(face.sample()->text(), longSample.left(999) + QStringLiteral("\u2026"));
+}
+
+// A name that Qt would read as markup of its own shows as written in the
+// title the window manager gets.
+TEST(DetailsTitle, AFamilyNameShowsAsWritten)
+{
+    for (const QString &family : {QStringLiteral("Odd [*] Sans"), QStringLiteral("Odd [*][*] & Co")}) {
+        // It lets itself go once closed.
+        auto *details = new DetailsForm(family, QStringLiteral("Quick Fox"), 12, nullptr);
+        details->show();
+        ASSERT_NE(details->windowHandle(), nullptr);
+        EXPECT_EQ(details->windowHandle()->title(), family + QStringLiteral(" \u2014 Typorium"));
+        details->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 #include "details_test.moc"
