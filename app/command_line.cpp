@@ -34,7 +34,7 @@ Options readCommandLine(int argc, char **argv)
                        "is not installed is named on stderr and left out.\n"
                        "Exit status: 0 written; 1 not written (no family left, the stars cannot be read, or the file\n"
                        "cannot be written: a file already there is left as it was); 2 a refused option (the size,\n"
-                       "the file's suffix)."));
+                       "the file's suffix, an option or a word it does not know)."));
     // Qt's options are spelled with one dash and a word: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
@@ -85,6 +85,15 @@ Options readCommandLine(int argc, char **argv)
         parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFamily) || parser.isSet(sheetStarred);
     if (sheetOptionSet && !parser.isSet(exportSheet))
         refuseOptions(QStringLiteral("--text, --size, --family and --starred go with --export-sheet"));
+
+    // With no window to open, an option unknown here is no Qt option but a
+    // mistyped one, and a word alone is most likely a family name that was
+    // not quoted: writing a sheet without it would only look right.
+    if (parser.isSet(exportSheet) && !parser.unknownOptionNames().isEmpty())
+        refuseOptions(QStringLiteral("unknown option \"%1\"").arg(parser.unknownOptionNames().first()));
+    if (parser.isSet(exportSheet) && !parser.positionalArguments().isEmpty())
+        refuseOptions(QStringLiteral("\"%1\" is no option: a family whose name has spaces goes in quotes")
+                          .arg(parser.positionalArguments().first()));
 
     Options options;
     options.platformNamed = parser.isSet(platform) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");

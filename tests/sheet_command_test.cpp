@@ -214,6 +214,11 @@ TEST(SheetCommand, ARefusalOrAFailedWriteLeavesNoFileAndKeepsWhatWasThere)
          "cannot write " + readOnly + "/kept.pdf"},
         {"an option without its value", {"--export-sheet"}, 2, "--export-sheet"},
         {"a sheet's option alone", {"--size", "12"}, 2, "go with --export-sheet"},
+        {"a mistyped option", {"--export-sheet", folder + "/a.pdf", "--famly", family}, 2, "unknown option \"famly\""},
+        {"a family name not quoted",
+         {"--export-sheet", folder + "/a.pdf", "--family", "DejaVu", "Sans"},
+         2,
+         "\"Sans\" is no option"},
     };
     for (const auto &c : cases) {
         const ProgramRun ran = runAsUser(c.arguments);
