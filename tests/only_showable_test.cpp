@@ -18,14 +18,6 @@ namespace {
 
 const QString ItemText = QStringLiteral("&Only Fonts That Can Show This Text");
 
-QStringList rowsOf(const toolkit::ListBox &list)
-{
-    QStringList rows;
-    for (int row = 0; row < list.ListCount(); ++row)
-        rows << list.List(row);
-    return rows;
-}
-
 // Counts the layouts: each hides the frame once.
 class LayoutCounter : public QObject {
 public:

@@ -1,5 +1,5 @@
 #include "pdf_tools.h"
-#include "testing/main_window.h"
+#include "support.h"
 
 #include "sheets/paper_size.h"
 #include "sheets/specimen_sheet.h"
@@ -23,14 +23,6 @@ namespace {
 const QString Program = QStringLiteral(TYPORIUM_PROGRAM);
 // No ligature in it, so that every letter comes back as itself.
 const QString Sample = QStringLiteral("Sphinx of black quartz");
-
-QStringList rowsOf(const toolkit::ListBox &list)
-{
-    QStringList rows;
-    for (int row = 0; row < list.ListCount(); ++row)
-        rows << list.List(row);
-    return rows;
-}
 
 // The lines of a sheet's text that are families' names, in their order,
 // less what they say of a sample scaled down to fit.

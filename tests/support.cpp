@@ -83,6 +83,14 @@ void typeText(QWidget &control, const QString &text)
     }
 }
 
+QStringList rowsOf(const toolkit::ListBox &list)
+{
+    QStringList rows;
+    for (int row = 0; row < list.ListCount(); ++row)
+        rows << list.List(row);
+    return rows;
+}
+
 QStringList menuItems(const QMenu &menu)
 {
     QStringList items;

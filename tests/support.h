@@ -41,6 +41,8 @@ void pressKey(QWidget &control, Qt::Key key, Qt::KeyboardModifiers modifiers = Q
 void typeText(QWidget &control, const QString &text);
 // A menu's items as it shows them: the text and, after a tab, the shortcut.
 QStringList menuItems(const QMenu &menu);
+// The list's rows, top to bottom.
+QStringList rowsOf(const toolkit::ListBox &list);
 // Turns the wheel over a control, in eighths of a degree (120 is a notch),
 // as a real wheel does: a control that ignores it passes it on to its
 // container.
