@@ -201,7 +201,9 @@ bool inQtsOrder(const Family *a, const Family *b)
 class SpecimenFaces {
 public:
     SpecimenFaces(FcConfig *config, const FcFontSet *system, const FcFontSet *application)
-        : m_config(config)
+        // Held, so that fontconfig keeps it, and its sets, for the workers
+        // still asking this index when it brings itself up to date.
+        : m_config(FcConfigReference(config))
         , m_sets{system, application}
         , m_counts{system ? system->nfont : 0, application ? application->nfont : 0}
     {
@@ -229,6 +231,7 @@ public:
     {
         for (auto &[key, face] : m_faces)
             FcPatternDestroy(face);
+        FcConfigDestroy(m_config);
     }
 
     SpecimenFaces(const SpecimenFaces &) = delete;

@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QHash>
+#include <QThread>
 
 #include <fontconfig/fontconfig.h>
 #include <fribidi.h>
@@ -56,6 +57,8 @@ constexpr int SubpixelPositions = 4;
 
 // Font files larger than this, bytes, are mapped rather than read.
 constexpr off_t LargestReadFile = 2 * 1024 * 1024;
+// The most faces that the workers keep open at once, all together.
+constexpr int OpenFileBudget = 512;
 
 // Qt's ratio of tab stops to the width of an "x".
 constexpr int TabStopInXs = 8;
@@ -408,7 +411,7 @@ public:
         if (!opened)
             return nullptr;
         m_faces.push_front(std::move(opened));
-        closeBeyond(MostOpen);
+        closeBeyond(mostOpen());
         return m_faces.front().get();
     }
 
@@ -424,8 +427,16 @@ public:
 
 private:
     // The families of some screens of specimens, each worker's share; a
-    // layout of thousands of fonts keeps only these open at a time.
-    static constexpr int MostOpen = 32;
+    // layout of thousands of fonts keeps only these open at a time. A face
+    // of a file that is read holds its descriptor while open: the faces of
+    // every worker together hold at most OpenFileBudget, whatever the
+    // number of cores, half the 1,024 a process may usually hold, the rest
+    // being for the user's stars, fontconfig and Qt.
+    static int mostOpen()
+    {
+        static const int most = std::clamp(OpenFileBudget / std::max(1, QThread::idealThreadCount()), 1, 32);
+        return most;
+    }
     // Outlives the faces it opened.
     ThreadLibrary m_library;
     std::list<std::unique_ptr<OpenFace>> m_faces;
@@ -547,7 +558,8 @@ std::optional<SizedFace> sizeFace(OpenFace *open, const RenderSettings &settings
         }
         if (face->num_fixed_sizes == 0 || FT_Select_Size(face, strike) != 0)
             return std::nullopt;
-        if (open->colourBitmaps)
+        // A broken font may give a strike no height.
+        if (open->colourBitmaps && face->available_sizes[strike].height > 0)
             sized.bitmapScale = fixedFromReal(settings.pixelSize / face->available_sizes[strike].height);
         sized.drawing.designMetrics = false;
     }
@@ -803,14 +815,20 @@ struct Paragraph {
 };
 
 // Qt's direction for a plain-text label: that of the first character with
-// a strong direction.
+// a strong direction outside an isolate (an isolate that is not closed
+// runs to the end).
 bool startsRightToLeft(const std::u32string &text)
 {
+    int isolates = 0;
     for (const char32_t c : text) {
         const FriBidiCharType type = fribidi_get_bidi_type(c);
-        if (type == FRIBIDI_TYPE_LTR)
+        if (type == FRIBIDI_TYPE_LRI || type == FRIBIDI_TYPE_RLI || type == FRIBIDI_TYPE_FSI)
+            ++isolates;
+        else if (type == FRIBIDI_TYPE_PDI)
+            isolates = std::max(0, isolates - 1);
+        else if (isolates == 0 && type == FRIBIDI_TYPE_LTR)
             return false;
-        if (type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL)
+        else if (isolates == 0 && (type == FRIBIDI_TYPE_RTL || type == FRIBIDI_TYPE_AL))
             return true;
     }
     return false;

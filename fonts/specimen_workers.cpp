@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -119,6 +120,18 @@ private:
 using Measured = std::shared_ptr<const MeasuredSpecimen>;
 
 // A specimen measured, and drawn too where it was drawn at once.
+std::mutex failingMutex;
+QString failingText;
+std::atomic<bool> anyFailing = false;
+
+bool measuringFailsFor(const QString &text)
+{
+    if (!anyFailing)
+        return false;
+    const std::lock_guard<std::mutex> lock(failingMutex);
+    return text == failingText;
+}
+
 struct Measurement {
     Measured measured;
     Drawn drawn;
@@ -170,6 +183,8 @@ public:
         worker->post([faces, look, measurement, unwanted, bytes = &m_bytes] {
             try {
                 Measurement done;
+                if (measuringFailsFor(look.text))
+                    throw std::bad_alloc();
                 const std::optional<SpecimenFace> face = specimenFace(*faces, look.family, look.bold);
                 done.measured = face ? measureSpecimen(*face, look) : nullptr;
                 if (!done.measured) {
@@ -182,8 +197,10 @@ public:
                     done.drawn = std::move(specimen);
                 }
                 measurement->set_value(std::move(done));
+            } catch (const std::exception &failure) {
+                failedToMeasure(*measurement, look, failure.what());
             } catch (...) {
-                measurement->set_exception(std::current_exception());
+                failedToMeasure(*measurement, look, "unknown failure");
             }
         });
     }
@@ -276,6 +293,21 @@ private:
         std::shared_ptr<std::atomic<bool>> unwanted;
     };
 
+    // A look that could not be measured (out of memory, say) shows
+    // nothing, as one without a face does, and leaves the cache as any
+    // other: a failure kept in its place would come back at every look
+    // the cache lets go of.
+    static void failedToMeasure(std::promise<Measurement> &measurement, const SpecimenLook &look, const char *why)
+    {
+        std::fprintf(stderr, "typorium: a specimen of \"%s\" could not be drawn: %s\n", qUtf8Printable(look.family),
+                     why);
+        try {
+            measurement.set_value(Measurement{nullptr, std::make_shared<const Specimen>()});
+        } catch (...) {
+            measurement.set_exception(std::current_exception());
+        }
+    }
+
     template <class T>
     static bool ready(const std::shared_future<T> &future)
     {
@@ -335,8 +367,11 @@ private:
     void forget(QHash<SpecimenLook, Entry>::iterator entry)
     {
         // A picture still to be drawn counts once it is; one drawn counts
-        // until it is let go of here.
-        takeDrawnAtOnce(*entry);
+        // until it is let go of here. A failed measuring has none.
+        try {
+            takeDrawnAtOnce(*entry);
+        } catch (...) {
+        }
         if (entry->drawn.valid())
             m_unaccounted.push_back(entry->drawn);
         m_lru.erase(entry->where);
@@ -428,6 +463,13 @@ int closeSpecimenFaces()
 SpecimensHeld specimensHeld()
 {
     return theSpecimens ? theSpecimens->held() : SpecimensHeld{};
+}
+
+void failMeasuringForTests(const QString &text)
+{
+    const std::lock_guard<std::mutex> lock(failingMutex);
+    failingText = text;
+    anyFailing = !text.isEmpty();
 }
 
 } // namespace fonts

@@ -55,4 +55,8 @@ struct SpecimensHeld {
 };
 SpecimensHeld specimensHeld();
 
+// For tests: from now on, measuring any look of this text fails, as the
+// renderer may (out of memory, say); an empty text makes none fail.
+void failMeasuringForTests(const QString &text);
+
 } // namespace fonts

@@ -4,6 +4,7 @@
 #include "fonts/specimen_face.h"
 #include "fonts/specimen_font.h"
 #include "fonts/specimen_renderer.h"
+#include "fonts/specimen_workers.h"
 #include "toolkit/label.h"
 
 #include <gtest/gtest.h>
@@ -157,15 +158,17 @@ Config configWith(const QString &rules)
     return config;
 }
 
-const QStringList Captions{QStringLiteral("Font Text"),   QStringLiteral("Ça fête l'été — Øy, Ärger"),
-                           QStringLiteral("שלום עולם"),   QStringLiteral("Font مرحبا بالعالم Text"),
-                           QStringLiteral("two\nlines "), QStringLiteral("e\u0301 a\u0308o\u0323 n\u0303")};
+const QStringList Captions{QStringLiteral("Font Text"), QStringLiteral("Ça fête l'été — Øy, Ärger"),
+                           QStringLiteral("שלום עולם"), QStringLiteral("Font مرحبا بالعالم Text"),
+                           QStringLiteral("two\nlines "), QStringLiteral("e\u0301 a\u0308o\u0323 n\u0303"),
+                           // Right-to-left inside an isolate: the paragraph is left-to-right.
+                           QStringLiteral("\u2067שלום\u2069 Font")};
 
 } // namespace
 
 // Every pinned family at the smallest, common and large sizes, plain and
 // highlighted, in Latin, accented, right-to-left, Arabic among Latin,
-// two-line and combining-mark text: the extent QLabel's size hint gives,
+// two-line, combining-mark and isolated text: the extent QLabel's size hint gives,
 // within a pixel each way, and the picture Qt draws on the window, within
 // 2 of 255 on average and 3 % of its ink.
 TEST(SpecimenRenderer, DrawsEveryPinnedFamilyAsQtDrawsALabel)
@@ -207,7 +210,7 @@ TEST(SpecimenRenderer, DrawsEveryPinnedFamilyAsQtDrawsALabel)
         }
     }
     EXPECT_EQ(compared, fonts::installedFamilies().size() * 4 * Captions.size() * 2);
-    EXPECT_EQ(differing, QStringList());
+    EXPECT_TRUE(differing.isEmpty()) << differing.join(u'\n').toStdString();
 }
 
 // The face drawn is the one Qt takes for the family's bold specimen: the
@@ -340,4 +343,30 @@ TEST(SpecimenRenderer, HintStyleChangesThePictureAsFontconfigSays)
         return partly;
     };
     EXPECT_LT(partlyCovered(hinted.picture), partlyCovered(unhinted.picture) * 0.75);
+}
+
+// A look that cannot be measured (out of memory, say) shows nothing, and
+// leaves the cache as any other does: the other specimens go on being
+// drawn, and the same look is measured again once let go of.
+TEST(SpecimenWorkers, ALookThatFailsToMeasureShowsNothingAndIsLetGo)
+{
+    QtLabel qt;
+    const QString failing = QStringLiteral("Fails to measure");
+    const fonts::SpecimenLook failed = qt.look(QStringLiteral("DejaVu Sans"), 24, failing, 0);
+    const fonts::SpecimenLook fine = qt.look(QStringLiteral("DejaVu Sans"), 24, QStringLiteral("Font Text"), 0);
+    fonts::failMeasuringForTests(failing);
+    fonts::drawSpecimens({failed, fine}, true);
+    EXPECT_EQ(fonts::specimenExtent(failed), QSize());
+    const std::shared_ptr<const fonts::Specimen> nothing = fonts::drawnSpecimen(failed);
+    ASSERT_NE(nothing, nullptr);
+    EXPECT_TRUE(nothing->picture.isNull());
+    EXPECT_FALSE(fonts::drawnSpecimen(fine)->picture.isNull());
+    fonts::forgetSpecimensBeyond(0, 0);
+    EXPECT_EQ(fonts::specimensHeld().specimens, 0);
+
+    fonts::failMeasuringForTests(QString());
+    EXPECT_FALSE(fonts::specimenExtent(failed).isEmpty());
+    EXPECT_FALSE(fonts::drawnSpecimen(failed)->picture.isNull());
+    fonts::forgetSpecimensBeyond(0, 0);
+    EXPECT_EQ(fonts::specimensHeld().specimens, 0);
 }
