@@ -44,9 +44,10 @@ int qtWeightOf(int fontconfigWeight);
 std::optional<SpecimenFace> specimenFace(const QString &family, bool bold);
 
 // The same in two steps, for those who choose faces on other threads: the
-// index of the faces as it stands (taken on the interface thread, where
-// fontconfig's sets change), then the face in it, on any thread, sharing no
-// lock with any other.
+// index of the faces as it stands (taken where fontconfig's sets may have
+// changed since: on the interface thread, or on a worker at start-up,
+// before any can), then the face in it, on any thread, sharing no lock
+// with any other.
 class SpecimenFaces;
 std::shared_ptr<const SpecimenFaces> specimenFaces();
 std::optional<SpecimenFace> specimenFace(const SpecimenFaces &faces, const QString &family, bool bold);
