@@ -119,7 +119,8 @@ private:
 
 using Measured = std::shared_ptr<const MeasuredSpecimen>;
 
-// A specimen measured, and drawn too where it was drawn at once.
+// The text whose measuring fails, for tests; none fails while the flag is
+// down, at the cost of reading it.
 std::mutex failingMutex;
 QString failingText;
 std::atomic<bool> anyFailing = false;
@@ -132,6 +133,7 @@ bool measuringFailsFor(const QString &text)
     return text == failingText;
 }
 
+// A specimen measured, and drawn too where it was drawn at once.
 struct Measurement {
     Measured measured;
     Drawn drawn;
