@@ -1,6 +1,7 @@
 #include "sheets/specimen_sheet.h"
 
 #include "fonts/specimen_font.h"
+#include "kept_files/whole_file.h"
 #include "sheets/paper_size.h"
 #include "sheets/sheet_flow.h"
 #include "typorium_config.h"
@@ -15,7 +16,6 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -237,19 +237,12 @@ QString writeSheet(const Sheet &sheet, const QString &path, double pixelRatio)
         return QStringLiteral("specimens are drawn at up to %1 points, not at %2")
             .arg(fonts::MaxFontSize)
             .arg(sheet.points);
-    // Written beside the file under another name and put in its place
-    // only once complete.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QString failed = *format == SheetFormat::Pdf ? writePdf(sheet, file) : writePng(sheet, file, pixelRatio);
-    if (!failed.isEmpty()) {
-        file.cancelWriting();
-        return failed;
-    }
-    if (!file.commit())
-        return file.errorString();
-    return {};
+    return kept_files::writeWhole(
+        path,
+        [&](QIODevice &file) {
+            return *format == SheetFormat::Pdf ? writePdf(sheet, file) : writePng(sheet, file, pixelRatio);
+        },
+        true);
 }
 
 } // namespace sheets

@@ -1,9 +1,10 @@
 #include "stars/starred_fonts.h"
 
+#include "kept_files/whole_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
@@ -128,14 +129,14 @@ bool StarredFonts::setStarred(const QString &family, bool starred, QString *erro
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
         return fail(QStringLiteral("%1 cannot be made").arg(folder));
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(QStringLiteral("%1 cannot be written: %2").arg(m_path, file.errorString()));
     QByteArray text;
     for (const QString &name : families)
         text += name.toUtf8() + '\n';
-    if (file.write(text) != text.size() || !file.commit())
-        return fail(QStringLiteral("%1 cannot be written: %2").arg(m_path, file.errorString()));
+    const QString failed = kept_files::writeWhole(
+        m_path, [&](QIODevice &file) { return file.write(text) == text.size() ? QString() : file.errorString(); },
+        false);
+    if (!failed.isEmpty())
+        return fail(QStringLiteral("%1 cannot be written: %2").arg(m_path, failed));
 
     m_families = families;
     m_starred = QSet<QString>(m_families.cbegin(), m_families.cend());
