@@ -493,7 +493,7 @@ TEST(SheetCommand, ASheetTheDiskCannotHoldWholeIsNotTakenForWritten)
                                                                    }});
             EXPECT_EQ(ran.status, 1) << what;
             EXPECT_EQ(ran.errorLines, QStringList{"typorium: cannot write " + path + ": " + systemError(EFBIG)})
-                << what;
+                << what << ": " << ran.errorLines.join(u'\n').toStdString();
             EXPECT_EQ(contentOf(path), kept) << what;
             EXPECT_EQ(entriesOf(folder.path()), QStringList{QLatin1String(name)}) << what;
         }
@@ -503,37 +503,51 @@ TEST(SheetCommand, ASheetTheDiskCannotHoldWholeIsNotTakenForWritten)
 namespace {
 
 // Reads a FIFO to its end in a thread of its own, as `cat fifo > file`
-// would.
+// would. A writer of the test's own holds the FIFO open until finish(), so
+// that the reading ends then whether or not the program came, and even
+// where it put a file in the FIFO's place.
 class FifoReader {
 public:
     explicit FifoReader(const QString &path)
-        : m_path(path)
-        , m_thread([this] {
-            QFile fifo(m_path);
-            if (fifo.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-                m_read = fifo.readAll();
-        })
     {
+        const QByteArray name = QFile::encodeName(path);
+        m_reading = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        m_holding = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (m_reading < 0 || m_holding < 0)
+            return;
+        ::fcntl(m_reading, F_SETFL, 0);
+        m_thread = std::thread([this] {
+            char chunk[65536];
+            for (;;) {
+                const ssize_t got = ::read(m_reading, chunk, sizeof chunk);
+                if (got > 0)
+                    m_read.append(chunk, got);
+                else if (got == 0 || errno != EINTR)
+                    break;
+            }
+        });
     }
     FifoReader(const FifoReader &) = delete;
     FifoReader &operator=(const FifoReader &) = delete;
     ~FifoReader() { finish(); }
 
-    // What came through, once the writer is gone. A reader still waiting
-    // for a writer that never came is let go with nothing.
+    // What came through, once the program is gone.
     QByteArray finish()
     {
-        if (m_thread.joinable()) {
-            const int writer = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK);
-            if (writer >= 0)
-                ::close(writer);
+        if (m_holding >= 0)
+            ::close(m_holding);
+        m_holding = -1;
+        if (m_thread.joinable())
             m_thread.join();
-        }
+        if (m_reading >= 0)
+            ::close(m_reading);
+        m_reading = -1;
         return m_read;
     }
 
 private:
-    QString m_path;
+    int m_reading = -1;
+    int m_holding = -1;
     QByteArray m_read;
     std::thread m_thread;
 };
@@ -595,29 +609,46 @@ TEST(SheetCommand, AFifoOrADeviceIsWrittenIntoNotReplaced)
     // The devices that any user may write to, where the system has them.
     if (!isKind(QStringLiteral("/dev/null"), S_IFCHR) || !isKind(QStringLiteral("/dev/full"), S_IFCHR))
         GTEST_SKIP() << "no /dev/null and /dev/full here to write to";
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), folder.filePath(QStringLiteral("null.png"))));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), folder.filePath(QStringLiteral("full.pdf"))));
+    // As root, a program that put a file in a device's place would take the
+    // device from the whole system: there they are written by nobody, who
+    // cannot, in a folder that nobody may read and a runtime folder of
+    // nobody's own.
+    QTemporaryDir devices;
+    QStringList asWhom;
+    if (geteuid() == 0) {
+        const QStringList nobody{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                 QStringLiteral("--clear-groups")};
+        if (runProgram(QStringLiteral("setpriv"), nobody + QStringList{QStringLiteral("true")}).status != 0)
+            GTEST_SKIP() << "root here cannot become nobody, and would write the devices as root";
+        const QString runtime = devices.filePath(QStringLiteral("runtime"));
+        ASSERT_TRUE(QDir(devices.path()).mkdir(QStringLiteral("runtime")));
+        ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(devices.path()).constData(), 0755), 0);
+        asWhom = nobody + QStringList{QStringLiteral("env"), QStringLiteral("XDG_RUNTIME_DIR=") + runtime, Program};
+    }
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), devices.filePath(QStringLiteral("null.png"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), devices.filePath(QStringLiteral("full.pdf"))));
     const struct {
         QString path;
         QStringList format;
         int status;
-    } devices[] = {
+    } cases[] = {
         {"/dev/null", {"--format", "pdf"}, 0},
-        {folder.filePath(QStringLiteral("null.png")), {}, 0},
+        {devices.filePath(QStringLiteral("null.png")), {}, 0},
         {"/dev/full", {"--format", "png"}, 1},
-        {folder.filePath(QStringLiteral("full.pdf")), {}, 1},
+        {devices.filePath(QStringLiteral("full.pdf")), {}, 1},
     };
-    for (const auto &c : devices) {
+    for (const auto &c : cases) {
         const std::string what = c.path.toStdString();
-        const ProgramRun ran =
-            runProgram(Program, QStringList{QStringLiteral("--export-sheet"), c.path} + c.format + family);
+        const QStringList arguments = QStringList{QStringLiteral("--export-sheet"), c.path} + c.format + family;
+        const ProgramRun ran = asWhom.isEmpty() ? runProgram(Program, arguments)
+                                                : runProgram(QStringLiteral("setpriv"), asWhom + arguments);
         EXPECT_EQ(ran.status, c.status) << what;
-        EXPECT_EQ(ran.errorLines, c.status == 0
-                                      ? QStringList()
-                                      : QStringList{"typorium: cannot write " + c.path + ": " + systemError(ENOSPC)})
-            << what;
-        EXPECT_TRUE(isKind(QFileInfo(c.path).isSymLink() ? QFileInfo(c.path).symLinkTarget() : c.path, S_IFCHR))
-            << what;
+        const QStringList said{"typorium: cannot write " + c.path + ": " + systemError(ENOSPC)};
+        EXPECT_EQ(ran.errorLines, c.status == 0 ? QStringList() : said)
+            << what << ": " << ran.errorLines.join(u'\n').toStdString();
+        EXPECT_TRUE(isKind(QFileInfo(c.path).canonicalFilePath(), S_IFCHR)) << what;
         EXPECT_TRUE(c.path.startsWith(QLatin1String("/dev/")) || isKind(c.path, S_IFLNK)) << what;
     }
 }
