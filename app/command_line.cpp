@@ -116,8 +116,8 @@ Options readCommandLine(int argc, char **argv)
     parser.addOptions(ours);
 
     QStringList arguments;
-    // The same, each byte of an argument that UTF-8 cannot carry read as
-    // itself.
+    // The arguments again, with each byte of one that UTF-8 cannot carry
+    // read as itself (as Latin-1 reads it).
     QStringList asBytes;
     bool uncarried = false;
     for (int i = 0; i < argc; ++i) {
