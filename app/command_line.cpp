@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QStringList>
 
 #include <cstdio>
@@ -15,11 +16,53 @@ namespace {
 
 [[noreturn]] void refuseOptions(const QString &why)
 {
-    std::fprintf(stderr, "typorium: %s\n", qUtf8Printable(why));
+    sayOnStderr(why);
     std::exit(2);
 }
 
+// Bytes as they were given: printable ASCII as itself, any other byte as
+// \xNN.
+QString byteText(const QByteArray &bytes)
+{
+    QString text;
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value >= 0x20 && value < 0x7f)
+            text += QLatin1Char(byte);
+        else
+            text += QStringLiteral("\\x%1").arg(value, 2, 16, QLatin1Char('0'));
+    }
+    return text;
+}
+
 } // namespace
+
+QString escapeControls(QStringView text)
+{
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\n')
+            escaped += QLatin1String("\\n");
+        else if (c == u'\t')
+            escaped += QLatin1String("\\t");
+        else if (c == u'\r')
+            escaped += QLatin1String("\\r");
+        else if (c.category() == QChar::Other_Control)
+            escaped += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        // A reader may break a line at these too.
+        else if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+            escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+void sayOnStderr(const QString &line)
+{
+    std::fprintf(stderr, "typorium: %s\n", qUtf8Printable(escapeControls(line)));
+}
 
 Options readCommandLine(int argc, char **argv)
 {
@@ -34,7 +77,8 @@ Options readCommandLine(int argc, char **argv)
                        "is not installed is named on stderr and left out.\n"
                        "Exit status: 0 written; 1 not written (no family left, the stars cannot be read, or the file\n"
                        "cannot be written: a file already there is left as it was); 2 a refused option (the size,\n"
-                       "the file's suffix, an option or a word it does not know)."));
+                       "the file's suffix or --format, a file name that is not UTF-8, an option or a word it does\n"
+                       "not know)."));
     // Qt's options are spelled with one dash and a word: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
@@ -49,6 +93,10 @@ Options readCommandLine(int argc, char **argv)
         QStringLiteral("export-sheet"),
         QStringLiteral("Write a specimen sheet to <file>, a PDF or a PNG picture by its suffix, and open no window."),
         QStringLiteral("file"));
+    const QCommandLineOption sheetFormat(
+        QStringLiteral("format"),
+        QStringLiteral("The sheet's format, for a file whose name has no suffix (/dev/stdout, a FIFO): pdf or png."),
+        QStringLiteral("pdf|png"));
     const QCommandLineOption sheetText(QStringLiteral("text"),
                                        QStringLiteral("The sheet's sample text (default: Font Text)."),
                                        QStringLiteral("text"));
@@ -63,11 +111,23 @@ Options readCommandLine(int argc, char **argv)
     const QCommandLineOption sheetStarred(
         QStringLiteral("starred"),
         QStringLiteral("Put the starred families on the sheet (those of ~/.config/typorium/starred.txt)."));
-    parser.addOptions({platform, exitAfterFirstPaint, exportSheet, sheetText, sheetSize, sheetFamily, sheetStarred});
+    const QList<QCommandLineOption> ours{platform,  exitAfterFirstPaint, exportSheet,  sheetText,
+                                         sheetSize, sheetFamily,         sheetStarred, sheetFormat};
+    parser.addOptions(ours);
 
     QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    // The arguments again, with each byte of one that UTF-8 cannot carry
+    // read as itself (as Latin-1 reads it).
+    QStringList asBytes;
+    bool uncarried = false;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray given(argv[i]);
+        const QString read = QFile::decodeName(given);
+        const bool carried = QFile::encodeName(read) == given;
+        arguments << read;
+        asBytes << (carried ? read : QString::fromLatin1(given));
+        uncarried = uncarried || !carried;
+    }
     // Options unknown here are Qt's, or the platform's, to read; any other
     // error (an option without its value) is the user's.
     if (!parser.parse(arguments) && parser.unknownOptionNames().isEmpty())
@@ -81,10 +141,26 @@ Options readCommandLine(int argc, char **argv)
         parser.showVersion();
     }
 
-    const bool sheetOptionSet =
-        parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFamily) || parser.isSet(sheetStarred);
+    const bool sheetOptionSet = parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFamily) ||
+                                parser.isSet(sheetStarred) || parser.isSet(sheetFormat);
     if (sheetOptionSet && !parser.isSet(exportSheet))
-        refuseOptions(QStringLiteral("--text, --size, --family and --starred go with --export-sheet"));
+        refuseOptions(QStringLiteral("--text, --size, --family, --starred and --format go with --export-sheet"));
+
+    // Qt reads each byte that UTF-8 cannot carry as U+FFFD, and a sheet
+    // would be written under that other name. The arguments read again
+    // byte for byte give another file name only where it came from such
+    // an argument: which one it came from is the parser's to know.
+    if (parser.isSet(exportSheet) && uncarried) {
+        QCommandLineParser bytes;
+        bytes.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        bytes.addOptions(ours);
+        bytes.addOptions({help, version});
+        bytes.parse(asBytes);
+        if (bytes.value(exportSheet) != parser.value(exportSheet))
+            refuseOptions(QStringLiteral("cannot write %1: its name is not valid UTF-8, and would be written as "
+                                         "another")
+                              .arg(byteText(bytes.value(exportSheet).toLatin1())));
+    }
 
     // With no window to open, an option unknown here is no Qt option but a
     // mistyped one, and a word alone is most likely a family name that was
@@ -100,11 +176,15 @@ Options readCommandLine(int argc, char **argv)
     options.exitAfterFirstPaint =
         parser.isSet(exitAfterFirstPaint) || !qEnvironmentVariableIsEmpty("TYPORIUM_EXIT_AFTER_FIRST_PAINT");
     if (parser.isSet(exportSheet)) {
-        options.sheet =
-            SheetOptions{parser.value(exportSheet), parser.value(sheetText), std::nullopt, parser.values(sheetFamily)};
+        options.sheet = SheetOptions{};
+        options.sheet->path = parser.value(exportSheet);
+        options.sheet->text = parser.value(sheetText);
+        options.sheet->families = parser.values(sheetFamily);
         if (parser.isSet(sheetSize))
             options.sheet->size = parser.value(sheetSize);
         options.sheet->starred = parser.isSet(sheetStarred);
+        if (parser.isSet(sheetFormat))
+            options.sheet->format = parser.value(sheetFormat);
     }
     return options;
 }

@@ -20,6 +20,9 @@ struct SheetOptions {
     QStringList families;
     // --starred: the starred families too, in the list's order.
     bool starred = false;
+    // --format's word, for a name without a sheet's suffix (/dev/stdout);
+    // none to go by the suffix.
+    std::optional<QString> format;
 };
 
 // What the program is asked for on its command line and in its
@@ -36,10 +39,20 @@ struct Options {
     std::optional<SheetOptions> sheet;
 };
 
+// The text with its control characters written out (a newline as \n,
+// others as \xNN or \uNNNN), so that a name shown in a message stays on
+// its line.
+QString escapeControls(QStringView text);
+
+// One line on stderr: "typorium: " and the line, its control characters
+// escaped. Every message of the command line goes this way.
+void sayOnStderr(const QString &line);
+
 // Reads the options. --help and --version are answered on stdout at once
 // and end the program, without a display. An option without its value, or
 // a sheet's option without --export-sheet, ends it too: one line on stderr,
-// status 2.
+// status 2; so does a sheet's file name that is not valid UTF-8, which Qt
+// would read as another name.
 Options readCommandLine(int argc, char **argv);
 
 } // namespace app

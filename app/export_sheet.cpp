@@ -12,17 +12,12 @@
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <cstdio>
+#include <limits>
 #include <optional>
 
 namespace app {
 
 namespace {
-
-void say(const QString &line)
-{
-    std::fprintf(stderr, "typorium: %s\n", qUtf8Printable(line));
-}
 
 QString cannotWrite(const QString &path, const QString &reason)
 {
@@ -59,7 +54,7 @@ std::optional<QStringList> chosenFamilies(const SheetOptions &options, const QSt
         if (const auto family = listed(name, families))
             chosen.append(*family);
         else
-            say(QStringLiteral("no installed font family is named \"%1\"; it is left out").arg(name));
+            sayOnStderr(QStringLiteral("no installed font family is named \"%1\"; it is left out").arg(name));
     }
     if (!options.starred)
         return chosen;
@@ -69,7 +64,7 @@ std::optional<QStringList> chosenFamilies(const SheetOptions &options, const QSt
         return std::nullopt;
     for (const QString &name : stars.families()) {
         if (!listed(name, families))
-            say(QStringLiteral("the starred family \"%1\" is not installed; it is left out").arg(name));
+            sayOnStderr(QStringLiteral("the starred family \"%1\" is not installed; it is left out").arg(name));
     }
     for (const QString &family : families) {
         if (stars.isStarred(family) && !chosen.contains(family))
@@ -78,29 +73,72 @@ std::optional<QStringList> chosenFamilies(const SheetOptions &options, const QSt
     return chosen;
 }
 
+// The format that --format names, or else the file's suffix; none, said in
+// a line, when neither names one or the two disagree.
+std::optional<sheets::SheetFormat> sheetFormat(const SheetOptions &options)
+{
+    const std::optional<sheets::SheetFormat> bySuffix = sheets::formatOf(options.path);
+    if (!options.format) {
+        if (!bySuffix)
+            sayOnStderr(cannotWrite(options.path, sheets::unknownFormatReason() +
+                                                      QStringLiteral(", or --format pdf or --format png names it")));
+        return bySuffix;
+    }
+    const std::optional<sheets::SheetFormat> named = sheets::namedFormat(*options.format);
+    if (!named) {
+        sayOnStderr(QStringLiteral("--format \"%1\" is no sheet's format: give pdf or png").arg(*options.format));
+        return std::nullopt;
+    }
+    // A PNG picture under a name ending in .pdf would only mislead.
+    if (bySuffix && *bySuffix != *named) {
+        sayOnStderr(cannotWrite(
+            options.path, QStringLiteral("its suffix names another format than --format %1").arg(*options.format)));
+        return std::nullopt;
+    }
+    return named;
+}
+
+// The size as the size box takes a typed one (2.5 is 2, 0 is 1); none,
+// said in a line, for a size it refuses or could not hold.
+std::optional<toolkit::Int16> sheetSize(const SheetOptions &options)
+{
+    const QString sizeText = options.size.value_or(input_rules::decimalText(Typorium::DesignSize));
+    const std::optional<toolkit::Int16> size = input_rules::acceptedSize(sizeText);
+    if (!size) {
+        sayOnStderr(
+            QStringLiteral("--size \"%1\" is not a size: give a number of points such as 24 or 10.5").arg(sizeText));
+        return std::nullopt;
+    }
+    // The size box wraps a typed number into its 16 bits, but it could
+    // never hold one outside them; said outright, such a number is refused,
+    // not wrapped into another size.
+    const double rounded = toolkit::roundHalfEven(input_rules::leadingNumber(sizeText));
+    if (rounded < std::numeric_limits<toolkit::Int16>::min()) {
+        sayOnStderr(QStringLiteral("--size %1 is not a size the size box can hold: it takes %2 to %3")
+                        .arg(sizeText)
+                        .arg(std::numeric_limits<toolkit::Int16>::min())
+                        .arg(std::numeric_limits<toolkit::Int16>::max()));
+        return std::nullopt;
+    }
+    if (rounded > fonts::MaxFontSize) {
+        sayOnStderr(QStringLiteral("--size %1 is too large: specimens are drawn at up to %2 points")
+                        .arg(sizeText)
+                        .arg(fonts::MaxFontSize));
+        return std::nullopt;
+    }
+    return size;
+}
+
 } // namespace
 
 int exportSheet(const SheetOptions &options, char *program)
 {
-    if (!sheets::formatOf(options.path)) {
-        say(cannotWrite(options.path, sheets::unknownFormatReason()));
+    const std::optional<sheets::SheetFormat> format = sheetFormat(options);
+    if (!format)
         return 2;
-    }
-    // As the size box takes a typed size: 2.5 is 2, 0 is 1.
-    const QString sizeText = options.size.value_or(input_rules::decimalText(Typorium::DesignSize));
-    const std::optional<toolkit::Int16> size = input_rules::acceptedSize(sizeText);
-    if (!size) {
-        say(QStringLiteral("--size \"%1\" is not a size: give a number of points such as 24 or 10.5").arg(sizeText));
+    const std::optional<toolkit::Int16> size = sheetSize(options);
+    if (!size)
         return 2;
-    }
-    // The size box would wrap a number this large into 16 bits; said
-    // outright, it is refused instead.
-    if (toolkit::roundHalfEven(input_rules::leadingNumber(sizeText)) > fonts::MaxFontSize) {
-        say(QStringLiteral("--size %1 is too large: specimens are drawn at up to %2 points")
-                .arg(sizeText)
-                .arg(fonts::MaxFontSize));
-        return 2;
-    }
     const QString text =
         input_rules::trimSpaces(options.text).isEmpty() ? input_rules::defaultSampleText() : options.text;
 
@@ -116,9 +154,9 @@ int exportSheet(const SheetOptions &options, char *program)
     if (!families)
         return 1;
     const QString failed =
-        sheets::writeSheet({*families, text, double(*size)}, options.path, application.devicePixelRatio());
+        sheets::writeSheet({*families, text, double(*size)}, options.path, *format, application.devicePixelRatio());
     if (!failed.isEmpty()) {
-        say(cannotWrite(options.path, failed));
+        sayOnStderr(cannotWrite(options.path, failed));
         return 1;
     }
     return 0;

@@ -1,6 +1,5 @@
 #include "kept_files/whole_file.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -8,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,75 +17,129 @@ namespace {
 
 // Linux's own bound on the links one path may pass through (MAXSYMLINKS).
 constexpr int MaxLinks = 40;
+// What the sink gathers before it writes, bytes: a PDF is written a few
+// bytes at a time.
+constexpr qsizetype ChunkBytes = 64 * 1024;
 
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-} // namespace
-
-Target targetOf(const QString &path)
-{
-    QString current = path;
-    for (int links = 0; links <= MaxLinks; ++links) {
-        const QByteArray name = QFile::encodeName(current);
-        struct stat status {};
-        if (::lstat(name.constData(), &status) != 0) {
-            if (errno == ENOENT)
-                return {Target::Kind::Absent, current, {}};
-            return {Target::Kind::Refused, current, systemError(errno)};
-        }
-        if (S_ISLNK(status.st_mode)) {
-            // A relative target is read from the link's own folder.
-            const QString target = QFile::symLinkTarget(current);
-            if (target.isEmpty())
-                return {Target::Kind::Refused, current, systemError(errno)};
-            current = target;
-            continue;
-        }
-        if (S_ISREG(status.st_mode))
-            return {Target::Kind::Regular, current, {}};
-        if (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode))
-            return {Target::Kind::Stream, current, {}};
-        if (S_ISDIR(status.st_mode))
-            return {Target::Kind::Refused, current, systemError(EISDIR)};
-        return {Target::Kind::Refused, current, QStringLiteral("it is neither a file, a FIFO nor a device")};
+// Writes straight to a descriptor, keeping the system's reason when a
+// write fails: Qt's file devices take a write cut short (a full disk, a
+// file size limit) for an "Unknown error", and QSaveFile::commit() can
+// even report success after its own last write failed.
+class DescriptorSink : public QIODevice {
+public:
+    explicit DescriptorSink(int descriptor)
+        : m_descriptor(descriptor)
+    {
     }
-    return {Target::Kind::Refused, path, systemError(ELOOP)};
+
+    // Sequential, so that a writer that would seek back fails rather than
+    // writing a broken file.
+    bool isSequential() const override { return true; }
+
+    // Writes what is gathered. The errno of the first failed write, or 0.
+    int finish()
+    {
+        writePending();
+        return m_failure;
+    }
+    int failure() const { return m_failure; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_failure != 0)
+            return -1;
+        m_pending.append(data, size);
+        if (m_pending.size() >= ChunkBytes && writePending() != 0)
+            return -1;
+        return size;
+    }
+
+private:
+    int writePending()
+    {
+        const char *data = m_pending.constData();
+        qsizetype left = m_pending.size();
+        while (left > 0 && m_failure == 0) {
+            const ssize_t written = ::write(m_descriptor, data, size_t(left));
+            if (written > 0) {
+                data += written;
+                left -= written;
+            } else if (written == 0) {
+                m_failure = EIO;
+            } else if (errno != EINTR) {
+                m_failure = errno;
+            }
+        }
+        m_pending.clear();
+        return m_failure;
+    }
+
+    int m_descriptor;
+    QByteArray m_pending;
+    int m_failure = 0;
+};
+
+Target byStatus(const struct stat &status, const QString &path)
+{
+    if (S_ISREG(status.st_mode)) {
+        // The file is replaced where it is, past every link (those of /proc
+        // that /dev/stdout leads through too), so that a link stays a link.
+        const QFileInfo info(path);
+        const QString file = info.isSymLink() ? info.canonicalFilePath() : path;
+        return {Target::Kind::Regular, file.isEmpty() ? path : file, {}, unsigned(status.st_mode & 0777)};
+    }
+    if (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode))
+        return {Target::Kind::Stream, path, {}};
+    if (S_ISDIR(status.st_mode))
+        return {Target::Kind::Refused, path, systemError(EISDIR)};
+    return {Target::Kind::Refused, path, QStringLiteral("it is neither a file, a FIFO nor a character device")};
 }
 
-QString writeWhole(const QString &path, const std::function<QString(QIODevice &)> &write, bool streams)
+QString writeStream(const QString &path, const std::function<QString(QIODevice &)> &write)
 {
-    const Target target = targetOf(path);
-    if (target.kind == Target::Kind::Refused)
-        return target.why;
-    if (target.kind == Target::Kind::Stream) {
-        if (!streams)
-            return QStringLiteral("it is a FIFO or a device, not a file");
-        QFile stream(target.path);
-        if (!stream.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-            return stream.errorString();
-        const QString failed = write(stream);
-        if (!failed.isEmpty())
-            return failed;
-        if (stream.error() != QFileDevice::NoError)
-            return stream.errorString();
-        return {};
-    }
+    // Opened as it is and never made: a FIFO or a device that went away
+    // meanwhile is not replaced by a file. A FIFO waits for its reader.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return systemError(errno);
+    DescriptorSink sink(descriptor);
+    sink.open(QIODevice::WriteOnly);
+    QString failed = write(sink);
+    // What was written before a failure goes out too, as cp's would.
+    if (const int error = sink.finish(); error != 0)
+        failed = systemError(error);
+    if (::close(descriptor) != 0 && failed.isEmpty())
+        failed = systemError(errno);
+    return failed;
+}
 
-    // The link's target, not the link, is the file that is replaced.
+QString replaceFile(const Target &target, const std::function<QString(QIODevice &)> &write)
+{
     QSaveFile file(target.path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    QString failed = write(file);
-    // QSaveFile::commit() can report success when its own last flush
-    // failed (a full disk, a file size limit), and leaves nothing to tell
-    // it by: the bytes are flushed and synced here, where errors show.
-    if (failed.isEmpty() && file.error() != QFileDevice::NoError)
-        failed = file.errorString();
-    if (failed.isEmpty() && !file.flush())
-        failed = file.errorString();
+    // QSaveFile gives the new file the old one's permissions as QFileInfo
+    // reads them, where root's right to write counts as the owner's: a
+    // 0444 file came back 0644. Where the file system keeps no permissions
+    // (FAT) there are none to keep, and its refusal is no failure.
+    if (target.kind == Target::Kind::Regular)
+        ::fchmod(file.handle(), mode_t(target.permissions));
+    DescriptorSink sink(file.handle());
+    sink.open(QIODevice::WriteOnly);
+    QString failed = write(sink);
+    if (failed.isEmpty())
+        sink.finish();
+    if (sink.failure() != 0)
+        failed = systemError(sink.failure());
+    // A write that the disk took may still fail on its way there.
     if (failed.isEmpty() && ::fdatasync(file.handle()) != 0)
         failed = systemError(errno);
     if (!failed.isEmpty()) {
@@ -95,6 +149,53 @@ QString writeWhole(const QString &path, const std::function<QString(QIODevice &)
     if (!file.commit())
         return file.errorString();
     return {};
+}
+
+} // namespace
+
+Target targetOf(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
+        return byStatus(status, path);
+    if (errno != ENOENT)
+        return {Target::Kind::Refused, path, systemError(errno)};
+
+    // Nothing there, or a link to a file not made yet: the links are
+    // followed by their text to the name that is to be made.
+    QString current = path;
+    for (int links = 0; links <= MaxLinks; ++links) {
+        if (::lstat(QFile::encodeName(current).constData(), &status) != 0) {
+            if (errno == ENOENT)
+                return {Target::Kind::Absent, current, {}};
+            return {Target::Kind::Refused, current, systemError(errno)};
+        }
+        if (!S_ISLNK(status.st_mode))
+            return byStatus(status, current);
+        // A relative target is read from the link's own folder.
+        const QString target = QFile::symLinkTarget(current);
+        if (target.isEmpty())
+            return {Target::Kind::Refused, current, systemError(errno)};
+        current = target;
+    }
+    return {Target::Kind::Refused, path, systemError(ELOOP)};
+}
+
+QString writeWhole(const QString &path, const std::function<QString(QIODevice &)> &write, bool streams)
+{
+    const Target target = targetOf(path);
+    switch (target.kind) {
+    case Target::Kind::Refused:
+        return target.why;
+    case Target::Kind::Stream:
+        if (!streams)
+            return QStringLiteral("it is a FIFO or a device, not a file");
+        return writeStream(target.path, write);
+    case Target::Kind::Absent:
+    case Target::Kind::Regular:
+        break;
+    }
+    return replaceFile(target, write);
 }
 
 } // namespace kept_files

@@ -211,14 +211,18 @@ QString writePng(const Sheet &sheet, QIODevice &file, double ratio)
 
 } // namespace
 
-std::optional<SheetFormat> formatOf(const QString &path)
+std::optional<SheetFormat> namedFormat(const QString &word)
 {
-    const QString suffix = QFileInfo(path).suffix();
-    if (suffix.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+    if (word.compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
         return SheetFormat::Pdf;
-    if (suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
+    if (word.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0)
         return SheetFormat::Png;
     return std::nullopt;
+}
+
+std::optional<SheetFormat> formatOf(const QString &path)
+{
+    return namedFormat(QFileInfo(path).suffix());
 }
 
 QString unknownFormatReason()
@@ -226,11 +230,8 @@ QString unknownFormatReason()
     return QStringLiteral("a sheet is a PDF or a PNG file, and its name ends in .pdf or .png");
 }
 
-QString writeSheet(const Sheet &sheet, const QString &path, double pixelRatio)
+QString writeSheet(const Sheet &sheet, const QString &path, SheetFormat format, double pixelRatio)
 {
-    const std::optional<SheetFormat> format = formatOf(path);
-    if (!format)
-        return unknownFormatReason();
     if (sheet.families.isEmpty())
         return QStringLiteral("there are no specimens to put on it");
     if (!fonts::isDrawableSize(sheet.points))
@@ -240,9 +241,17 @@ QString writeSheet(const Sheet &sheet, const QString &path, double pixelRatio)
     return kept_files::writeWhole(
         path,
         [&](QIODevice &file) {
-            return *format == SheetFormat::Pdf ? writePdf(sheet, file) : writePng(sheet, file, pixelRatio);
+            return format == SheetFormat::Pdf ? writePdf(sheet, file) : writePng(sheet, file, pixelRatio);
         },
         true);
+}
+
+QString writeSheet(const Sheet &sheet, const QString &path, double pixelRatio)
+{
+    const std::optional<SheetFormat> format = formatOf(path);
+    if (!format)
+        return unknownFormatReason();
+    return writeSheet(sheet, path, *format, pixelRatio);
 }
 
 } // namespace sheets

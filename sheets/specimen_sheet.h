@@ -24,15 +24,21 @@ enum class SheetFormat { Pdf, Png };
 std::optional<SheetFormat> formatOf(const QString &path);
 // Why a name that formatOf finds no format in is refused.
 QString unknownFormatReason();
+// The format a word names, "pdf" or "png" in any case; nothing for any
+// other.
+std::optional<SheetFormat> namedFormat(const QString &word);
 
 // Writes the sheet: a PDF on pages of the locale's paper, its text set in
 // the fonts themselves and embedded, or a PNG picture as wide as that
 // paper, drawn at `pixelRatio` device pixels to a logical one. Each sample
 // is set in its family alone, in the bold face that the main window shows.
 // The file appears only once it is complete, replacing any file of that
-// name; until then, and when writing fails, what was there stays. Empty
-// when it was written; otherwise why it was not, in a few words for a
-// line that names the file.
+// name; until then, and when writing fails, what was there stays. A FIFO
+// or a character device is written into instead. Empty when it was
+// written; otherwise why it was not, in a few words for a line that names
+// the file.
+QString writeSheet(const Sheet &sheet, const QString &path, SheetFormat format, double pixelRatio = 1);
+// As above, in the format that the file's suffix asks for.
 QString writeSheet(const Sheet &sheet, const QString &path, double pixelRatio = 1);
 
 } // namespace sheets

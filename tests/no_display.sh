@@ -14,9 +14,13 @@ check() {
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$runtime" "$@" "$program" 2>"$runtime/stderr")
     status=$?
     lines=$(wc -l <"$runtime/stderr")
-    if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || [ -n "$out" ] || ! grep -q '^typorium: .*display' "$runtime/stderr"; then
+    # Where no session made a runtime folder (cron, ssh), the same line.
+    bare=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR TMPDIR="$runtime" "$@" "$program" 2>&1 >/dev/null)
+    if [ "$status" -ne 1 ] || [ "$lines" -ne 1 ] || [ -n "$out" ] || ! grep -q '^typorium: .*display' "$runtime/stderr" ||
+        [ "$bare" != "$(cat "$runtime/stderr")" ]; then
         echo "FAIL $description: status $status, $lines lines on stderr:" >&2
         cat "$runtime/stderr" >&2
+        echo "and without XDG_RUNTIME_DIR: $bare" >&2
         failed=1
     else
         echo "ok   $description: $(cat "$runtime/stderr")"

@@ -16,16 +16,22 @@ struct Output {
     QByteArray err;
 };
 
-Output run(const QString &program, const QStringList &arguments)
+Output run(const QString &program, const QStringList &arguments, const ProgramSetup &setup = {})
 {
     QProcess process;
     // As a desktop session has one; without it Qt says so on stderr.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (environment.value(QStringLiteral("XDG_RUNTIME_DIR")).isEmpty()) {
+    if (!setup.runtimeFolder) {
+        static const QTemporaryDir temporary;
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    } else if (environment.value(QStringLiteral("XDG_RUNTIME_DIR")).isEmpty()) {
         static const QTemporaryDir runtime;
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     }
     process.setProcessEnvironment(environment);
+    if (setup.inChild)
+        process.setChildProcessModifier(setup.inChild);
     process.start(program, arguments);
     Output output;
     if (!process.waitForFinished(120000)) {
@@ -41,9 +47,9 @@ Output run(const QString &program, const QStringList &arguments)
 
 } // namespace
 
-ProgramRun runProgram(const QString &program, const QStringList &arguments)
+ProgramRun runProgram(const QString &program, const QStringList &arguments, const ProgramSetup &setup)
 {
-    const Output output = run(program, arguments);
+    const Output output = run(program, arguments, setup);
     return {output.status, QString::fromUtf8(output.err).split(u'\n', Qt::SkipEmptyParts)};
 }
 

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Reading the sheets back as their readers do: poppler's tools for a PDF,
 // and the program itself started as a user starts it.
 
@@ -14,8 +16,20 @@ struct ProgramRun {
     QStringList errorLines;
 };
 
-// Runs a program with these arguments and the test's environment.
-ProgramRun runProgram(const QString &program, const QStringList &arguments);
+// How a program is started, beyond its arguments.
+struct ProgramSetup {
+    // False: without XDG_RUNTIME_DIR, as under cron, in a container or
+    // over ssh without a session. TMPDIR then names a folder of the test's
+    // own, where Qt would make its stand-in for it.
+    bool runtimeFolder = true;
+    // Done in the child before it starts the program: a limit lowered, a
+    // signal ignored. Only what is safe between fork and exec.
+    std::function<void()> inChild;
+};
+
+// Runs a program with these arguments and the test's environment (as a
+// desktop session has it: with XDG_RUNTIME_DIR).
+ProgramRun runProgram(const QString &program, const QStringList &arguments, const ProgramSetup &setup = {});
 
 // The text that pdftotext takes out of a PDF; empty when it fails.
 QString pdfText(const QString &path);

@@ -13,10 +13,20 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
+#include <csignal>
+#include <cstring>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -59,13 +69,47 @@ void writeFile(const QString &path, const QByteArray &content)
 
 // As a user's program runs: where this test runs as root, without root's
 // power to write into folders that say no.
-ProgramRun runAsUser(const QStringList &arguments)
+ProgramRun runAsUser(const QStringList &arguments, const ProgramSetup &setup = {})
 {
     if (geteuid() != 0)
-        return runProgram(Program, arguments);
+        return runProgram(Program, arguments, setup);
     return runProgram(QStringLiteral("setpriv"),
-                      QStringList{QStringLiteral("--bounding-set=-dac_override,-dac_read_search"), Program} +
-                          arguments);
+                      QStringList{QStringLiteral("--bounding-set=-dac_override,-dac_read_search"), Program} + arguments,
+                      setup);
+}
+
+// Without XDG_RUNTIME_DIR, as under cron or over ssh without a session.
+const ProgramSetup NoRuntimeFolder{false, {}};
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// A socket in the file system, as a server leaves one.
+void makeSocket(const QString &path)
+{
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_LT(size_t(name.size()), sizeof(address.sun_path));
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    EXPECT_EQ(::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof(address)), 0);
+    ::close(listener);
+}
+
+unsigned permissionsOf(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? unsigned(status.st_mode & 07777) : 0;
+}
+
+bool isKind(const QString &path, mode_t kind)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && (status.st_mode & S_IFMT) == kind;
 }
 
 // The families in the main window's list, in its order.
@@ -167,6 +211,10 @@ TEST(SheetCommand, ARefusalOrAFailedWriteLeavesNoFileAndKeepsWhatWasThere)
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("full")));
     ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("folder.pdf")));
     writeFile(root.filePath(QStringLiteral("plain-file")), "a file, not a folder");
+    makeSocket(root.filePath(QStringLiteral("socket.pdf")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop.pdf"), root.filePath(QStringLiteral("loop.pdf"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("there.png"), root.filePath(QStringLiteral("back.png"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("back.png"), root.filePath(QStringLiteral("there.png"))));
     writeFile(readOnly + QStringLiteral("/kept.pdf"), "what was there");
     writeFile(full + QStringLiteral("/kept.pdf"), "what was there");
     ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
@@ -211,10 +259,43 @@ TEST(SheetCommand, ARefusalOrAFailedWriteLeavesNoFileAndKeepsWhatWasThere)
          {"--export-sheet", folder + "/a.pdf", "--family", "DejaVu", "Sans"},
          2,
          "\"Sans\" is no option"},
+        {"a name without a suffix or --format", {"--export-sheet", folder + "/sheet"}, 2, "--format pdf"},
+        {"a format that is none", {"--export-sheet", folder + "/sheet", "--format", "jpg"}, 2, "--format \"jpg\""},
+        {"a format the suffix contradicts",
+         {"--export-sheet", folder + "/a.pdf", "--format", "png"},
+         2,
+         "cannot write " + folder + "/a.pdf"},
+        {"--format alone", {"--format", "pdf"}, 2, "go with --export-sheet"},
+        // Control characters in a name are shown escaped, so that the
+        // refusal stays one line.
+        {"a newline in a file name",
+         {"--export-sheet", folder + "/a\nb.jpg"},
+         2,
+         "cannot write " + folder + "/a\\nb.jpg"},
+        {"a tab and an escape in a format",
+         {"--export-sheet", folder + "/sheet", "--format", "p\tdf\x1b[2J"},
+         2,
+         "--format \"p\\tdf\\x1b[2J\""},
+        {"a socket",
+         {"--export-sheet", folder + "/socket.pdf", "--family", family},
+         1,
+         "cannot write " + folder + "/socket.pdf"},
+        {"a link to itself",
+         {"--export-sheet", folder + "/loop.pdf", "--family", family},
+         1,
+         "cannot write " + folder + "/loop.pdf: " + systemError(ELOOP)},
+        {"two links to each other",
+         {"--export-sheet", folder + "/back.png", "--family", family},
+         1,
+         "cannot write " + folder + "/back.png: " + systemError(ELOOP)},
     };
     for (const auto &c : cases) {
         const ProgramRun ran = runAsUser(c.arguments);
         EXPECT_EQ(ran.status, c.status) << c.what;
+        // Where no session made a runtime folder, the same line and no other.
+        const ProgramRun bare = runAsUser(c.arguments, NoRuntimeFolder);
+        EXPECT_EQ(bare.status, c.status) << c.what << " without XDG_RUNTIME_DIR";
+        EXPECT_EQ(bare.errorLines, ran.errorLines) << c.what << " without XDG_RUNTIME_DIR";
         ASSERT_EQ(ran.errorLines.size(), 1) << c.what << ": " << ran.errorLines.join(u'\n').toStdString();
         EXPECT_TRUE(ran.errorLines.at(0).startsWith(QLatin1String("typorium: "))) << c.what;
         EXPECT_TRUE(ran.errorLines.at(0).contains(c.said)) << c.what << ": " << ran.errorLines.at(0).toStdString();
@@ -222,6 +303,9 @@ TEST(SheetCommand, ARefusalOrAFailedWriteLeavesNoFileAndKeepsWhatWasThere)
         EXPECT_EQ(entriesOf(readOnly), QStringList{QStringLiteral("kept.pdf")}) << c.what;
         EXPECT_EQ(contentOf(readOnly + QStringLiteral("/kept.pdf")), "what was there") << c.what;
         EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/folder.pdf")).isDir()) << c.what;
+        EXPECT_TRUE(isKind(folder + QStringLiteral("/socket.pdf"), S_IFSOCK)) << c.what;
+        EXPECT_TRUE(isKind(folder + QStringLiteral("/loop.pdf"), S_IFLNK)) << c.what;
+        EXPECT_TRUE(isKind(folder + QStringLiteral("/back.png"), S_IFLNK)) << c.what;
     }
 
     // Nothing left to show: the family left out is named, and nothing written.
@@ -328,4 +412,353 @@ TEST(SheetCommand, StarredFamiliesComeInTheListsOrder)
         EXPECT_EQ(contentOf(stars), c.starred) << c.what << ": the stars are only read";
     }
     qputenv("XDG_CONFIG_HOME", before);
+}
+
+// A size is read as the size box reads a typed one, but a number that its
+// 16 bits could never hold is refused rather than wrapped into another
+// size; the same holds, word for word, without a runtime folder.
+TEST(SheetCommand, ASizeTheSizeBoxCouldNotHoldIsRefusedNotWrapped)
+{
+    const struct {
+        const char *size;
+        int status;
+        // The title's size, or what the refusal says.
+        const char *drawnOrSaid;
+    } cases[] = {
+        {"-64537", 2, "--size -64537 is not a size the size box can hold"},
+        {"-65000", 2, "--size -65000 is not a size the size box can hold"},
+        {"-33000", 2, "--size -33000 is not a size the size box can hold"},
+        {"-32769", 2, "--size -32769 is not a size the size box can hold"},
+        {"-32768.5", 0, "Specimens at 1 pt"},
+        {"-32768", 0, "Specimens at 1 pt"},
+        {"-5", 0, "Specimens at 1 pt"},
+        {"0", 0, "Specimens at 1 pt"},
+        {"2.5", 0, "Specimens at 2 pt"},
+        {"3.5", 0, "Specimens at 4 pt"},
+        {"1000.5", 0, "Specimens at 1000 pt"},
+        {"1001", 2, "--size 1001 is too large"},
+        {"32768", 2, "--size 32768 is too large"},
+        {"65537", 2, "--size 65537 is too large"},
+        {"1e3", 2, "--size \"1e3\" is not a size"},
+    };
+    for (const auto &c : cases) {
+        for (const bool runtimeFolder : {true, false}) {
+            const std::string what = std::string(c.size) + (runtimeFolder ? "" : " without XDG_RUNTIME_DIR");
+            QTemporaryDir folder;
+            const QString pdf = folder.filePath(QStringLiteral("sized.pdf"));
+            const ProgramRun ran = runProgram(Program,
+                                              {QStringLiteral("--export-sheet"), pdf,
+                                               QStringLiteral("--size=%1").arg(QLatin1String(c.size)),
+                                               QStringLiteral("--family"), QStringLiteral("DejaVu Sans")},
+                                              {runtimeFolder, {}});
+            EXPECT_EQ(ran.status, c.status) << what << ": " << ran.errorLines.join(u'\n').toStdString();
+            if (c.status == 0) {
+                EXPECT_EQ(ran.errorLines, QStringList()) << what;
+                EXPECT_EQ(pdfTitle(pdf), QLatin1String(c.drawnOrSaid)) << what;
+            } else {
+                ASSERT_EQ(ran.errorLines.size(), 1) << what << ": " << ran.errorLines.join(u'\n').toStdString();
+                EXPECT_TRUE(ran.errorLines.first().startsWith(QLatin1String("typorium: ") + c.drawnOrSaid))
+                    << what << ": " << ran.errorLines.first().toStdString();
+                EXPECT_EQ(entriesOf(folder.path()), QStringList()) << what;
+            }
+        }
+    }
+}
+
+// Where the disk takes less than the whole sheet (here a file size limit,
+// which needs no privilege: the child ignores SIGXFSZ and each write
+// beyond it fails with EFBIG, as a full disk fails with ENOSPC), the
+// program says so in one line that names the file and the system's
+// reason, and the file that was there stays byte for byte. The limits run
+// from none at all to one byte short of the sheet, beyond any buffer.
+TEST(SheetCommand, ASheetTheDiskCannotHoldWholeIsNotTakenForWritten)
+{
+    const QByteArray kept = "what was there";
+    for (const char *name : {"kept.pdf", "kept.png"}) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QLatin1String(name));
+        const QStringList arguments{QStringLiteral("--export-sheet"), path,
+                                    QStringLiteral("--family"),       QStringLiteral("DejaVu Sans"),
+                                    QStringLiteral("--family"),       QStringLiteral("Liberation Serif")};
+        ASSERT_EQ(runProgram(Program, arguments).status, 0) << name;
+        const qint64 whole = QFileInfo(path).size();
+        ASSERT_GT(whole, 1000) << name;
+        for (const rlim_t limit : {rlim_t(0), rlim_t(1), rlim_t(100), rlim_t(whole / 2), rlim_t(whole - 1)}) {
+            const std::string what = std::string(name) + " with at most " + std::to_string(limit) + " bytes";
+            writeFile(path, kept);
+            const ProgramRun ran = runProgram(Program, arguments, {true, [limit] {
+                                                                       ::signal(SIGXFSZ, SIG_IGN);
+                                                                       const rlimit size{limit, limit};
+                                                                       ::setrlimit(RLIMIT_FSIZE, &size);
+                                                                   }});
+            EXPECT_EQ(ran.status, 1) << what;
+            EXPECT_EQ(ran.errorLines, QStringList{"typorium: cannot write " + path + ": " + systemError(EFBIG)})
+                << what << ": " << ran.errorLines.join(u'\n').toStdString();
+            EXPECT_EQ(contentOf(path), kept) << what;
+            EXPECT_EQ(entriesOf(folder.path()), QStringList{QLatin1String(name)}) << what;
+        }
+    }
+}
+
+namespace {
+
+// Reads a FIFO to its end in a thread of its own, as `cat fifo > file`
+// would. A writer of the test's own holds the FIFO open until finish(), so
+// that the reading ends then whether or not the program came, and even
+// where it put a file in the FIFO's place.
+class FifoReader {
+public:
+    explicit FifoReader(const QString &path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        m_reading = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        m_holding = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (m_reading < 0 || m_holding < 0)
+            return;
+        ::fcntl(m_reading, F_SETFL, 0);
+        m_thread = std::thread([this] {
+            char chunk[65536];
+            for (;;) {
+                const ssize_t got = ::read(m_reading, chunk, sizeof chunk);
+                if (got > 0)
+                    m_read.append(chunk, got);
+                else if (got == 0 || errno != EINTR)
+                    break;
+            }
+        });
+    }
+    FifoReader(const FifoReader &) = delete;
+    FifoReader &operator=(const FifoReader &) = delete;
+    ~FifoReader() { finish(); }
+
+    // What came through, once the program is gone.
+    QByteArray finish()
+    {
+        if (m_holding >= 0)
+            ::close(m_holding);
+        m_holding = -1;
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_reading >= 0)
+            ::close(m_reading);
+        m_reading = -1;
+        return m_read;
+    }
+
+private:
+    int m_reading = -1;
+    int m_holding = -1;
+    QByteArray m_read;
+    std::thread m_thread;
+};
+
+} // namespace
+
+// A FIFO or a character device is written into, as cp would, and stays
+// what it was; --format names the format where the name has none. A
+// device that takes nothing fails as a disk does.
+TEST(SheetCommand, AFifoOrADeviceIsWrittenIntoNotReplaced)
+{
+    QTemporaryDir folder;
+    const QStringList family{QStringLiteral("--family"), QStringLiteral("DejaVu Sans")};
+    const struct {
+        const char *name;
+        QStringList format;
+        bool pdf;
+    } fifos[] = {
+        {"sheet.pdf", {}, true},
+        {"sheet.PNG", {}, false},
+        {"pipe", {"--format", "pdf"}, true},
+        {"pipe", {"--format", "PNG"}, false},
+    };
+    for (const auto &c : fifos) {
+        const std::string what = c.name + (" " + c.format.join(u' ').toStdString());
+        const QString fifo = folder.filePath(QLatin1String(c.name));
+        QFile::remove(fifo);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0) << what;
+        FifoReader reader(fifo);
+        const ProgramRun ran =
+            runProgram(Program, QStringList{QStringLiteral("--export-sheet"), fifo} + c.format + family);
+        const QByteArray sheet = reader.finish();
+        EXPECT_EQ(ran.status, 0) << what << ": " << ran.errorLines.join(u'\n').toStdString();
+        EXPECT_EQ(ran.errorLines, QStringList()) << what;
+        EXPECT_TRUE(isKind(fifo, S_IFIFO)) << what;
+        if (c.pdf) {
+            const QString copy = folder.filePath(QStringLiteral("read.pdf"));
+            writeFile(copy, sheet);
+            EXPECT_EQ(namesOn(pdfText(copy), {QStringLiteral("DejaVu Sans")}), QStringList{"DejaVu Sans"}) << what;
+        } else {
+            EXPECT_FALSE(QImage::fromData(sheet, "png").isNull()) << what << ": " << sheet.size() << " bytes";
+        }
+    }
+
+    // /dev/stdout is a link through /proc to whatever the output is: a
+    // pipe here, and the sheet goes down it.
+    const QString piped = folder.filePath(QStringLiteral("piped.png"));
+    const ProgramRun toPipe = runProgram(
+        QStringLiteral("sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral(
+             R"sh({ "$0" --export-sheet /dev/stdout --format png --family "DejaVu Sans"; echo $? > "$1.status"; } | cat > "$1")sh"),
+         Program, piped});
+    ASSERT_EQ(toPipe.status, 0);
+    EXPECT_EQ(contentOf(piped + QStringLiteral(".status")), "0\n");
+    EXPECT_EQ(toPipe.errorLines, QStringList());
+    EXPECT_FALSE(QImage(piped, "png").isNull()) << QFileInfo(piped).size() << " bytes";
+
+    // The devices that any user may write to, where the system has them.
+    if (!isKind(QStringLiteral("/dev/null"), S_IFCHR) || !isKind(QStringLiteral("/dev/full"), S_IFCHR))
+        GTEST_SKIP() << "no /dev/null and /dev/full here to write to";
+    // As root, a program that put a file in a device's place would take the
+    // device from the whole system: there they are written by nobody, who
+    // cannot, in a folder that nobody may read and a runtime folder of
+    // nobody's own.
+    QTemporaryDir devices;
+    QStringList asWhom;
+    if (geteuid() == 0) {
+        const QStringList nobody{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                 QStringLiteral("--clear-groups")};
+        if (runProgram(QStringLiteral("setpriv"), nobody + QStringList{QStringLiteral("true")}).status != 0)
+            GTEST_SKIP() << "root here cannot become nobody, and would write the devices as root";
+        const QString runtime = devices.filePath(QStringLiteral("runtime"));
+        ASSERT_TRUE(QDir(devices.path()).mkdir(QStringLiteral("runtime")));
+        ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(devices.path()).constData(), 0755), 0);
+        asWhom = nobody + QStringList{QStringLiteral("env"), QStringLiteral("XDG_RUNTIME_DIR=") + runtime, Program};
+    }
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), devices.filePath(QStringLiteral("null.png"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), devices.filePath(QStringLiteral("full.pdf"))));
+    const struct {
+        QString path;
+        QStringList format;
+        int status;
+    } cases[] = {
+        {"/dev/null", {"--format", "pdf"}, 0},
+        {devices.filePath(QStringLiteral("null.png")), {}, 0},
+        {"/dev/full", {"--format", "png"}, 1},
+        {devices.filePath(QStringLiteral("full.pdf")), {}, 1},
+    };
+    for (const auto &c : cases) {
+        const std::string what = c.path.toStdString();
+        const QStringList arguments = QStringList{QStringLiteral("--export-sheet"), c.path} + c.format + family;
+        const ProgramRun ran = asWhom.isEmpty() ? runProgram(Program, arguments)
+                                                : runProgram(QStringLiteral("setpriv"), asWhom + arguments);
+        EXPECT_EQ(ran.status, c.status) << what;
+        const QStringList said{"typorium: cannot write " + c.path + ": " + systemError(ENOSPC)};
+        EXPECT_EQ(ran.errorLines, c.status == 0 ? QStringList() : said)
+            << what << ": " << ran.errorLines.join(u'\n').toStdString();
+        EXPECT_TRUE(isKind(QFileInfo(c.path).canonicalFilePath(), S_IFCHR)) << what;
+        EXPECT_TRUE(c.path.startsWith(QLatin1String("/dev/")) || isKind(c.path, S_IFLNK)) << what;
+    }
+}
+
+// A link is followed to its target, whether or not that exists yet: the
+// target is written or made, and the link stays a link.
+TEST(SheetCommand, ALinkIsFollowedToItsTargetAndStaysALink)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("sheets")));
+    writeFile(folder.filePath(QStringLiteral("sheets/old.pdf")), "what was there");
+    const struct {
+        const char *link;
+        const char *to;
+        const char *target;
+    } cases[] = {
+        {"dangling.pdf", "sheets/new.pdf", "sheets/new.pdf"},
+        {"to-old.pdf", "sheets/old.pdf", "sheets/old.pdf"},
+        {"chain.png", "dangling-too.png", "sheets/chained.png"},
+        {"dangling-too.png", "sheets/chained.png", "sheets/chained.png"},
+    };
+    for (const auto &c : cases)
+        ASSERT_TRUE(QFile::link(QLatin1String(c.to), folder.filePath(QLatin1String(c.link)))) << c.link;
+    for (const auto &c : cases) {
+        if (std::strcmp(c.link, "dangling-too.png") == 0)
+            continue;
+        const QString link = folder.filePath(QLatin1String(c.link));
+        const ProgramRun ran = runProgram(Program, {QStringLiteral("--export-sheet"), link, QStringLiteral("--family"),
+                                                    QStringLiteral("DejaVu Sans")});
+        EXPECT_EQ(ran.status, 0) << c.link << ": " << ran.errorLines.join(u'\n').toStdString();
+        EXPECT_TRUE(isKind(link, S_IFLNK)) << c.link;
+        const QString target = folder.filePath(QLatin1String(c.target));
+        EXPECT_TRUE(isKind(target, S_IFREG)) << c.link;
+        if (QFileInfo(target).suffix() == QLatin1String("pdf"))
+            EXPECT_EQ(pdfTitle(target), QStringLiteral("Specimens at 24 pt")) << c.link;
+        else
+            EXPECT_FALSE(QImage(target, "png").isNull()) << c.link;
+    }
+    EXPECT_EQ(entriesOf(folder.filePath(QStringLiteral("sheets"))),
+              (QStringList{QStringLiteral("chained.png"), QStringLiteral("new.pdf"), QStringLiteral("old.pdf")}));
+}
+
+// A replaced sheet keeps the old file's permissions, as root too (where
+// Qt's own copy of them gave a 0444 file 0644). A user other than root
+// cannot replace a file that says no one may write it: it stays.
+TEST(SheetCommand, AReplacedSheetKeepsTheOldFilesPermissions)
+{
+    QTemporaryDir folder;
+    for (const unsigned permissions : {0600u, 0640u, 0604u, 0444u, 0400u}) {
+        const std::string what = std::to_string(permissions);
+        const QString path = folder.filePath(QStringLiteral("kept-%1.pdf").arg(permissions, 0, 8));
+        writeFile(path, "what was there");
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), permissions), 0);
+        const ProgramRun ran = runProgram(Program, {QStringLiteral("--export-sheet"), path, QStringLiteral("--family"),
+                                                    QStringLiteral("DejaVu Sans")});
+        const bool writable = (permissions & 0200u) != 0 || geteuid() == 0;
+        EXPECT_EQ(ran.status, writable ? 0 : 1) << what << ": " << ran.errorLines.join(u'\n').toStdString();
+        EXPECT_EQ(permissionsOf(path), permissions) << what;
+        if (writable)
+            EXPECT_EQ(pdfTitle(path), QStringLiteral("Specimens at 24 pt")) << what;
+        else
+            EXPECT_EQ(contentOf(path), "what was there") << what;
+    }
+}
+
+// Names are shown as given, their control characters escaped so that a
+// message stays one line; a file name that UTF-8 cannot carry, which Qt
+// would read as another name, is refused and nothing is written.
+TEST(SheetCommand, ANameIsShownAsGivenAndOneQtWouldMisreadIsRefused)
+{
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("named.pdf"));
+    const ProgramRun family = runProgram(Program, {QStringLiteral("--export-sheet"), pdf, QStringLiteral("--family"),
+                                                   QStringLiteral("DejaVu Sans"), QStringLiteral("--family"),
+                                                   QStringLiteral("No\nSuch\tFamily\r\u2028")});
+    EXPECT_EQ(family.status, 0);
+    EXPECT_EQ(
+        family.errorLines,
+        QStringList{"typorium: no installed font family is named \"No\\nSuch\\tFamily\\r\\u2028\"; it is left out"});
+
+    // The bytes go through the shell, which passes them on as they are.
+    const struct {
+        const char *what;
+        const char *option;
+        const char *name;
+        const char *shown;
+    } cases[] = {
+        {"two bytes that are no UTF-8", "--export-sheet", "\\377\\376.pdf", "\\xff\\xfe.pdf"},
+        {"a letter and a byte after =", "--export-sheet=", "\\303\\251\\377.png", "\\xc3\\xa9\\xff.png"},
+    };
+    for (const auto &c : cases) {
+        const QString script =
+            QStringLiteral(R"sh(cd "$1" && name=$(printf '%1') && exec "$2" %2"$name" --family "DejaVu Sans")sh")
+                .arg(QLatin1String(c.name),
+                     QLatin1String(c.option) + QLatin1String(std::strchr(c.option, '=') ? "" : " "));
+        const ProgramRun ran = runProgram(QStringLiteral("sh"),
+                                          {QStringLiteral("-c"), script, QStringLiteral("sh"), folder.path(), Program});
+        EXPECT_EQ(ran.status, 2) << c.what;
+        EXPECT_EQ(ran.errorLines, QStringList{QStringLiteral("typorium: cannot write %1: its name is not valid UTF-8, "
+                                                             "and would be written as another")
+                                                  .arg(QLatin1String(c.shown))})
+            << c.what;
+        EXPECT_EQ(entriesOf(folder.path()), QStringList{QStringLiteral("named.pdf")}) << c.what;
+    }
+    // Such bytes elsewhere leave the file's name as it was given.
+    const ProgramRun text = runProgram(
+        QStringLiteral("sh"),
+        {QStringLiteral("-c"),
+         QStringLiteral(R"sh(exec "$0" --export-sheet "$1" --text "$(printf 'x\377')" --family "DejaVu Sans")sh"),
+         Program, folder.filePath(QStringLiteral("text.pdf"))});
+    EXPECT_EQ(text.status, 0) << text.errorLines.join(u'\n').toStdString();
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("text.pdf"))));
 }
