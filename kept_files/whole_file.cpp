@@ -5,9 +5,11 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,13 +54,16 @@ public:
 protected:
     qint64 readData(char *, qint64) override { return -1; }
 
+    // Once a write has failed, the rest is taken and dropped rather than
+    // refused: the failure is told once, by finish(), and not also by the
+    // writer in words of its own (libpng's "Write Error" on stderr).
     qint64 writeData(const char *data, qint64 size) override
     {
         if (m_failure != 0)
-            return -1;
+            return size;
         m_pending.append(data, size);
-        if (m_pending.size() >= ChunkBytes && writePending() != 0)
-            return -1;
+        if (m_pending.size() >= ChunkBytes)
+            writePending();
         return size;
     }
 
@@ -110,6 +115,14 @@ QString writeStream(const QString &path, const std::function<QString(QIODevice &
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return systemError(errno);
+    // A reader that goes away early is a failed write ("Broken pipe"), not
+    // the end of the program: SIGPIPE is held back on this thread while it
+    // writes, and one that was raised is taken before it is let through.
+    sigset_t pipe;
+    sigset_t before;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, &before);
     DescriptorSink sink(descriptor);
     sink.open(QIODevice::WriteOnly);
     QString failed = write(sink);
@@ -118,6 +131,9 @@ QString writeStream(const QString &path, const std::function<QString(QIODevice &
         failed = systemError(error);
     if (::close(descriptor) != 0 && failed.isEmpty())
         failed = systemError(errno);
+    const timespec now{};
+    while (sigtimedwait(&pipe, nullptr, &now) == SIGPIPE) {}
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
     return failed;
 }
 

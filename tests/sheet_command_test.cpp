@@ -606,6 +606,31 @@ TEST(SheetCommand, AFifoOrADeviceIsWrittenIntoNotReplaced)
     EXPECT_EQ(toPipe.errorLines, QStringList());
     EXPECT_FALSE(QImage(piped, "png").isNull()) << QFileInfo(piped).size() << " bytes";
 
+    // A reader that goes away before the end is a write that failed, said
+    // in one line, not the program's death by SIGPIPE. The sheet is larger
+    // than the FIFO holds, so that some of it is written after the reader
+    // has gone.
+    const QStringList large{QStringLiteral("--format"), QStringLiteral("png"), QStringLiteral("--size"),
+                            QStringLiteral("200")};
+    const QString whole = folder.filePath(QStringLiteral("whole.png"));
+    ASSERT_EQ(runProgram(Program, QStringList{QStringLiteral("--export-sheet"), whole} + large).status, 0);
+    const QString gone = folder.filePath(QStringLiteral("gone"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(gone).constData(), 0600), 0);
+    std::thread firstByteOnly([&] {
+        const int reading = ::open(QFile::encodeName(gone).constData(), O_RDONLY | O_CLOEXEC);
+        if (reading < 0)
+            return;
+        EXPECT_LT(::fcntl(reading, F_GETPIPE_SZ), QFileInfo(whole).size());
+        char byte = 0;
+        [[maybe_unused]] const ssize_t got = ::read(reading, &byte, 1);
+        ::close(reading);
+    });
+    const ProgramRun cut = runProgram(Program, QStringList{QStringLiteral("--export-sheet"), gone} + large);
+    firstByteOnly.join();
+    EXPECT_EQ(cut.status, 1);
+    EXPECT_EQ(cut.errorLines, QStringList{"typorium: cannot write " + gone + ": " + systemError(EPIPE)});
+    EXPECT_TRUE(isKind(gone, S_IFIFO));
+
     // The devices that any user may write to, where the system has them.
     if (!isKind(QStringLiteral("/dev/null"), S_IFCHR) || !isKind(QStringLiteral("/dev/full"), S_IFCHR))
         GTEST_SKIP() << "no /dev/null and /dev/full here to write to";
