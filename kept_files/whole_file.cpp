@@ -23,6 +23,18 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Qt keeps a failed write's errno only when that write(2) wrote nothing:
+// one cut short first (at a file size limit, on a disk that fills up) is
+// left as "Unknown error". A byte more at the file's end asks the system
+// again; the file is given up either way.
+QString whyWriteFailed(QFileDevice &file, const QString &said)
+{
+    struct stat status {};
+    if (::fstat(file.handle(), &status) == 0 && ::pwrite(file.handle(), "", 1, status.st_size) < 0)
+        return systemError(errno);
+    return said;
+}
+
 } // namespace
 
 Target targetOf(const QString &path)
@@ -88,6 +100,8 @@ QString writeWhole(const QString &path, const std::function<QString(QIODevice &)
         failed = file.errorString();
     if (failed.isEmpty() && ::fdatasync(file.handle()) != 0)
         failed = systemError(errno);
+    if (!failed.isEmpty() && file.error() != QFileDevice::NoError)
+        failed = whyWriteFailed(file, failed);
     if (!failed.isEmpty()) {
         file.cancelWriting();
         return failed;
