@@ -26,6 +26,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -374,20 +375,34 @@ TEST(Stars, AStarAlreadySetElsewhereShowsWhenNothingIsWritten)
 // offers no star until it is mended.
 TEST(Stars, AFileThatCannotBeReadIsLeftUntouched)
 {
+    enum class Made { Bytes, Folder, Fifo, NoReading };
     const struct {
         const char *what;
+        Made made;
         QByteArray bytes;
         const char *said;
     } cases[] = {
-        {"not UTF-8", QByteArray("DejaVu Sans\n\xff\xfeLatin\n"), "is not valid UTF-8"},
-        {"a folder", QByteArray(), "cannot be read"},
+        {"not UTF-8", Made::Bytes, QByteArray("DejaVu Sans\n\xff\xfeLatin\n"), "is not valid UTF-8"},
+        {"a folder", Made::Folder, {}, "cannot be read"},
+        {"a FIFO", Made::Fifo, {}, "it is a FIFO or a device, not a file"},
+        {"mode 000", Made::NoReading, "Liberation Serif\n", "Permission denied"},
     };
     for (const auto &c : cases) {
+        // Root reads whatever the mode says.
+        if (c.made == Made::NoReading && ::geteuid() == 0)
+            continue;
         const OwnConfiguration configuration;
-        if (c.bytes.isEmpty())
-            ASSERT_TRUE(QDir().mkpath(OwnConfiguration::starsFile()));
-        else
+        const QString stars = OwnConfiguration::starsFile();
+        if (c.made == Made::Folder) {
+            ASSERT_TRUE(QDir().mkpath(stars));
+        } else if (c.made == Made::Fifo) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(stars).absolutePath()));
+            ASSERT_EQ(::mkfifo(QFile::encodeName(stars).constData(), 0600), 0);
+        } else {
             OwnConfiguration::writeStars(c.bytes);
+        }
+        if (c.made == Made::NoReading)
+            QFile::setPermissions(stars, {});
         const WarningCapture warnings;
         MainWindow window;
         toolkit::ListBox &list = window.list();
@@ -411,10 +426,28 @@ TEST(Stars, AFileThatCannotBeReadIsLeftUntouched)
         pressKey(list, Qt::Key_D, Qt::ControlModifier);
         EXPECT_EQ(toolkit::beepCount(), beeps + 1) << c.what;
         EXPECT_FALSE(list.isMarked(0)) << c.what;
+        if (c.made == Made::NoReading)
+            QFile::setPermissions(stars, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (!c.bytes.isEmpty()) {
             EXPECT_EQ(OwnConfiguration::stars(), c.bytes.toStdString()) << c.what;
         }
         EXPECT_EQ(warnings.messages().size(), 1) << c.what << ": said once";
+
+        // Mended while the window is open, the stars are back.
+        if (c.made == Made::Folder) {
+            ASSERT_TRUE(QDir(stars).removeRecursively());
+        } else if (c.made == Made::Fifo) {
+            ASSERT_TRUE(QFile::remove(stars));
+        }
+        if (c.made != Made::NoReading)
+            OwnConfiguration::writeStars("Liberation Serif\n");
+        const int serif = rowOf(list, QStringLiteral("Liberation Serif"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list.isMarked(serif); }, 5000)) << c.what;
+        QMenu *menu = listMenu(list, serif);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(item(*menu, "Star")->isEnabled()) << c.what;
+        EXPECT_EQ(item(*menu, "StarsUnavailable"), nullptr) << c.what;
+        menu->close();
     }
 }
 
@@ -519,8 +552,10 @@ TEST(Stars, TwoProgramsStarringAtOnceKeepEveryStar)
             said += racer.readAll();
         }
     }
-    for (QProcess &racer : racers)
+    for (QProcess &racer : racers) {
         racer.write("go\n");
+        ASSERT_TRUE(racer.waitForBytesWritten(30000));
+    }
     for (QProcess &racer : racers) {
         ASSERT_TRUE(racer.waitForFinished(120000));
         std::cout << racer.readAllStandardOutput().toStdString();
