@@ -47,17 +47,16 @@ StarredFonts::StarredFonts(const QString &path, QObject *parent)
 {
     m_writer.setMaxThreadCount(1);
     reload();
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this] {
+    // The file is replaced, not written in place, and may not exist yet:
+    // its folder tells as well as the file. While a change is being
+    // written, the writer's answer takes in the file as it is then.
+    const auto changedOnDisk = [this] {
         watch();
-        if (reload())
+        if (!isWriting() && reload())
             emit Changed();
-    });
-    // The file is replaced, not written in place, and may not exist yet.
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
-        watch();
-        if (reload())
-            emit Changed();
-    });
+    };
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, changedOnDisk);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, changedOnDisk);
     watch();
 }
 
@@ -67,7 +66,8 @@ StarredFonts::~StarredFonts()
     // writer found can only be told on stderr by now.
     m_writer.waitForDone();
     const QSignalBlocker quiet(this);
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
 }
 
 StarredFonts::Stamp StarredFonts::stampOf(const QString &path)
@@ -298,20 +298,38 @@ void StarredFonts::watch()
     const kept_files::Target target = kept_files::targetOf(m_path);
     if (target.path != m_path)
         files << target.path;
+    QStringList folders;
     for (const QString &file : std::as_const(files)) {
-        struct stat status {};
-        // A file replaced whole is a new one, watched anew.
-        if (::stat(QFile::encodeName(file).constData(), &status) == 0 && S_ISREG(status.st_mode) &&
-            (!m_watcher.files().contains(file) || m_watched.value(file) != status.st_ino)) {
-            if (m_watcher.files().contains(file))
-                m_watcher.removePath(file);
-            if (m_watcher.addPath(file))
-                m_watched.insert(file, status.st_ino);
-        }
         QString folder = QFileInfo(file).absolutePath();
         while (!isFolder(folder) && QFileInfo(folder).absolutePath() != folder)
             folder = QFileInfo(folder).absolutePath();
+        folders << folder;
+    }
+    for (const QString &watched : m_watcher.directories()) {
+        if (!folders.contains(watched))
+            m_watcher.removePath(watched);
+    }
+    for (const QString &watched : m_watcher.files()) {
+        if (!files.contains(watched)) {
+            m_watcher.removePath(watched);
+            m_watched.remove(watched);
+        }
+    }
+    for (const QString &folder : std::as_const(folders)) {
         if (!m_watcher.directories().contains(folder))
             m_watcher.addPath(folder);
+    }
+    for (const QString &file : std::as_const(files)) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(file).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        // A file replaced whole is a new one, watched anew.
+        const bool watched = m_watcher.files().contains(file);
+        if (watched && m_watched.value(file) == status.st_ino)
+            continue;
+        if (watched)
+            m_watcher.removePath(file);
+        if (m_watcher.addPath(file))
+            m_watched.insert(file, status.st_ino);
     }
 }
