@@ -22,9 +22,10 @@
 // under a lock that every Typorium takes to write it (another running
 // program may be changing it too). A file that cannot be read, or is not
 // valid UTF-8, is never written over: stars are then unavailable until it
-// is mended. A link is followed to its target, made if it has yet to be.
-// Changes that another program makes to the file are taken in as they
-// happen.
+// is mended. A link is followed to its target, which the first star makes
+// (its folder too) if it has yet to be; a link that loops is refused.
+// Changes that another program makes to the file, or its target, are
+// taken in as they happen.
 class StarredFonts : public QObject {
     Q_OBJECT
 public:
@@ -59,7 +60,8 @@ public:
     // True while a change is still being written.
     bool isWriting() const { return !m_writing.isEmpty(); }
     // Waits until every change made is written, and takes in what the
-    // writer found, without handling any other event.
+    // writer found, without handling any other event: for tests and
+    // benchmarks, since the window never waits for a write.
     void waitForWrites();
 
 signals:
