@@ -211,6 +211,50 @@ void starThatCannotBeWritten(bool sizeLimit)
     menu->close();
 }
 
+// Runs the test again, in `way`, over a stars file of its own, and checks
+// what it leaves and says: the file as it was, byte for byte, nothing
+// beside it, and the system's words for why (`words`).
+void starInAProcessOfItsOwn(const char *way, const char *words, bool mounted)
+{
+    // Longer than a lock file, which has to be made under a size limit.
+    QByteArray before = "Liberation Serif\n";
+    for (int i = 0; i < 60; ++i)
+        before += "Not Installed Family " + QByteArray::number(i) + '\n';
+    const QTemporaryDir folder;
+    const OwnConfiguration configuration(folder.path());
+    OwnConfiguration::writeStars(before);
+    const QString typorium = QFileInfo(OwnConfiguration::starsFile()).absolutePath();
+    const bool byMode = QLatin1String(way) == QLatin1String("read-only") && !mounted;
+    QStringList wrapper;
+    if (mounted)
+        wrapper = QStringList{QStringLiteral("unshare"),
+                              QStringLiteral("--mount"),
+                              QStringLiteral("sh"),
+                              QStringLiteral("-c"),
+                              ReadOnlyMount + QStringLiteral(" && shift && exec \"$@\""),
+                              QStringLiteral("sh"),
+                              typorium};
+    if (byMode)
+        QFile::setPermissions(typorium, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QProcess again;
+    startAgain(again, QString::fromLatin1(way), wrapper);
+    ASSERT_TRUE(again.waitForFinished(120000)) << way;
+    const QString output = QString::fromUtf8(again.readAllStandardOutput());
+    std::cout << output.toStdString();
+    if (byMode)
+        QFile::setPermissions(typorium, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(again.exitStatus(), QProcess::NormalExit) << way;
+    EXPECT_EQ(again.exitCode(), 0) << way;
+    const QString said = reported(output, "said");
+    EXPECT_TRUE(said.contains(QLatin1String(words))) << way << ": " << said.toStdString();
+    EXPECT_FALSE(said.contains(QLatin1String("Unknown error"))) << way;
+    EXPECT_TRUE(reported(output, "told").contains(QLatin1String(words))) << way;
+    EXPECT_EQ(OwnConfiguration::stars(), before.toStdString()) << way;
+    // Nothing half made is left beside it: no new file, no lock.
+    EXPECT_EQ(QDir(typorium).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("starred.txt")})
+        << way;
+}
 } // namespace
 
 // Stars set from either menu and with Ctrl+D are in the file at once, one
@@ -453,59 +497,28 @@ TEST(Stars, AFileThatCannotBeReadIsLeftUntouched)
 
 // A star that cannot be written leaves the file as it was, byte for byte,
 // is taken back from the window, and is told to the user in the system's
-// words. Each way runs in a process of its own: a file size limit (any
-// user can set one; what is written past it fails with EFBIG), and a
-// read-only folder (its mode, or for root, who writes whatever the mode
-// says, a read-only mount where mounts are allowed).
+// words. A file size limit makes the write fail for any user (past it a
+// write fails with EFBIG), in a process of its own.
 TEST(Stars, AStarThatCannotBeWrittenKeepsTheOldFileAndSaysSo)
 {
-    if (role() == QLatin1String("size limit") || role() == QLatin1String("read-only")) {
-        starThatCannotBeWritten(role() == QLatin1String("size limit"));
+    if (role() == QLatin1String("size limit")) {
+        starThatCannotBeWritten(true);
         return;
     }
-    // Longer than a lock file, which has to be made under the limit.
-    QByteArray before = "Liberation Serif\n";
-    for (int i = 0; i < 60; ++i)
-        before += "Not Installed Family " + QByteArray::number(i) + '\n';
-    const auto tryWay = [&](const char *way, const char *words, bool mounted) {
-        const QTemporaryDir folder;
-        const OwnConfiguration configuration(folder.path());
-        OwnConfiguration::writeStars(before);
-        const QString typorium = QFileInfo(OwnConfiguration::starsFile()).absolutePath();
-        const bool byMode = QLatin1String(way) == QLatin1String("read-only") && !mounted;
-        QStringList wrapper;
-        if (mounted)
-            wrapper = QStringList{QStringLiteral("unshare"),
-                                  QStringLiteral("--mount"),
-                                  QStringLiteral("sh"),
-                                  QStringLiteral("-c"),
-                                  ReadOnlyMount + QStringLiteral(" && shift && exec \"$@\""),
-                                  QStringLiteral("sh"),
-                                  typorium};
-        if (byMode)
-            QFile::setPermissions(typorium, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        QProcess again;
-        startAgain(again, QString::fromLatin1(way), wrapper);
-        ASSERT_TRUE(again.waitForFinished(120000)) << way;
-        const QString output = QString::fromUtf8(again.readAllStandardOutput());
-        std::cout << output.toStdString();
-        if (byMode)
-            QFile::setPermissions(typorium, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        EXPECT_EQ(again.exitStatus(), QProcess::NormalExit) << way;
-        EXPECT_EQ(again.exitCode(), 0) << way;
-        const QString said = reported(output, "said");
-        EXPECT_TRUE(said.contains(QLatin1String(words))) << way << ": " << said.toStdString();
-        EXPECT_FALSE(said.contains(QLatin1String("Unknown error"))) << way;
-        EXPECT_TRUE(reported(output, "told").contains(QLatin1String(words))) << way;
-        EXPECT_EQ(OwnConfiguration::stars(), before.toStdString()) << way;
-        // Nothing half made is left beside it: no new file, no lock.
-        EXPECT_EQ(QDir(typorium).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                  QStringList{QStringLiteral("starred.txt")})
-            << way;
-    };
-    tryWay("size limit", "File too large", false);
+    starInAProcessOfItsOwn("size limit", "File too large", false);
+}
+
+// So does one in a read-only folder, where the lock cannot be made: a
+// folder whose mode says so, or for root, who writes whatever the mode
+// says, one mounted read-only where mounts are allowed.
+TEST(Stars, AStarInAReadOnlyFolderKeepsTheOldFileAndSaysSo)
+{
+    if (role() == QLatin1String("read-only")) {
+        starThatCannotBeWritten(false);
+        return;
+    }
     if (::geteuid() != 0) {
-        tryWay("read-only", "Permission denied", false);
+        starInAProcessOfItsOwn("read-only", "Permission denied", false);
         return;
     }
     const QTemporaryDir probe;
@@ -516,7 +529,7 @@ TEST(Stars, AStarThatCannotBeWrittenKeepsTheOldFileAndSaysSo)
     if (!mounts.waitForFinished(30000) || mounts.exitStatus() != QProcess::NormalExit || mounts.exitCode() != 0)
         GTEST_SKIP() << "a read-only folder for root needs a mount, and mounts are refused here: "
                      << mounts.readAllStandardError().toStdString();
-    tryWay("read-only", "Read-only file system", true);
+    starInAProcessOfItsOwn("read-only", "Read-only file system", true);
 }
 
 // Two programs starring at once keep every star: each write is made under
