@@ -623,7 +623,7 @@ TEST(Stars, AStarWaitsForAnotherProgramsWriteWithoutStoppingTheWindow)
     pressKey(list, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(OwnConfiguration::stars(), "Liberation Serif\n");
     EXPECT_FALSE(list.isMarked(row));
-    EXPECT_EQ(warnings.messages(), QStringList());
+    EXPECT_EQ(warnings.messages().join(u'\n').toStdString(), "");
     EXPECT_FALSE(QFileInfo::exists(lockFile));
 }
 
@@ -660,7 +660,7 @@ TEST(Stars, ALinkedStarsFileIsFollowedToItsTargetMadeOrNot)
             const WarningCapture warnings;
             MainWindow window;
             toolkit::ListBox &list = window.list();
-            EXPECT_EQ(warnings.messages(), QStringList()) << what;
+            EXPECT_EQ(warnings.messages().join(u'\n').toStdString(), "") << what;
             const int serif = rowOf(list, QStringLiteral("Liberation Serif"));
             const int sans = rowOf(list, QStringLiteral("DejaVu Sans"));
             EXPECT_EQ(list.isMarked(serif), !c.bytes.isEmpty()) << what;
@@ -678,7 +678,7 @@ TEST(Stars, ALinkedStarsFileIsFollowedToItsTargetMadeOrNot)
             EXPECT_EQ(OwnConfiguration::stars(), expected) << what;
             EXPECT_TRUE(QFileInfo(stars).isSymLink()) << what;
             EXPECT_EQ(contentOf(target), expected) << what;
-            EXPECT_EQ(warnings.messages(), QStringList()) << what;
+            EXPECT_EQ(warnings.messages().join(u'\n').toStdString(), "") << what;
             closeMessages(window.form());
         }
     }
