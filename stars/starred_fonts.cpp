@@ -12,9 +12,12 @@
 #include <QStringDecoder>
 #include <QStringTokenizer>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +34,18 @@ bool isFolder(const QString &path)
 {
     struct stat status {};
     return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// QDir::mkpath keeps no errno: the nearest folder above that exists says
+// why nothing can be made in it (EACCES, EROFS), in the system's words.
+QString cannotBeMade(const QString &folder)
+{
+    QString above = folder;
+    while (!isFolder(above) && QFileInfo(above).absolutePath() != above)
+        above = QFileInfo(above).absolutePath();
+    if (::access(QFile::encodeName(above).constData(), W_OK) != 0)
+        return QStringLiteral("%1 cannot be made: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1 cannot be made").arg(folder);
 }
 
 } // namespace
@@ -163,7 +178,7 @@ StarredFonts::Written StarredFonts::writeChange(const QString &path, const Chang
     const auto failure = [&](const QString &why) { return Written{readFile(path), why}; };
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return failure(QStringLiteral("%1 cannot be made").arg(folder));
+        return failure(cannotBeMade(folder));
     kept_files::FileLock lock(path);
     if (const QString why = lock.take(LockWait); !why.isEmpty())
         return failure(why);
@@ -183,7 +198,7 @@ StarredFonts::Written StarredFonts::writeChange(const QString &path, const Chang
     if (target.kind == kept_files::Target::Kind::Absent && target.path != path) {
         const QString targetFolder = QFileInfo(target.path).absolutePath();
         if (!QDir().mkpath(targetFolder))
-            return failure(QStringLiteral("%1 cannot be made").arg(targetFolder));
+            return failure(cannotBeMade(targetFolder));
     }
     QByteArray text;
     for (const QString &name : std::as_const(file.families)) {
