@@ -25,11 +25,13 @@ void Typorium::addStars()
 {
     using toolkit::on;
     Stars = new StarredFonts(StarredFonts::defaultPath(), this);
+    Stars->setObjectName(QStringLiteral("Stars"));
     OnlyStarred = new QAction(QStringLiteral("Only &Starred Fonts"), this);
     OnlyStarred->setObjectName(QStringLiteral("OnlyStarred"));
     OnlyStarred->setCheckable(true);
     on(OnlyStarred, &QAction::toggled, this, "OnlyStarred.Click", &Typorium::OnlyStarred_Click);
     on(Stars, &StarredFonts::Changed, this, "Stars.Changed", &Typorium::Stars_Changed);
+    on(Stars, &StarredFonts::NotKept, this, "Stars.NotKept", &Typorium::Stars_NotKept);
     FontList->setMarks([this](const QString &family) { return Stars->isStarred(family); }, QStringLiteral("Starred"));
 
     auto *star = new QShortcut(StarKey, FontList);
@@ -66,12 +68,15 @@ void Typorium::FontList_Star()
 
 void Typorium::starFont(const QString &family, bool starred)
 {
-    QString why;
-    if (Stars->setStarred(family, starred, &why))
-        return;
-    qWarning("typorium: the star of \"%s\" was not saved: %s", qPrintable(family), qPrintable(why));
-    // Said where the user looks; it waits for them without stopping the
-    // window.
+    // Shown at once; the file is written off the interface thread, and a
+    // star that could not be kept is taken back and told (Stars_NotKept).
+    Stars->setStarred(family, starred);
+}
+
+void Typorium::Stars_NotKept(const QString &family, bool starred, const QString &why)
+{
+    // StarredFonts has said so on stderr; said here where the user looks,
+    // it waits for them without stopping the window.
     toolkit::openWarning(this, QStringLiteral("StarNotSaved"), QStringLiteral("Typorium"),
                          starred ? QStringLiteral("The star of \"%1\" could not be saved.").arg(family)
                                  : QStringLiteral("The star of \"%1\" could not be taken away.").arg(family),

@@ -80,6 +80,7 @@ private:
     void FontList_Star();
     void starFont(const QString &family, bool starred);
     void Stars_Changed();
+    void Stars_NotKept(const QString &family, bool starred, const QString &why);
 
     void setSizeText(toolkit::Int16 size);
     // Has the specimens `first` to `first + count - 1` drawn ahead, as the

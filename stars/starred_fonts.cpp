@@ -1,26 +1,51 @@
 #include "stars/starred_fonts.h"
 
+#include "kept_files/file_lock.h"
 #include "kept_files/whole_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QStringTokenizer>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
-QStringList linesOf(const QString &text)
+// How long a write waits for another program's write to the same file, a
+// matter of milliseconds, before it gives up and says who holds the lock.
+constexpr std::chrono::milliseconds LockWait(10000);
+
+qint64 nanoseconds(const timespec &time)
 {
-    QStringList families;
-    for (QString line : text.split(u'\n')) {
-        // A file edited elsewhere may end its lines with CR LF.
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        if (!line.isEmpty() && !families.contains(line))
-            families << line;
-    }
-    return families;
+    return qint64(time.tv_sec) * 1000000000 + time.tv_nsec;
+}
+
+bool isFolder(const QString &path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// QDir::mkpath keeps no errno: the nearest folder above that exists says
+// why nothing can be made in it (EACCES, EROFS), in the system's words.
+QString cannotBeMade(const QString &folder)
+{
+    QString above = folder;
+    while (!isFolder(above) && QFileInfo(above).absolutePath() != above)
+        above = QFileInfo(above).absolutePath();
+    if (::access(QFile::encodeName(above).constData(), W_OK) != 0)
+        return QStringLiteral("%1 cannot be made: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    return QStringLiteral("%1 cannot be made").arg(folder);
 }
 
 } // namespace
@@ -35,112 +60,291 @@ StarredFonts::StarredFonts(const QString &path, QObject *parent)
     : QObject(parent)
     , m_path(path)
 {
+    m_writer.setMaxThreadCount(1);
     reload();
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this] {
+    // The file is replaced, not written in place, and may not exist yet:
+    // its folder tells as well as the file. While a change is being
+    // written, the writer's answer takes in the file as it is then.
+    const auto changedOnDisk = [this] {
         watch();
-        if (reload())
+        if (!isWriting() && reload())
             emit Changed();
-    });
-    // The file is replaced, not written in place, and may not exist yet.
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, [this] {
-        watch();
-        if (reload())
-            emit Changed();
-    });
+    };
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, changedOnDisk);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, changedOnDisk);
     watch();
 }
 
-void StarredFonts::watch()
+StarredFonts::~StarredFonts()
 {
-    // The file, its folder, and the folder above while that one has yet to
-    // be made: another program may make both.
-    const QString folder = QFileInfo(m_path).absolutePath();
-    const QString above = QFileInfo(folder).absolutePath();
-    QStringList paths{m_path, folder, above};
-    if (QFileInfo::exists(folder))
-        paths.removeLast();
-    for (const QString &path : paths) {
-        if (QFileInfo::exists(path) && !m_watcher.files().contains(path) && !m_watcher.directories().contains(path))
-            m_watcher.addPath(path);
+    // Every change made is written before the program ends. What the
+    // writer found can only be told on stderr by now.
+    m_writer.waitForDone();
+    const QSignalBlocker quiet(this);
+    if (QCoreApplication::instance())
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+StarredFonts::Stamp StarredFonts::stampOf(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {errno == ENOENT, false};
+    return stampOf(status);
+}
+
+StarredFonts::Stamp StarredFonts::stampOf(const struct stat &status)
+{
+    return {true,
+            true,
+            status.st_dev,
+            status.st_ino,
+            status.st_size,
+            nanoseconds(status.st_mtim),
+            nanoseconds(status.st_ctim)};
+}
+
+StarredFonts::Kept StarredFonts::readFile(const QString &path)
+{
+    const auto unreadable = [&](const QString &why) {
+        Kept file;
+        file.problem = QStringLiteral("%1 cannot be read: %2").arg(path, why);
+        return file;
+    };
+    // A link is read through to its target; one whose target has yet to be
+    // made is no stars yet, as no file is.
+    const kept_files::Target target = kept_files::targetOf(path);
+    switch (target.kind) {
+    case kept_files::Target::Kind::Absent: {
+        Kept none;
+        none.stamp = {true, false};
+        return none;
+    }
+    case kept_files::Target::Kind::Refused:
+        return unreadable(target.why);
+    case kept_files::Target::Kind::Stream:
+        return unreadable(QStringLiteral("it is a FIFO or a device, not a file"));
+    case kept_files::Target::Kind::Regular:
+        break;
+    }
+    QFile file(target.path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable(file.errorString());
+    struct stat status {};
+    const bool stamped = ::fstat(file.handle(), &status) == 0;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return unreadable(file.errorString());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError()) {
+        Kept wrong;
+        wrong.problem = QStringLiteral("%1 is not valid UTF-8").arg(path);
+        return wrong;
+    }
+
+    Kept kept;
+    if (stamped)
+        kept.stamp = stampOf(status);
+    // The set keeps the reading of a long file linear in its lines.
+    for (QStringView line : QStringTokenizer(text, u'\n')) {
+        // A file edited elsewhere may end its lines with CR LF.
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        QString family = line.toString();
+        if (!kept.starred.contains(family)) {
+            kept.starred.insert(family);
+            kept.families << std::move(family);
+        }
+    }
+    return kept;
+}
+
+void StarredFonts::apply(Kept &file, const Change &change)
+{
+    if (change.starred && !file.starred.contains(change.family)) {
+        file.starred.insert(change.family);
+        file.families << change.family;
+    } else if (!change.starred && file.starred.remove(change.family)) {
+        file.families.removeOne(change.family);
     }
 }
 
-StarredFonts::Read StarredFonts::readFile() const
+StarredFonts::Written StarredFonts::writeChange(const QString &path, const Change &change)
 {
-    QFile file(m_path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, QStringLiteral("%1 cannot be read: %2").arg(m_path, file.errorString())};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {{}, QStringLiteral("%1 cannot be read: %2").arg(m_path, file.errorString())};
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return {{}, QStringLiteral("%1 is not valid UTF-8").arg(m_path)};
-    return {linesOf(text), {}};
+    // What the file holds whenever the change is not made: the truth to show.
+    const auto failure = [&](const QString &why) { return Written{readFile(path), why}; };
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return failure(cannotBeMade(folder));
+    kept_files::FileLock lock(path);
+    if (const QString why = lock.take(LockWait); !why.isEmpty())
+        return failure(why);
+
+    // The file as it is on disk now, which another program may have
+    // changed since it was last read here.
+    Kept file = readFile(path);
+    if (!file.problem.isEmpty())
+        return {file, file.problem};
+    if (change.starred == file.starred.contains(change.family))
+        return {file, {}};
+    apply(file, change);
+
+    // A link whose target has yet to be made gets it, in a folder made as
+    // the configuration folder is: the user chose where the stars go.
+    const kept_files::Target target = kept_files::targetOf(path);
+    if (target.kind == kept_files::Target::Kind::Absent && target.path != path) {
+        const QString targetFolder = QFileInfo(target.path).absolutePath();
+        if (!QDir().mkpath(targetFolder))
+            return failure(cannotBeMade(targetFolder));
+    }
+    QByteArray text;
+    for (const QString &name : std::as_const(file.families)) {
+        text += name.toUtf8();
+        text += '\n';
+    }
+    const QString failed = kept_files::writeWhole(
+        path, [&](QIODevice &out) { return out.write(text) == text.size() ? QString() : out.errorString(); }, false);
+    if (!failed.isEmpty())
+        return failure(QStringLiteral("%1 cannot be written: %2").arg(path, failed));
+    // Still under the lock, the file is the one written, so the watcher's
+    // news of it need not read it again; one of another size is not.
+    file.stamp = stampOf(path);
+    if (file.stamp.size != text.size())
+        file.stamp = {};
+    return {std::move(file), {}};
 }
 
 bool StarredFonts::reload()
 {
-    Read read = readFile();
-    if (read.families == m_families && read.problem == m_problem)
+    if (m_stamp.known && stampOf(m_path) == m_stamp)
         return false;
-    if (!read.problem.isEmpty() && read.problem != m_problem)
-        qWarning("typorium: stars are unavailable: %s", qPrintable(read.problem));
-    m_families = std::move(read.families);
-    m_starred = QSet<QString>(m_families.cbegin(), m_families.cend());
-    m_problem = std::move(read.problem);
-    return true;
+    return show(readFile(m_path));
 }
 
-bool StarredFonts::setStarred(const QString &family, bool starred, QString *error)
+bool StarredFonts::show(Kept file)
+{
+    if (!file.problem.isEmpty() && file.problem != m_problem)
+        qWarning("typorium: stars are unavailable: %s", qPrintable(file.problem));
+    const Stamp stamp = file.stamp;
+    // What the writer is still to write shows already.
+    if (file.problem.isEmpty()) {
+        for (const Change &change : std::as_const(m_writing))
+            apply(file, change);
+    }
+    const bool changed = file.families != m_families || file.problem != m_problem;
+    m_families = std::move(file.families);
+    m_starred = std::move(file.starred);
+    m_problem = std::move(file.problem);
+    // An unreadable file is read again at every word of the watcher, to
+    // see it mended (a mode changed back changes no time of it).
+    m_stamp = m_problem.isEmpty() ? stamp : Stamp{};
+    return changed;
+}
+
+bool StarredFonts::setStarred(const QString &family, bool starred)
 {
     // The file as it is now: another program may have changed it since it
     // was last read here. What that changed shows even when nothing is
     // written after it, before the watcher would tell.
-    const bool changedElsewhere = reload();
-    const auto showElsewhereChange = [&] {
-        if (changedElsewhere)
-            emit Changed();
-    };
-    const auto fail = [&](const QString &why) {
-        if (error)
-            *error = why;
-        showElsewhereChange();
-        return false;
-    };
+    bool changed = reload();
+    QString refused;
     if (!isAvailable())
-        return fail(m_problem);
-    if (family.isEmpty() || family.contains(u'\n') || family.contains(u'\r'))
-        return fail(QStringLiteral("\"%1\" cannot be kept on a line of its own").arg(family));
-    if (starred == isStarred(family)) {
-        showElsewhereChange();
-        return true;
+        refused = m_problem;
+    else if (family.isEmpty() || family.contains(u'\n') || family.contains(u'\r'))
+        refused = QStringLiteral("\"%1\" cannot be kept on a line of its own").arg(family);
+    if (refused.isEmpty() && starred != isStarred(family)) {
+        const Change change{family, starred};
+        m_writing << change;
+        Kept shown{std::move(m_families), std::move(m_starred), {}, {}};
+        apply(shown, change);
+        m_families = std::move(shown.families);
+        m_starred = std::move(shown.starred);
+        m_writer.start([this, path = m_path, change] {
+            Written written = writeChange(path, change);
+            QMetaObject::invokeMethod(
+                this, [this, written = std::move(written)]() mutable { taken(std::move(written)); },
+                Qt::QueuedConnection);
+        });
+        changed = true;
     }
-
-    QStringList families = m_families;
-    if (starred)
-        families << family;
-    else
-        families.removeAll(family);
-
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return fail(QStringLiteral("%1 cannot be made").arg(folder));
-    QByteArray text;
-    for (const QString &name : families)
-        text += name.toUtf8() + '\n';
-    const QString failed = kept_files::writeWhole(
-        m_path, [&](QIODevice &file) { return file.write(text) == text.size() ? QString() : file.errorString(); },
-        false);
-    if (!failed.isEmpty())
-        return fail(QStringLiteral("%1 cannot be written: %2").arg(m_path, failed));
-
-    m_families = families;
-    m_starred = QSet<QString>(m_families.cbegin(), m_families.cend());
-    watch();
-    emit Changed();
+    if (changed)
+        emit Changed();
+    if (!refused.isEmpty()) {
+        notKept({family, starred}, refused);
+        return false;
+    }
     return true;
+}
+
+void StarredFonts::taken(Written written)
+{
+    const Change change = m_writing.takeFirst();
+    bool changed = show(std::move(written.file));
+    // Another program may have written the file since.
+    changed = reload() || changed;
+    watch();
+    if (changed)
+        emit Changed();
+    if (!written.failed.isEmpty())
+        notKept(change, written.failed);
+}
+
+void StarredFonts::waitForWrites()
+{
+    m_writer.waitForDone();
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+}
+
+void StarredFonts::notKept(const Change &change, const QString &why)
+{
+    qWarning("typorium: the star of \"%s\" was not saved: %s", qPrintable(change.family), qPrintable(why));
+    emit NotKept(change.family, change.starred, why);
+}
+
+void StarredFonts::watch()
+{
+    // The file, and its folder or, while that has yet to be made, the
+    // nearest one above it: another program may make them. A link's
+    // target too, and its folder, where the target may appear.
+    QStringList files{m_path};
+    const kept_files::Target target = kept_files::targetOf(m_path);
+    if (target.path != m_path)
+        files << target.path;
+    QStringList folders;
+    for (const QString &file : std::as_const(files)) {
+        QString folder = QFileInfo(file).absolutePath();
+        while (!isFolder(folder) && QFileInfo(folder).absolutePath() != folder)
+            folder = QFileInfo(folder).absolutePath();
+        folders << folder;
+    }
+    for (const QString &watched : m_watcher.directories()) {
+        if (!folders.contains(watched))
+            m_watcher.removePath(watched);
+    }
+    for (const QString &watched : m_watcher.files()) {
+        if (!files.contains(watched)) {
+            m_watcher.removePath(watched);
+            m_watched.remove(watched);
+        }
+    }
+    for (const QString &folder : std::as_const(folders)) {
+        if (!m_watcher.directories().contains(folder))
+            m_watcher.addPath(folder);
+    }
+    for (const QString &file : std::as_const(files)) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(file).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        // A file replaced whole is a new one, watched anew.
+        const bool watched = m_watcher.files().contains(file);
+        if (watched && m_watched.value(file) == status.st_ino)
+            continue;
+        if (watched)
+            m_watcher.removePath(file);
+        if (m_watcher.addPath(file))
+            m_watched.insert(file, status.st_ino);
+    }
 }

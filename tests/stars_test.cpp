@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
@@ -19,6 +20,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -35,8 +43,13 @@ public:
     ~OwnConfiguration() { qputenv("XDG_CONFIG_HOME", m_before); }
 
     static QString starsFile() { return StarredFonts::defaultPath(); }
+    // The file once every window's changes are written.
     static std::string stars()
     {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            for (StarredFonts *stars : window->findChildren<StarredFonts *>())
+                stars->waitForWrites();
+        }
         QFile file(starsFile());
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "(no file)";
     }
@@ -91,6 +104,157 @@ void closeMessages(QWidget &window)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+std::string contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "(no file)";
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+// Some cases need a process of their own: a file size limit, a mount, two
+// programs writing at once, one killed. This test program then runs again,
+// only the test that started it, in a role the test takes from here.
+const char RoleVariable[] = "TYPORIUM_TEST_STARS_ROLE";
+
+QString role()
+{
+    return qEnvironmentVariable(RoleVariable);
+}
+
+// Starts it in that role, behind a command that execs what follows it
+// (unshare, say), with its output to be read back.
+void startAgain(QProcess &process, const QString &role, QStringList command = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QLatin1String(RoleVariable), role);
+    process.setProcessEnvironment(environment);
+    const testing::TestInfo *test = testing::UnitTest::GetInstance()->current_test_info();
+    command << QCoreApplication::applicationFilePath()
+            << QStringLiteral("--gtest_filter=%1.%2")
+                   .arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
+    const QString program = command.takeFirst();
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, command);
+}
+
+// A line that a role writes to its output, a pipe: a file size limit would
+// stop it in a file.
+void report(const char *what, const QString &text)
+{
+    std::printf("%s: %s\n", what, qPrintable(text));
+    std::fflush(stdout);
+}
+
+QString reported(const QString &output, const char *what)
+{
+    const QString start = QLatin1String(what) + QStringLiteral(": ");
+    for (const QString &line : output.split(u'\n')) {
+        if (line.startsWith(start))
+            return line.mid(start.size());
+    }
+    return QStringLiteral("(nothing %1)").arg(QLatin1String(what));
+}
+
+// Mounts the folder "$1" read-only over itself, in the mount namespace of
+// unshare --mount.
+const QString ReadOnlyMount = QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" \"$1\"");
+
+// In a process of its own: Ctrl+D on a font whose star cannot be written,
+// with a file size limit set now or a folder that is read-only already.
+void starThatCannotBeWritten(bool sizeLimit)
+{
+    MainWindow window;
+    toolkit::ListBox &list = window.list();
+    auto *stars = window.form().findChild<StarredFonts *>();
+    ASSERT_NE(stars, nullptr);
+    const int row = rowOf(list, QStringLiteral("DejaVu Sans"));
+    ASSERT_GE(row, 0);
+    EXPECT_TRUE(list.isMarked(rowOf(list, QStringLiteral("Liberation Serif"))));
+    if (sizeLimit) {
+        // The stars file's own size: its new one passes it, a lock file
+        // does not. Past it a write fails with EFBIG instead of a signal.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &limit), 0);
+        limit.rlim_cur = rlim_t(QFileInfo(OwnConfiguration::starsFile()).size());
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    const WarningCapture warnings;
+    list.setFocus();
+    list.setListIndex(row);
+    pressKey(list, Qt::Key_D, Qt::ControlModifier);
+    stars->waitForWrites();
+    EXPECT_FALSE(list.isMarked(row));
+    ASSERT_EQ(warnings.messages().size(), 1);
+    report("said", warnings.messages().first());
+    EXPECT_TRUE(warnings.messages().first().contains(QLatin1String("DejaVu Sans")));
+    QMessageBox *told = window.form().findChild<QMessageBox *>(QStringLiteral("StarNotSaved"));
+    ASSERT_NE(told, nullptr);
+    EXPECT_TRUE(told->isVisible());
+    EXPECT_TRUE(told->text().contains(QLatin1String("DejaVu Sans")));
+    report("told", told->informativeText());
+    closeMessages(window.form());
+    // As the event loop does before the user's next click.
+    QCoreApplication::processEvents();
+
+    // The window goes on: the menu still offers the star.
+    QMenu *menu = listMenu(list, row);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(item(*menu, "Star")->isEnabled());
+    EXPECT_FALSE(item(*menu, "Star")->isChecked());
+    menu->close();
+}
+
+// Runs the test again, in `way`, over a stars file of its own, and checks
+// what it leaves and says: the file as it was, byte for byte, nothing
+// beside it, and the system's words for why (`words`).
+void starInAProcessOfItsOwn(const char *way, const char *words, bool mounted)
+{
+    // Longer than a lock file, which has to be made under a size limit.
+    QByteArray before = "Liberation Serif\n";
+    for (int i = 0; i < 60; ++i)
+        before += "Not Installed Family " + QByteArray::number(i) + '\n';
+    const QTemporaryDir folder;
+    const OwnConfiguration configuration(folder.path());
+    OwnConfiguration::writeStars(before);
+    const QString typorium = QFileInfo(OwnConfiguration::starsFile()).absolutePath();
+    const bool byMode = QLatin1String(way) == QLatin1String("read-only") && !mounted;
+    QStringList wrapper;
+    if (mounted)
+        wrapper = QStringList{QStringLiteral("unshare"),
+                              QStringLiteral("--mount"),
+                              QStringLiteral("sh"),
+                              QStringLiteral("-c"),
+                              ReadOnlyMount + QStringLiteral(" && shift && exec \"$@\""),
+                              QStringLiteral("sh"),
+                              typorium};
+    if (byMode)
+        QFile::setPermissions(typorium, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QProcess again;
+    startAgain(again, QString::fromLatin1(way), wrapper);
+    ASSERT_TRUE(again.waitForFinished(120000)) << way;
+    const QString output = QString::fromUtf8(again.readAllStandardOutput());
+    std::cout << output.toStdString();
+    if (byMode)
+        QFile::setPermissions(typorium, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(again.exitStatus(), QProcess::NormalExit) << way;
+    EXPECT_EQ(again.exitCode(), 0) << way;
+    const QString said = reported(output, "said");
+    EXPECT_TRUE(said.contains(QLatin1String(words))) << way << ": " << said.toStdString();
+    EXPECT_FALSE(said.contains(QLatin1String("Unknown error"))) << way;
+    EXPECT_TRUE(reported(output, "told").contains(QLatin1String(words))) << way;
+    EXPECT_EQ(OwnConfiguration::stars(), before.toStdString()) << way;
+    // Nothing half made is left beside it: no new file, no lock.
+    EXPECT_EQ(QDir(typorium).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("starred.txt")})
+        << way;
+}
 } // namespace
 
 // Stars set from either menu and with Ctrl+D are in the file at once, one
@@ -241,6 +405,7 @@ TEST(Stars, AStarAlreadySetElsewhereShowsWhenNothingIsWritten)
     QSignalSpy changed(&here, &StarredFonts::Changed);
     for (const bool starred : {true, false}) {
         ASSERT_TRUE(elsewhere.setStarred(family, starred));
+        elsewhere.waitForWrites();
         changed.clear();
         // No event is handled in between: the file watcher has not told.
         ASSERT_TRUE(here.setStarred(family, starred));
@@ -254,20 +419,34 @@ TEST(Stars, AStarAlreadySetElsewhereShowsWhenNothingIsWritten)
 // offers no star until it is mended.
 TEST(Stars, AFileThatCannotBeReadIsLeftUntouched)
 {
+    enum class Made { Bytes, Folder, Fifo, NoReading };
     const struct {
         const char *what;
+        Made made;
         QByteArray bytes;
         const char *said;
     } cases[] = {
-        {"not UTF-8", QByteArray("DejaVu Sans\n\xff\xfeLatin\n"), "is not valid UTF-8"},
-        {"a folder", QByteArray(), "cannot be read"},
+        {"not UTF-8", Made::Bytes, QByteArray("DejaVu Sans\n\xff\xfeLatin\n"), "is not valid UTF-8"},
+        {"a folder", Made::Folder, {}, "cannot be read"},
+        {"a FIFO", Made::Fifo, {}, "it is a FIFO or a device, not a file"},
+        {"mode 000", Made::NoReading, "Liberation Serif\n", "Permission denied"},
     };
     for (const auto &c : cases) {
+        // Root reads whatever the mode says.
+        if (c.made == Made::NoReading && ::geteuid() == 0)
+            continue;
         const OwnConfiguration configuration;
-        if (c.bytes.isEmpty())
-            ASSERT_TRUE(QDir().mkpath(OwnConfiguration::starsFile()));
-        else
+        const QString stars = OwnConfiguration::starsFile();
+        if (c.made == Made::Folder) {
+            ASSERT_TRUE(QDir().mkpath(stars));
+        } else if (c.made == Made::Fifo) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(stars).absolutePath()));
+            ASSERT_EQ(::mkfifo(QFile::encodeName(stars).constData(), 0600), 0);
+        } else {
             OwnConfiguration::writeStars(c.bytes);
+        }
+        if (c.made == Made::NoReading)
+            QFile::setPermissions(stars, {});
         const WarningCapture warnings;
         MainWindow window;
         toolkit::ListBox &list = window.list();
@@ -291,81 +470,280 @@ TEST(Stars, AFileThatCannotBeReadIsLeftUntouched)
         pressKey(list, Qt::Key_D, Qt::ControlModifier);
         EXPECT_EQ(toolkit::beepCount(), beeps + 1) << c.what;
         EXPECT_FALSE(list.isMarked(0)) << c.what;
+        if (c.made == Made::NoReading)
+            QFile::setPermissions(stars, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         if (!c.bytes.isEmpty()) {
             EXPECT_EQ(OwnConfiguration::stars(), c.bytes.toStdString()) << c.what;
         }
         EXPECT_EQ(warnings.messages().size(), 1) << c.what << ": said once";
+
+        // Mended while the window is open, the stars are back.
+        if (c.made == Made::Folder) {
+            ASSERT_TRUE(QDir(stars).removeRecursively());
+        } else if (c.made == Made::Fifo) {
+            ASSERT_TRUE(QFile::remove(stars));
+        }
+        if (c.made != Made::NoReading)
+            OwnConfiguration::writeStars("Liberation Serif\n");
+        const int serif = rowOf(list, QStringLiteral("Liberation Serif"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return list.isMarked(serif); }, 5000)) << c.what;
+        QMenu *menu = listMenu(list, serif);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(item(*menu, "Star")->isEnabled()) << c.what;
+        EXPECT_EQ(item(*menu, "StarsUnavailable"), nullptr) << c.what;
+        menu->close();
     }
 }
 
-// A star that cannot be written (a read-only folder) leaves the file as it
-// was, is not shown as set, and is told to the user. Root writes into a
-// folder whose mode says read-only, so as root the case runs again in a
-// process of its own with the folder mounted read-only.
+// A star that cannot be written leaves the file as it was, byte for byte,
+// is taken back from the window, and is told to the user in the system's
+// words. A file size limit makes the write fail for any user (past it a
+// write fails with EFBIG), in a process of its own.
 TEST(Stars, AStarThatCannotBeWrittenKeepsTheOldFileAndSaysSo)
 {
-    const QByteArray named = qgetenv("TYPORIUM_TEST_READ_ONLY_CONFIG");
-    if (named.isEmpty() && ::geteuid() == 0) {
-        const QTemporaryDir folder;
-        {
-            const OwnConfiguration configuration(folder.path());
-            OwnConfiguration::writeStars("Liberation Serif\n");
-        }
-        const QString typorium = folder.path() + QStringLiteral("/typorium");
-        QProcess again;
-        again.setProcessChannelMode(QProcess::ForwardedChannels);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("TYPORIUM_TEST_READ_ONLY_CONFIG"), folder.path());
-        again.setProcessEnvironment(environment);
-        again.start(
-            QStringLiteral("unshare"),
-            {QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
-             QStringLiteral("mount --bind \"$1\" \"$1\" && mount -o remount,bind,ro \"$1\" \"$1\" && "
-                            "exec \"$2\" --gtest_filter=Stars.AStarThatCannotBeWrittenKeepsTheOldFileAndSaysSo"),
-             QStringLiteral("sh"), typorium, QCoreApplication::applicationFilePath()});
-        ASSERT_TRUE(again.waitForFinished(120000));
-        EXPECT_EQ(again.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(again.exitCode(), 0);
-        const OwnConfiguration configuration(folder.path());
-        EXPECT_EQ(OwnConfiguration::stars(), "Liberation Serif\n");
+    if (role() == QLatin1String("size limit")) {
+        starThatCannotBeWritten(true);
         return;
     }
+    starInAProcessOfItsOwn("size limit", "File too large", false);
+}
 
-    const QTemporaryDir own;
-    const OwnConfiguration configuration(named.isEmpty() ? own.path() : QString::fromUtf8(named));
-    const QString typorium = QFileInfo(OwnConfiguration::starsFile()).absolutePath();
-    if (named.isEmpty()) {
-        OwnConfiguration::writeStars("Liberation Serif\n");
-        QFile::setPermissions(typorium, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+// So does one in a read-only folder, where the lock cannot be made: a
+// folder whose mode says so, or for root, who writes whatever the mode
+// says, one mounted read-only where mounts are allowed.
+TEST(Stars, AStarInAReadOnlyFolderKeepsTheOldFileAndSaysSo)
+{
+    if (role() == QLatin1String("read-only")) {
+        starThatCannotBeWritten(false);
+        return;
     }
+    if (::geteuid() != 0) {
+        starInAProcessOfItsOwn("read-only", "Permission denied", false);
+        return;
+    }
+    const QTemporaryDir probe;
+    QProcess mounts;
+    mounts.start(QStringLiteral("unshare"),
+                 {QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c"),
+                  ReadOnlyMount + QStringLiteral(" && exit 0"), QStringLiteral("sh"), probe.path()});
+    if (!mounts.waitForFinished(30000) || mounts.exitStatus() != QProcess::NormalExit || mounts.exitCode() != 0)
+        GTEST_SKIP() << "a read-only folder for root needs a mount, and mounts are refused here: "
+                     << mounts.readAllStandardError().toStdString();
+    starInAProcessOfItsOwn("read-only", "Read-only file system", true);
+}
+
+// Two programs starring at once keep every star: each write is made under
+// a lock that both take, to the file as the other left it.
+TEST(Stars, TwoProgramsStarringAtOnceKeepEveryStar)
+{
+    constexpr int Each = 100;
+    if (role().startsWith(QLatin1String("racer "))) {
+        StarredFonts stars(OwnConfiguration::starsFile());
+        int notKept = 0;
+        QObject::connect(&stars, &StarredFonts::NotKept, &stars, [&] { ++notKept; });
+        report("ready", {});
+        // Both start together, once both are up.
+        char go[8];
+        ASSERT_NE(std::fgets(go, sizeof go, stdin), nullptr);
+        for (int i = 0; i < Each; ++i)
+            ASSERT_TRUE(stars.setStarred(QStringLiteral("%1 %2").arg(role().mid(6)).arg(i), true));
+        stars.waitForWrites();
+        EXPECT_EQ(notKept, 0);
+        return;
+    }
+    const OwnConfiguration configuration;
+    QProcess racers[2];
+    const char *names[] = {"racer First", "racer Second"};
+    for (int i = 0; i < 2; ++i) {
+        startAgain(racers[i], QString::fromLatin1(names[i]));
+        ASSERT_TRUE(racers[i].waitForStarted(30000));
+    }
+    for (QProcess &racer : racers) {
+        QByteArray said;
+        while (!said.contains("ready: ")) {
+            ASSERT_TRUE(racer.waitForReadyRead(60000)) << said.toStdString();
+            said += racer.readAll();
+        }
+    }
+    for (QProcess &racer : racers) {
+        racer.write("go\n");
+        ASSERT_TRUE(racer.waitForBytesWritten(30000));
+    }
+    for (QProcess &racer : racers) {
+        ASSERT_TRUE(racer.waitForFinished(120000));
+        std::cout << racer.readAllStandardOutput().toStdString();
+        EXPECT_EQ(racer.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(racer.exitCode(), 0);
+    }
+    const QStringList kept = QString::fromStdString(OwnConfiguration::stars()).split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(kept.size(), 2 * Each);
+    for (const char *racer : {"First", "Second"}) {
+        for (int i = 0; i < Each; ++i)
+            EXPECT_TRUE(kept.contains(QStringLiteral("%1 %2").arg(QLatin1String(racer)).arg(i))) << racer << i;
+    }
+}
+
+// A write waits for another program's, and the window does not: the star
+// shows at once and is in the file once the lock is free. A lock left by a
+// program that was killed while it held it is taken over.
+TEST(Stars, AStarWaitsForAnotherProgramsWriteWithoutStoppingTheWindow)
+{
+    if (role() == QLatin1String("dies holding the lock")) {
+        QLockFile lock(OwnConfiguration::starsFile() + QStringLiteral(".lock"));
+        ASSERT_TRUE(lock.lock());
+        ::kill(::getpid(), SIGKILL);
+    }
+    const OwnConfiguration configuration;
+    OwnConfiguration::writeStars("Liberation Serif\n");
     MainWindow window;
     toolkit::ListBox &list = window.list();
+    auto *stars = window.form().findChild<StarredFonts *>();
+    ASSERT_NE(stars, nullptr);
     const int row = rowOf(list, QStringLiteral("DejaVu Sans"));
     ASSERT_GE(row, 0);
-    EXPECT_TRUE(list.isMarked(rowOf(list, QStringLiteral("Liberation Serif"))));
-    const WarningCapture warnings;
+    const QString lockFile = OwnConfiguration::starsFile() + QStringLiteral(".lock");
+    QLockFile held(lockFile);
+    ASSERT_TRUE(held.lock());
     list.setFocus();
     list.setListIndex(row);
     pressKey(list, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_TRUE(list.isMarked(row));
+    EXPECT_TRUE(stars->isWriting());
+    EXPECT_EQ(contentOf(OwnConfiguration::starsFile()), "Liberation Serif\n");
+    held.unlock();
+    EXPECT_EQ(OwnConfiguration::stars(), "Liberation Serif\nDejaVu Sans\n");
+    EXPECT_TRUE(list.isMarked(row));
+
+    QProcess dying;
+    startAgain(dying, QStringLiteral("dies holding the lock"));
+    ASSERT_TRUE(dying.waitForFinished(60000));
+    EXPECT_EQ(dying.exitStatus(), QProcess::CrashExit);
+    ASSERT_TRUE(QFileInfo::exists(lockFile));
+    const WarningCapture warnings;
+    pressKey(list, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(OwnConfiguration::stars(), "Liberation Serif\n");
     EXPECT_FALSE(list.isMarked(row));
-    ASSERT_EQ(warnings.messages().size(), 1);
-    EXPECT_TRUE(warnings.messages().first().contains(QLatin1String("DejaVu Sans")))
-        << warnings.messages().first().toStdString();
-    QMessageBox *told = window.form().findChild<QMessageBox *>(QStringLiteral("StarNotSaved"));
-    ASSERT_NE(told, nullptr);
-    EXPECT_TRUE(told->isVisible());
-    EXPECT_TRUE(told->text().contains(QLatin1String("DejaVu Sans")));
-    closeMessages(window.form());
+    EXPECT_EQ(warnings.messages().join(u'\n').toStdString(), "");
+    EXPECT_FALSE(QFileInfo::exists(lockFile));
+}
 
-    // The window goes on: the menu still offers the star.
-    QMenu *menu = listMenu(list, row);
+// A starred.txt that is a link, as a dotfiles manager makes, is followed
+// to its target, whether that exists yet or not: the first star makes it
+// (and its folder), the link stays a link, and a target that another
+// program makes while the window is open is taken in.
+TEST(Stars, ALinkedStarsFileIsFollowedToItsTargetMadeOrNot)
+{
+    const struct {
+        const char *what;
+        const char *target;
+        QByteArray bytes;
+    } cases[] = {
+        {"a target", "dotfiles/starred.txt", "Liberation Serif\n"},
+        {"no target yet", "dotfiles/starred.txt", {}},
+        {"no target or folder yet", "dotfiles/typorium/starred.txt", {}},
+    };
+    for (const auto &c : cases) {
+        for (const bool madeElsewhere : {false, true}) {
+            const std::string what = std::string(c.what) + (madeElsewhere ? ", made elsewhere" : ", starred here");
+            const QTemporaryDir home;
+            const OwnConfiguration configuration(home.filePath(QStringLiteral(".config")));
+            const QString stars = OwnConfiguration::starsFile();
+            const QString target = home.filePath(QLatin1String(c.target));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(stars).absolutePath()));
+            ASSERT_TRUE(QFile::link(QStringLiteral("../../") + QLatin1String(c.target), stars));
+            if (!c.bytes.isEmpty()) {
+                ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+                writeFile(target, c.bytes);
+            } else if (QLatin1String(c.target).count(u'/') == 1) {
+                ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+            }
+            const WarningCapture warnings;
+            MainWindow window;
+            toolkit::ListBox &list = window.list();
+            EXPECT_EQ(warnings.messages().join(u'\n').toStdString(), "") << what;
+            const int serif = rowOf(list, QStringLiteral("Liberation Serif"));
+            const int sans = rowOf(list, QStringLiteral("DejaVu Sans"));
+            EXPECT_EQ(list.isMarked(serif), !c.bytes.isEmpty()) << what;
+            std::string expected = c.bytes.toStdString() + "DejaVu Sans\n";
+            if (madeElsewhere) {
+                ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+                writeFile(target, c.bytes + "DejaVu Sans\n");
+                EXPECT_TRUE(QTest::qWaitFor([&] { return list.isMarked(sans); }, 5000)) << what;
+            } else {
+                list.setFocus();
+                list.setListIndex(sans);
+                pressKey(list, Qt::Key_D, Qt::ControlModifier);
+                EXPECT_TRUE(list.isMarked(sans)) << what;
+            }
+            EXPECT_EQ(OwnConfiguration::stars(), expected) << what;
+            EXPECT_TRUE(QFileInfo(stars).isSymLink()) << what;
+            EXPECT_EQ(contentOf(target), expected) << what;
+            EXPECT_EQ(warnings.messages().join(u'\n').toStdString(), "") << what;
+            closeMessages(window.form());
+        }
+    }
+
+    // And a sheet of the starred fonts from the command line.
+    const QTemporaryDir home;
+    const OwnConfiguration configuration(home.filePath(QStringLiteral(".config")));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(OwnConfiguration::starsFile()).absolutePath()));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../../dotfiles/starred.txt"), OwnConfiguration::starsFile()));
+    QProcess sheet;
+    sheet.start(QStringLiteral(TYPORIUM_PROGRAM),
+                {QStringLiteral("--export-sheet"), home.filePath(QStringLiteral("sheet.pdf")),
+                 QStringLiteral("--family"), QStringLiteral("DejaVu Sans"), QStringLiteral("--starred")});
+    ASSERT_TRUE(sheet.waitForFinished(60000));
+    EXPECT_EQ(sheet.exitCode(), 0) << sheet.readAllStandardError().toStdString();
+}
+
+// A link that loops is refused: stars are unavailable, and the menu says
+// why; nothing is written.
+TEST(Stars, ALinkThatLoopsIsRefusedWithTheReason)
+{
+    const QTemporaryDir home;
+    const OwnConfiguration configuration(home.path());
+    const QString stars = OwnConfiguration::starsFile();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(stars).absolutePath()));
+    ASSERT_TRUE(QFile::link(QStringLiteral("other.txt"), stars));
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral("starred.txt"), QFileInfo(stars).absolutePath() + QStringLiteral("/other.txt")));
+    const WarningCapture warnings;
+    MainWindow window;
+    toolkit::ListBox &list = window.list();
+    ASSERT_EQ(warnings.messages().size(), 1);
+    EXPECT_TRUE(warnings.messages().first().contains(QLatin1String("Too many levels of symbolic links")))
+        << warnings.messages().first().toStdString();
+    QMenu *menu = listMenu(list, 0);
     ASSERT_NE(menu, nullptr);
-    EXPECT_TRUE(item(*menu, "Star")->isEnabled());
-    EXPECT_FALSE(item(*menu, "Star")->isChecked());
+    EXPECT_FALSE(item(*menu, "Star")->isEnabled());
+    ASSERT_NE(item(*menu, "StarsUnavailable"), nullptr);
+    EXPECT_TRUE(item(*menu, "StarsUnavailable")->text().contains(QLatin1String("Too many levels of symbolic links")));
     menu->close();
-    if (named.isEmpty())
-        QFile::setPermissions(typorium, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    list.setFocus();
+    list.setListIndex(0);
+    const int beeps = toolkit::beepCount();
+    pressKey(list, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(toolkit::beepCount(), beeps + 1);
+    EXPECT_TRUE(QFileInfo(stars).isSymLink());
+    EXPECT_EQ(QDir(QFileInfo(stars).absolutePath()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              (QStringList{"other.txt", "starred.txt"}));
+}
+
+// Stars set just before the window goes are all in the file when it has
+// gone: the writer finishes what was asked, in order, and nothing is lost.
+TEST(Stars, StarsSetJustBeforeTheWindowGoesAreKept)
+{
+    const OwnConfiguration configuration;
+    {
+        MainWindow window;
+        toolkit::ListBox &list = window.list();
+        list.setFocus();
+        for (const char *family : {"DejaVu Serif", "Liberation Mono", "DejaVu Sans"}) {
+            list.setListIndex(rowOf(list, QLatin1String(family)));
+            pressKey(list, Qt::Key_D, Qt::ControlModifier);
+        }
+    }
+    EXPECT_EQ(contentOf(OwnConfiguration::starsFile()), "DejaVu Serif\nLiberation Mono\nDejaVu Sans\n");
 }
 
 // While the list holds only the starred fonts, a saved sheet holds every
