@@ -62,6 +62,51 @@ TEST(SpecimenTips, TheTextNamesTheFontAndWhatItLacks)
     }
 }
 
+// A lacking character that the tooltip cannot show as itself has its code
+// point beside it: what the tooltip's own font and Qt's fallbacks for it
+// lack (none of the pinned fonts has this emoji, Thai or Han), what Unicode
+// has not assigned, a format character, and what is for private use, which
+// means what each font makes of it (the pinned DejaVu Sans has U+F000 in
+// its book face, which the tooltip shows, but not in the bold one that a
+// specimen shows).
+TEST(SpecimenTips, ACharacterTheTooltipCannotShowHasItsCodePoint)
+{
+    const struct {
+        std::u32string lacking;
+        const char *second;
+    } cases[] = {
+        {U"Ж\U0001F9D0", "Lacks 2 characters: Ж \U0001F9D0 (U+1F9D0)"},
+        {U"\u0E01\u4E00", "Lacks 2 characters: \u0E01 (U+0E01) \u4E00 (U+4E00)"},
+        {U"\u0378\uF000", "Lacks 2 characters: \u0378 (U+0378) \uF000 (U+F000)"},
+        {U"\U0001D5A0\u0301", "Lacks 2 characters: \U0001D5A0 \u25cc\u0301"},
+        {U"\U000E0001x", "Lacks 2 characters: \U000E0001 (U+E0001) x"},
+    };
+    for (const auto &c : cases) {
+        const QList<char32_t> lacking(c.lacking.begin(), c.lacking.end());
+        EXPECT_EQ(specimen_tips::describe(QStringLiteral("Some Sans"), lacking).toStdString(),
+                  "Some Sans\n" + std::string(c.second));
+    }
+}
+
+// Over the window's specimens: a sample with an emoji that every pinned
+// family lacks and the tooltip cannot show either.
+TEST(SpecimenTips, ASpecimenNamesTheCodePointOfWhatTheTooltipCannotShow)
+{
+    MainWindow window;
+    typeSample(window, QString::fromUtf8("Font \U0001F9D0 Ж"));
+    const toolkit::ListBox &list = window.list();
+    const int shown = window.visibleSpecimens();
+    ASSERT_GT(shown, 1);
+    for (int i = 0; i < shown; ++i) {
+        toolkit::Label &specimen = *window.specimen(i);
+        const QString family = list.List(list.TopIndex() + i);
+        const std::string lacks = family == QLatin1String("Latin Only Sans")
+                                      ? "Lacks 2 characters: \U0001F9D0 (U+1F9D0) Ж"
+                                      : "Lacks 1 character: \U0001F9D0 (U+1F9D0)";
+        EXPECT_EQ(tipAt(specimen, QPoint(2, specimen.height() / 2)), family.toStdString() + '\n' + lacks);
+    }
+}
+
 // Resting the pointer on any specimen names its font, and the characters
 // of the sample that the font lacks; an accessibility client reads the
 // same as the specimen's description. Of the pinned fonts only Latin Only
