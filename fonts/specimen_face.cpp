@@ -243,15 +243,22 @@ public:
                (system ? system->nfont : 0) == m_counts[0] && (application ? application->nfont : 0) == m_counts[1];
     }
 
-    // Qt's match (QFontDatabase's match, bestFoundry and bestStyle) for an
-    // upright face of the family at any size.
+    // The family's face for an upright specimen at any size: Qt's match
+    // (QFontDatabase's match, bestFoundry and bestStyle), except where Qt
+    // reads a family's own name as "Family [Foundry]" and takes another
+    // family's face for it: a family is drawn in its own faces, whatever
+    // its name.
     FcPattern *find(const QString &asked, bool bold) const
     {
-        // Qt takes any foundry's face when the one named has none of it.
         const auto [name, foundryName] = familyAndFoundry(asked);
-        if (FcPattern *face = find(name, foundryName, bold); face || foundryName.isEmpty())
-            return face;
-        return find(name, QString(), bold);
+        // Qt takes any foundry's face when the one named has none of it.
+        FcPattern *qts = find(name, foundryName, bold);
+        if (!qts && !foundryName.isEmpty())
+            qts = find(name, QString(), bold);
+        const bool readAsFoundry = name != asked;
+        if (!readAsFoundry || !goesBy(asked) || (qts && isOfFamily(qts, asked)))
+            return qts;
+        return find(asked, QString(), bold);
     }
 
     // The face of that file and index, as listed.
@@ -262,6 +269,23 @@ public:
     }
 
 private:
+    // Whether some face goes by the name, as a family or an alias.
+    bool goesBy(const QString &name) const
+    {
+        const QString folded = name.toCaseFolded();
+        return m_families.contains(folded) || m_aliases.contains(folded);
+    }
+
+    // Whether one of the face's family names is the name, case aside.
+    static bool isOfFamily(FcPattern *face, const QString &name)
+    {
+        for (int k = 0; const char *family = patternString(face, FC_FAMILY, k, nullptr); ++k) {
+            if (QString::fromUtf8(family).compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
+
     // The face of the name's family of the foundry, or of any.
     FcPattern *find(const QString &name, const QString &foundryName, bool bold) const
     {

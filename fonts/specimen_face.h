@@ -17,7 +17,11 @@ typedef struct _FcPattern FcPattern;
 // (upright before italic, then a tenth of the weight's distance and the
 // width's, the normal width preferred), then the first foundry whose style
 // is exactly the request or failing that the first foundry. The index
-// below registers fontconfig's faces the same way and answers the same.
+// below registers fontconfig's faces the same way and answers the same,
+// but for one case: Qt reads a name with brackets as "Family [Foundry]",
+// so that it cannot address a family whose own name has them ("[F500]")
+// and takes another family's face for it. Such a family is given its own
+// face; Qt's stays where it is one of that family's.
 //
 // Callable from any thread.
 namespace fonts {

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QPointer>
 #include <QTest>
@@ -105,6 +106,25 @@ TEST(SpecimenTips, ASpecimenNamesTheCodePointOfWhatTheTooltipCannotShow)
                                       : "Lacks 1 character: \U0001F9D0 (U+1F9D0)";
         EXPECT_EQ(tipAt(specimen, QPoint(2, specimen.height() / 2)), family.toStdString() + '\n' + lacks);
     }
+}
+
+// The specimen of a family whose name Qt reads as "Family [Foundry]" says
+// what its own face lacks, not what the face Qt would take for the name
+// (DejaVu Sans's bold, which has Cyrillic) lacks.
+TEST(SpecimenTips, AFamilyWhoseNameQtReadsAsAFoundryLacksWhatItsOwnFaceLacks)
+{
+    MainWindow window;
+    const int font = QFontDatabase::addApplicationFont(QStringLiteral(EXTRA_FONT_DIR "/BracketedSans.ttf"));
+    ASSERT_GE(font, 0);
+    toolkit::ListBox &list = window.list();
+    const QString family = QStringLiteral("[Bracketed]");
+    list.AddItem(family);
+    list.setTopIndex(list.row(list.findItems(family, Qt::MatchExactly).first()));
+    typeSample(window, QStringLiteral("Жук"));
+    ASSERT_EQ(window.specimen(0)->FontName(), family);
+    toolkit::Label &specimen = *window.specimen(0);
+    EXPECT_EQ(tipAt(specimen, QPoint(2, specimen.height() / 2)), "[Bracketed]\nLacks 3 characters: Ж у к");
+    QFontDatabase::removeApplicationFont(font);
 }
 
 // Resting the pointer on any specimen names its font, and the characters
