@@ -250,15 +250,22 @@ public:
     // its name.
     FcPattern *find(const QString &asked, bool bold) const
     {
+        FcPattern *qts = qtsChoice(asked, bold);
+        const bool readAsFoundry = familyAndFoundry(asked).first != asked;
+        if (!readAsFoundry || !goesBy(asked) || (qts && isOfFamily(qts, asked)))
+            return qts;
+        return find(asked, QString(), bold);
+    }
+
+    // The face Qt takes for the name, null where no face goes by it.
+    FcPattern *qtsChoice(const QString &asked, bool bold) const
+    {
         const auto [name, foundryName] = familyAndFoundry(asked);
         // Qt takes any foundry's face when the one named has none of it.
         FcPattern *qts = find(name, foundryName, bold);
         if (!qts && !foundryName.isEmpty())
             qts = find(name, QString(), bold);
-        const bool readAsFoundry = name != asked;
-        if (!readAsFoundry || !goesBy(asked) || (qts && isOfFamily(qts, asked)))
-            return qts;
-        return find(asked, QString(), bold);
+        return qts;
     }
 
     // The face of that file and index, as listed.
@@ -460,6 +467,12 @@ std::optional<SpecimenFace> specimenFace(const SpecimenFaces &faces, const QStri
 std::optional<SpecimenFace> specimenFace(const QString &family, bool bold)
 {
     return specimenFace(*specimenFaces(), family, bold);
+}
+
+bool qtTakesSpecimenFace(const QString &family, bool bold)
+{
+    const std::shared_ptr<const SpecimenFaces> faces = specimenFaces();
+    return faces->find(family, bold) == faces->qtsChoice(family, bold);
 }
 
 } // namespace fonts

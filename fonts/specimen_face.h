@@ -56,4 +56,9 @@ class SpecimenFaces;
 std::shared_ptr<const SpecimenFaces> specimenFaces();
 std::optional<SpecimenFace> specimenFace(const SpecimenFaces &faces, const QString &family, bool bold);
 
+// Whether Qt's font database, asked for the family by name, takes the face
+// that specimenFace gives: false for a family whose own name Qt reads as
+// "Family [Foundry]" and takes another family's face for.
+bool qtTakesSpecimenFace(const QString &family, bool bold);
+
 } // namespace fonts
