@@ -28,17 +28,10 @@ QString asItself(char32_t character)
     }
 }
 
-QString shown(char32_t character)
-{
-    if (tipShowsInItsFont(character))
-        return asItself(character);
-    return QStringLiteral("%1 (U+%2)")
-        .arg(asItself(character), QString::number(uint(character), 16).toUpper().rightJustified(4, u'0'));
-}
-
-} // namespace
-
-bool tipShowsInItsFont(char32_t character)
+// Characters that no glyph of the tooltip's stands for: unassigned ones,
+// those for private use, whose glyph is whatever a font makes of them, and
+// those that show nothing.
+bool hasNoGlyphOfItsOwn(char32_t character)
 {
     switch (QChar::category(character)) {
     case QChar::Other_NotAssigned:
@@ -46,10 +39,29 @@ bool tipShowsInItsFont(char32_t character)
     case QChar::Other_Surrogate:
     case QChar::Other_Control:
     case QChar::Other_Format:
-        return false;
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+QString shown(char32_t character)
+{
+    if (tipShowsInItsFont(character))
+        return asItself(character);
+    const QString codePoint =
+        QStringLiteral("U+") + QString::number(uint(character), 16).toUpper().rightJustified(4, u'0');
+    if (hasNoGlyphOfItsOwn(character))
+        return codePoint;
+    return QStringLiteral("%1 (%2)").arg(asItself(character), codePoint);
+}
+
+} // namespace
+
+bool tipShowsInItsFont(char32_t character)
+{
+    if (hasNoGlyphOfItsOwn(character))
+        return false;
     // Laid out as the tooltip lays it out, with Qt's fallback fonts: a glyph
     // that no font has comes out as glyph 0, the missing glyph's box. The
     // metrics' per-font answer would miss the fallbacks.

@@ -20,10 +20,10 @@ inline constexpr int LackingNamed = 8;
 // second line "Lacks N characters: a b c ..." (or "Lacks 1 character: a")
 // naming the first LackingNamed of them in their order in the sample, a
 // mark on a dotted circle so that it shows. A character that the tooltip
-// cannot show as itself (`tipShows` says false) has its code point beside
-// it: "a (U+0061)".
-QString describe(const QString &family, const QList<char32_t> &lacking, const std::function<bool(char32_t)> &tipShows);
-// The same for a tooltip in QToolTip::font() (tipShowsInItsFont).
+// cannot show as itself (tipShowsInItsFont) has its code point beside it,
+// as "ก (U+0E01)", or in its place where no glyph stands for it
+// (unassigned, for private use, a control or a format character), as
+// "U+E000".
 QString describe(const QString &family, const QList<char32_t> &lacking);
 
 // Whether a tooltip shows the character as itself: an assigned character

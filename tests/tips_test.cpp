@@ -65,10 +65,11 @@ TEST(SpecimenTips, TheTextNamesTheFontAndWhatItLacks)
 
 // A lacking character that the tooltip cannot show as itself has its code
 // point beside it: what the tooltip's own font and Qt's fallbacks for it
-// lack (none of the pinned fonts has this emoji, Thai or Han), what Unicode
-// has not assigned, a format character, and what is for private use, which
-// means what each font makes of it (the pinned DejaVu Sans has U+F000 in
-// its book face, which the tooltip shows, but not in the bold one that a
+// lack (none of the pinned fonts has this emoji, Thai or Han). What no
+// glyph stands for has its code point alone: what Unicode has not
+// assigned, a format character, and what is for private use, which means
+// what each font makes of it (the pinned DejaVu Sans has U+F000 in its
+// book face, which the tooltip would draw, but not in the bold one that a
 // specimen shows).
 TEST(SpecimenTips, ACharacterTheTooltipCannotShowHasItsCodePoint)
 {
@@ -78,9 +79,9 @@ TEST(SpecimenTips, ACharacterTheTooltipCannotShowHasItsCodePoint)
     } cases[] = {
         {U"Ж\U0001F9D0", "Lacks 2 characters: Ж \U0001F9D0 (U+1F9D0)"},
         {U"\u0E01\u4E00", "Lacks 2 characters: \u0E01 (U+0E01) \u4E00 (U+4E00)"},
-        {U"\u0378\uF000", "Lacks 2 characters: \u0378 (U+0378) \uF000 (U+F000)"},
+        {U"\u0378\uF000", "Lacks 2 characters: U+0378 U+F000"},
         {U"\U0001D5A0\u0301", "Lacks 2 characters: \U0001D5A0 \u25cc\u0301"},
-        {U"\U000E0001x", "Lacks 2 characters: \U000E0001 (U+E0001) x"},
+        {U"\U000E0001x", "Lacks 2 characters: U+E0001 x"},
     };
     for (const auto &c : cases) {
         const QList<char32_t> lacking(c.lacking.begin(), c.lacking.end());
