@@ -268,6 +268,8 @@ public:
         return qts;
     }
 
+    bool isFamily(const QString &name) const { return m_families.contains(name.toCaseFolded()); }
+
     // The face of that file and index, as listed.
     FcPattern *listed(const std::string &file, int index) const
     {
@@ -467,6 +469,11 @@ std::optional<SpecimenFace> specimenFace(const SpecimenFaces &faces, const QStri
 std::optional<SpecimenFace> specimenFace(const QString &family, bool bold)
 {
     return specimenFace(*specimenFaces(), family, bold);
+}
+
+bool isFamilyName(const QString &name)
+{
+    return specimenFaces()->isFamily(name);
 }
 
 bool qtTakesSpecimenFace(const QString &family, bool bold)

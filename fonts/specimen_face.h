@@ -56,6 +56,10 @@ class SpecimenFaces;
 std::shared_ptr<const SpecimenFaces> specimenFaces();
 std::optional<SpecimenFace> specimenFace(const SpecimenFaces &faces, const QString &family, bool bold);
 
+// Whether some face's family goes by the name, case aside, as Qt
+// registers its faces.
+bool isFamilyName(const QString &name);
+
 // Whether Qt's font database, asked for the family by name, takes the face
 // that specimenFace gives: false for a family whose own name Qt reads as
 // "Family [Foundry]" and takes another family's face for.
