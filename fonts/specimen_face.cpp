@@ -478,6 +478,9 @@ bool isFamilyName(const QString &name)
 
 bool qtTakesSpecimenFace(const QString &family, bool bold)
 {
+    // Qt addresses any name without brackets as it is.
+    if (familyAndFoundry(family).first == family)
+        return true;
     const std::shared_ptr<const SpecimenFaces> faces = specimenFaces();
     return faces->find(family, bold) == faces->qtsChoice(family, bold);
 }
