@@ -214,6 +214,22 @@ TEST_F(OnlyShowable, WhenNoFontPassesTheWindowSaysSoAndShowsNoSpecimen)
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), note->text());
     EXPECT_FALSE(accessible->state().invisible);
+    // In the colours of the scheme, whichever the desktop switches to.
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+    dark.setColor(QPalette::WindowText, QColor(0xef, 0xf0, 0xf1));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    const QImage shown = onScreen(*const_cast<toolkit::Label *>(note));
+    QApplication::setPalette(before);
+    EXPECT_EQ(shownAt(shown, QPoint(1, 1)), dark.color(QPalette::Window));
+    int brightest = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            brightest = std::max(brightest, qGray(shown.pixel(x, y)));
+    }
+    EXPECT_GT(brightest, 0xd0) << "no text in the scheme's light text colour";
 
     type(QStringLiteral("Жук"));
     EXPECT_EQ(rowsOf(list), rowsShowing(QStringLiteral("Жук")));
