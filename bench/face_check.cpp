@@ -3,7 +3,9 @@
 // whether the renderer's face is the one Qt takes for its bold specimen
 // (the same head and name tables), and whether its extent of a sample text
 // at a size is what QFontMetrics::boundingRect gives, within a pixel each
-// way. Prints each family that differs, then the counts.
+// way. A family whose own name Qt reads as "Family [Foundry]" is counted
+// apart: the renderer draws its own face, which Qt cannot address. Prints
+// each family that differs, then the counts.
 //   typorium_face_check [POINTS [TEXT]]   (24 and "Font Text" by default)
 #include "fonts/families.h"
 #include "fonts/specimen_face.h"
@@ -70,9 +72,18 @@ int main(int argc, char **argv)
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0)
         return 1;
-    int families = 0, facesSame = 0, sameExtent = 0;
+    int families = 0, facesSame = 0, sameExtent = 0, ownFaces = 0;
     for (const QString &family : fonts::installedFamilies()) {
         ++families;
+        // Qt reads the family's own name as "Family [Foundry]" and takes
+        // another family's face for it; the renderer takes its own.
+        if (!fonts::qtTakesSpecimenFace(family, true)) {
+            ++ownFaces;
+            const std::optional<fonts::SpecimenFace> face = fonts::specimenFace(family, true);
+            std::printf("%s: its own face (%s), which Qt cannot address by the name\n", qPrintable(family),
+                        face ? face->file.c_str() : "none");
+            continue;
+        }
         QFont font = fonts::inFamilyOnly(QFont(), family);
         font.setPointSizeF(points);
         font.setBold(true);
@@ -100,6 +111,6 @@ int main(int argc, char **argv)
                         theirs.width(), theirs.height());
     }
     FT_Done_FreeType(library);
-    std::printf("families %d same_face %d same_extent %d\n", families, facesSame, sameExtent);
+    std::printf("families %d same_face %d same_extent %d own_face %d\n", families, facesSame, sameExtent, ownFaces);
     return 0;
 }

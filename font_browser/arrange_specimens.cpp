@@ -83,6 +83,23 @@ void Typorium::ArrangeSpecimens()
     FontFrame->setWidth(std::max(0, ClientWidth - FontFrame->Left()));
     FontFrame->setHeight(ClientHeight);
 
+    // A list that its filters emptied has no font for a specimen, while a
+    // list of every installed font always has one to place first: the
+    // frame says why it shows none, and the list keeps its height, ready
+    // for the fonts that the next keystroke or star lets in.
+    const bool nonePass = ListFiltered && FontList->ListCount() == 0;
+    skipOnFailure([&] {
+        NoFontPasses->setGeometry(0, 0, FontFrame->Width(), FontFrame->Height());
+        NoFontPasses->setVisible(nonePass);
+    });
+    if (nonePass) {
+        for (int j = 0; j < LabelsInUse; ++j)
+            skipOnFailure([&] { Labels(j).setVisible(false); });
+        LabelsInUse = 0;
+        skipOnFailure([&] { FontFrame->setVisible(true); });
+        return;
+    }
+
     const double TwipsPerPixelX = toolkit::Screen::TwipsPerPixelX();
     const double TwipsPerPixelY = toolkit::Screen::TwipsPerPixelY();
     // The specimen being placed; refused when it could not be loaded.

@@ -3,13 +3,18 @@
 #include "fonts/coverage.h"
 #include "toolkit/label.h"
 
+#include <QGlyphRun>
 #include <QStringList>
+#include <QTextLayout>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace specimen_tips {
 
 namespace {
 
-QString shown(char32_t character)
+QString asItself(char32_t character)
 {
     const QString text = QString::fromUcs4(&character, 1);
     switch (QChar::category(character)) {
@@ -23,7 +28,53 @@ QString shown(char32_t character)
     }
 }
 
+// Characters that no glyph of the tooltip's stands for: unassigned ones,
+// those for private use, whose glyph is whatever a font makes of them, and
+// those that show nothing.
+bool hasNoGlyphOfItsOwn(char32_t character)
+{
+    switch (QChar::category(character)) {
+    case QChar::Other_NotAssigned:
+    case QChar::Other_PrivateUse:
+    case QChar::Other_Surrogate:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString shown(char32_t character)
+{
+    if (tipShowsInItsFont(character))
+        return asItself(character);
+    const QString codePoint =
+        QStringLiteral("U+") + QString::number(uint(character), 16).toUpper().rightJustified(4, u'0');
+    if (hasNoGlyphOfItsOwn(character))
+        return codePoint;
+    return QStringLiteral("%1 (%2)").arg(asItself(character), codePoint);
+}
+
 } // namespace
+
+bool tipShowsInItsFont(char32_t character)
+{
+    if (hasNoGlyphOfItsOwn(character))
+        return false;
+    // Laid out as the tooltip lays it out, with Qt's fallback fonts: a glyph
+    // that no font has comes out as glyph 0, the missing glyph's box. The
+    // metrics' per-font answer would miss the fallbacks.
+    QTextLayout layout(asItself(character), QToolTip::font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return !runs.isEmpty() && std::all_of(runs.begin(), runs.end(), [](const QGlyphRun &run) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        return std::find(glyphs.begin(), glyphs.end(), 0u) == glyphs.end();
+    });
+}
 
 QString describe(const QString &family, const QList<char32_t> &lacking)
 {

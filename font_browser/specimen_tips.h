@@ -19,8 +19,20 @@ inline constexpr int LackingNamed = 8;
 // The family's name; when the family lacks characters of the sample, a
 // second line "Lacks N characters: a b c ..." (or "Lacks 1 character: a")
 // naming the first LackingNamed of them in their order in the sample, a
-// mark on a dotted circle so that it shows.
+// mark on a dotted circle so that it shows. A character that the tooltip
+// cannot show as itself (tipShowsInItsFont) has its code point beside it,
+// as "ก (U+0E01)", or in its place where no glyph stands for it
+// (unassigned, for private use, a control or a format character), as
+// "U+E000".
 QString describe(const QString &family, const QList<char32_t> &lacking);
+
+// Whether a tooltip shows the character as itself: an assigned character
+// that is not for private use, which Qt's tooltip draws from
+// QToolTip::font() or from a font that Qt falls back on for it, not as the
+// missing glyph. Unassigned and private-use characters mean nothing that a
+// glyph of the tooltip's could show, and controls and format characters
+// show nothing.
+bool tipShowsInItsFont(char32_t character);
 
 // The same for a specimen as it stands: its font's family, its caption.
 QString describeSpecimen(const toolkit::Label &specimen);

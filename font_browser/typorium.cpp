@@ -119,6 +119,11 @@ Typorium::Typorium()
     FontFrame->setAccessibleName(QStringLiteral("Specimens"));
     FontFrame->lower();
     new IdleRelease(FontFrame);
+    NoFontPasses = new toolkit::Label(QStringLiteral("NoFontPasses"), FontFrame, toolkit::Scale::Pixels);
+    NoFontPasses->setCaption(QStringLiteral("No font passes the list's filters."));
+    NoFontPasses->setAlignment(Qt::AlignCenter);
+    NoFontPasses->setWordWrap(true);
+    NoFontPasses->setVisible(false);
 
     setClientSizeInTwips(8535, 5385);
 

@@ -139,6 +139,9 @@ private:
     toolkit::ListBox *FontList = nullptr;
     toolkit::Frame *FontFrame = nullptr;
     toolkit::LabelArray Labels;
+    // Around the design: in FontFrame, in place of the specimens, while the
+    // list's filters leave no font in it.
+    toolkit::Label *NoFontPasses = nullptr;
     // Around the design: opens on Ctrl+F over the top of FontList.
     FindField *FontFind = nullptr;
 

@@ -4,10 +4,12 @@
 #include "font_details/fact_words.h"
 #include "toolkit/events.h"
 #include "toolkit/keys.h"
+#include "toolkit/message_box.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -340,9 +342,21 @@ void DetailsForm::OpenFolder_Click(int index)
 {
     const QString folder = QFileInfo(m_facts.faces.at(index).file).absolutePath();
     if (!QFileInfo(folder).isDir())
-        toolkit::refuse(QStringLiteral("the folder %1 is not there").arg(folder));
+        folderNotOpened(folder, QStringLiteral("the folder %1 is not there").arg(folder),
+                        QStringLiteral("It is not there any more."));
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        toolkit::refuse(QStringLiteral("the desktop did not open %1").arg(folder));
+        folderNotOpened(folder, QStringLiteral("the desktop did not open %1").arg(folder),
+                        QStringLiteral("The desktop has no file manager that would open it."));
+}
+
+void DetailsForm::folderNotOpened(const QString &folder, const QString &failure, const QString &reason)
+{
+    // Where no file manager is installed the desktop says nothing itself:
+    // the window has to, or the button seems to do nothing.
+    toolkit::openWarning(this, QStringLiteral("FolderNotOpened"), QStringLiteral("Open Containing Folder"),
+                         QStringLiteral("The folder %1 could not be opened.").arg(QDir::toNativeSeparators(folder)),
+                         reason);
+    toolkit::refuse(failure);
 }
 
 void DetailsForm::CloseAction_Triggered()

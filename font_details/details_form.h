@@ -38,6 +38,9 @@ private:
     void setSampleOf(int index);
     void showHowDrawn(int index);
     void OpenFolder_Click(int index);
+    // Says in a warning over the window why the folder was not opened, and
+    // refuses the click with the failure.
+    [[noreturn]] void folderNotOpened(const QString &folder, const QString &failure, const QString &reason);
     void CloseAction_Triggered();
 
     QScrollArea *Faces = nullptr;

@@ -145,10 +145,12 @@ public:
     // Valid until the next refresh.
     const Family *find(const QString &name) const
     {
-        // Qt reads "Name [Foundry]" as a family and a foundry, whatever
-        // fontconfig calls its faces: which it draws then is Qt's to say.
+        // Qt reads "Name [Foundry]" as a family and a foundry: where no
+        // family goes by the whole name, which face it draws then is Qt's
+        // to say. A family whose own name has brackets is drawn in its own
+        // faces (specimen_face.h), and answered from them.
         const qsizetype bracket = name.indexOf(u'[');
-        if (bracket >= 0 && name.lastIndexOf(u']') > bracket)
+        if (bracket >= 0 && name.lastIndexOf(u']') > bracket && !m_byFoldedName.contains(name.toCaseFolded()))
             return nullptr;
         if (const auto exact = m_byName.constFind(name); exact != m_byName.cend())
             return &m_families[*exact];

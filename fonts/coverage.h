@@ -47,10 +47,10 @@ QList<int> familiesShowing(const QStringList &families, const QFont &style, cons
 // Whether the answers for the family in style are fontconfig's: false for
 // a name that no face gives as Qt registers it (a face's first family
 // name, or a further one of the same language and another style name), for
-// a name Qt reads as "Family [Foundry]", and for a family whose faces that
-// Qt might take for style differ in their characters (two versions
-// installed side by side), which of them Qt takes depending on the order
-// it registered them in.
+// a name Qt reads as "Family [Foundry]" that is no family's own, and for a
+// family whose faces that Qt might take for style differ in their
+// characters (two versions installed side by side), which of them Qt takes
+// depending on the order it registered them in.
 bool answeredByFontconfig(const QString &family, const QFont &style);
 
 } // namespace fonts

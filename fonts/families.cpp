@@ -1,5 +1,7 @@
 #include "fonts/families.h"
 
+#include "fonts/specimen_face.h"
+
 #include <QFontDatabase>
 
 namespace fonts {
@@ -14,24 +16,25 @@ bool isGenericAlias(const QString &family)
            family == QLatin1String("Monospace");
 }
 
-QString withoutFoundry(QString family)
+QString withoutFoundry(QString family, const std::function<bool(const QString &)> &isOwnName)
 {
     const qsizetype bracket = family.lastIndexOf(QLatin1String(" ["));
-    if (bracket > 0 && family.endsWith(u']'))
+    if (bracket > 0 && family.endsWith(u']') && !isOwnName(family))
         family.truncate(bracket);
     return family;
 }
 
 } // namespace
 
-QStringList pickableFamilies(const QStringList &qtFamilies, const std::function<bool(const QString &)> &isPrivate)
+QStringList pickableFamilies(const QStringList &qtFamilies, const std::function<bool(const QString &)> &isPrivate,
+                             const std::function<bool(const QString &)> &isOwnName)
 {
     QStringList result;
     result.reserve(qtFamilies.size());
     for (const QString &family : qtFamilies) {
         if (isPrivate(family) || isGenericAlias(family))
             continue;
-        result.append(withoutFoundry(family));
+        result.append(withoutFoundry(family, isOwnName));
     }
     result.removeDuplicates();
     return result;
@@ -40,7 +43,8 @@ QStringList pickableFamilies(const QStringList &qtFamilies, const std::function<
 const QStringList &installedFamilies()
 {
     static const QStringList list = pickableFamilies(
-        QFontDatabase::families(), [](const QString &family) { return QFontDatabase::isPrivateFamily(family); });
+        QFontDatabase::families(), [](const QString &family) { return QFontDatabase::isPrivateFamily(family); },
+        [](const QString &family) { return isFamilyName(family); });
     return list;
 }
 

@@ -243,16 +243,32 @@ public:
                (system ? system->nfont : 0) == m_counts[0] && (application ? application->nfont : 0) == m_counts[1];
     }
 
-    // Qt's match (QFontDatabase's match, bestFoundry and bestStyle) for an
-    // upright face of the family at any size.
+    // The family's face for an upright specimen at any size: Qt's match
+    // (QFontDatabase's match, bestFoundry and bestStyle), except where Qt
+    // reads a family's own name as "Family [Foundry]" and takes another
+    // family's face for it: a family is drawn in its own faces, whatever
+    // its name.
     FcPattern *find(const QString &asked, bool bold) const
     {
-        // Qt takes any foundry's face when the one named has none of it.
-        const auto [name, foundryName] = familyAndFoundry(asked);
-        if (FcPattern *face = find(name, foundryName, bold); face || foundryName.isEmpty())
-            return face;
-        return find(name, QString(), bold);
+        FcPattern *qts = qtsChoice(asked, bold);
+        const bool readAsFoundry = familyAndFoundry(asked).first != asked;
+        if (!readAsFoundry || !goesBy(asked) || (qts && isOfFamily(qts, asked)))
+            return qts;
+        return find(asked, QString(), bold);
     }
+
+    // The face Qt takes for the name, null where no face goes by it.
+    FcPattern *qtsChoice(const QString &asked, bool bold) const
+    {
+        const auto [name, foundryName] = familyAndFoundry(asked);
+        // Qt takes any foundry's face when the one named has none of it.
+        FcPattern *qts = find(name, foundryName, bold);
+        if (!qts && !foundryName.isEmpty())
+            qts = find(name, QString(), bold);
+        return qts;
+    }
+
+    bool isFamily(const QString &name) const { return m_families.contains(name.toCaseFolded()); }
 
     // The face of that file and index, as listed.
     FcPattern *listed(const std::string &file, int index) const
@@ -262,6 +278,23 @@ public:
     }
 
 private:
+    // Whether some face goes by the name, as a family or an alias.
+    bool goesBy(const QString &name) const
+    {
+        const QString folded = name.toCaseFolded();
+        return m_families.contains(folded) || m_aliases.contains(folded);
+    }
+
+    // Whether one of the face's family names is the name, case aside.
+    static bool isOfFamily(FcPattern *face, const QString &name)
+    {
+        for (int k = 0; const char *family = patternString(face, FC_FAMILY, k, nullptr); ++k) {
+            if (QString::fromUtf8(family).compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
+
     // The face of the name's family of the foundry, or of any.
     FcPattern *find(const QString &name, const QString &foundryName, bool bold) const
     {
@@ -436,6 +469,20 @@ std::optional<SpecimenFace> specimenFace(const SpecimenFaces &faces, const QStri
 std::optional<SpecimenFace> specimenFace(const QString &family, bool bold)
 {
     return specimenFace(*specimenFaces(), family, bold);
+}
+
+bool isFamilyName(const QString &name)
+{
+    return specimenFaces()->isFamily(name);
+}
+
+bool qtTakesSpecimenFace(const QString &family, bool bold)
+{
+    // Qt addresses any name without brackets as it is.
+    if (familyAndFoundry(family).first == family)
+        return true;
+    const std::shared_ptr<const SpecimenFaces> faces = specimenFaces();
+    return faces->find(family, bold) == faces->qtsChoice(family, bold);
 }
 
 } // namespace fonts

@@ -17,7 +17,11 @@ typedef struct _FcPattern FcPattern;
 // (upright before italic, then a tenth of the weight's distance and the
 // width's, the normal width preferred), then the first foundry whose style
 // is exactly the request or failing that the first foundry. The index
-// below registers fontconfig's faces the same way and answers the same.
+// below registers fontconfig's faces the same way and answers the same,
+// but for one case: Qt reads a name with brackets as "Family [Foundry]",
+// so that it cannot address a family whose own name has them ("[F500]")
+// and takes another family's face for it. Such a family is given its own
+// face; Qt's stays where it is one of that family's.
 //
 // Callable from any thread.
 namespace fonts {
@@ -51,5 +55,14 @@ std::optional<SpecimenFace> specimenFace(const QString &family, bool bold);
 class SpecimenFaces;
 std::shared_ptr<const SpecimenFaces> specimenFaces();
 std::optional<SpecimenFace> specimenFace(const SpecimenFaces &faces, const QString &family, bool bold);
+
+// Whether some face's family goes by the name, case aside, as Qt
+// registers its faces.
+bool isFamilyName(const QString &name);
+
+// Whether Qt's font database, asked for the family by name, takes the face
+// that specimenFace gives: false for a family whose own name Qt reads as
+// "Family [Foundry]" and takes another family's face for.
+bool qtTakesSpecimenFace(const QString &family, bool bold);
 
 } // namespace fonts

@@ -1,5 +1,6 @@
 #include "sheets/specimen_sheet.h"
 
+#include "fonts/specimen_face.h"
 #include "fonts/specimen_font.h"
 #include "kept_files/whole_file.h"
 #include "sheets/paper_size.h"
@@ -11,12 +12,16 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QImage>
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -52,6 +57,9 @@ struct Specimen {
     // when the sample is scaled down to fit.
     QString name;
     QFont face;
+    // For a family whose own name Qt cannot address: the sample's lines in
+    // the family's own face, drawn in its place.
+    QList<QGlyphRun> ownFace;
     SpecimenBlock block;
 };
 
@@ -74,6 +82,49 @@ QFont sampleFace(const QString &family, double points)
     return fonts::inFamilyOnly(face, family);
 }
 
+// The sample set line by line in the face a specimen of the family shows,
+// read from its file, at `points` on the device, and its size there: for a
+// family whose own name Qt reads as "Family [Foundry]", so that a QFont of
+// that name would draw another family. QRawFont maps the characters to the
+// face's glyphs and kerns them; it does not shape, so that ligatures and
+// scripts that need shaping come out as their characters' own glyphs.
+// Empty where the face cannot be loaded so (a face of a collection after
+// its first, which QRawFont does not reach).
+QList<QGlyphRun> inOwnFace(const QString &family, double points, const QPaintDevice &device, const QString &text,
+                           QSizeF &size)
+{
+    const std::optional<fonts::SpecimenFace> face = fonts::specimenFace(family, true);
+    if (!face || face->index != 0)
+        return {};
+    const QRawFont raw(QString::fromStdString(face->file), points * device.logicalDpiY() / 72.0);
+    if (!raw.isValid())
+        return {};
+    QList<QGlyphRun> lines;
+    const double lineHeight = raw.ascent() + raw.descent();
+    double top = 0, width = 0;
+    static const QRegularExpression lineBreak(QStringLiteral("\\n|\\x{2028}|\\x{2029}"));
+    for (const QString &line : text.split(lineBreak)) {
+        const QList<quint32> glyphs = raw.glyphIndexesForString(line);
+        const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs, QRawFont::KernedAdvances);
+        QList<QPointF> positions;
+        positions.reserve(glyphs.size());
+        QPointF pen(0, top + raw.ascent());
+        for (const QPointF &advance : advances) {
+            positions.append(pen);
+            pen += advance;
+        }
+        QGlyphRun run;
+        run.setRawFont(raw);
+        run.setGlyphIndexes(glyphs);
+        run.setPositions(positions);
+        lines.append(run);
+        width = std::max(width, pen.x());
+        top += lineHeight + std::max(0.0, raw.leading());
+    }
+    size = QSizeF(width, top - std::max(0.0, raw.leading()));
+    return lines;
+}
+
 FlowMeasures flowMeasures(const QSizeF &area, double unitsPerPoint)
 {
     return {area, ColumnGapPoints * unitsPerPoint, RowGapPoints * unitsPerPoint, NameGapPoints * unitsPerPoint};
@@ -87,7 +138,10 @@ QList<Specimen> measureSpecimens(const Sheet &sheet, const QPaintDevice &device,
     for (const QString &family : sheet.families) {
         Specimen specimen;
         specimen.face = sampleFace(family, sheet.points);
-        specimen.block.sample = QFontMetricsF(specimen.face, &device).size(SampleFlags, sheet.text);
+        if (!fonts::qtTakesSpecimenFace(family, true))
+            specimen.ownFace = inOwnFace(family, sheet.points, device, sheet.text, specimen.block.sample);
+        if (specimen.ownFace.isEmpty())
+            specimen.block.sample = QFontMetricsF(specimen.face, &device).size(SampleFlags, sheet.text);
         specimen.block.name.setHeight(names.height());
         QString name = family;
         const double scale = fittingScale(specimen.block, measures);
@@ -120,7 +174,10 @@ void drawSpecimen(QPainter &painter, const Specimen &specimen, const BlockPlace 
     painter.scale(place.sampleScale, place.sampleScale);
     painter.setPen(SampleInk);
     painter.setFont(specimen.face);
-    painter.drawText(QRectF(QPointF(0, 0), specimen.block.sample), SampleFlags, text);
+    if (specimen.ownFace.isEmpty())
+        painter.drawText(QRectF(QPointF(0, 0), specimen.block.sample), SampleFlags, text);
+    for (const QGlyphRun &line : specimen.ownFace)
+        painter.drawGlyphRun(QPointF(0, 0), line);
     painter.restore();
 }
 

@@ -31,7 +31,10 @@ std::optional<SheetFormat> namedFormat(const QString &word);
 // Writes the sheet: a PDF on pages of the locale's paper, its text set in
 // the fonts themselves and embedded, or a PNG picture as wide as that
 // paper, drawn at `pixelRatio` device pixels to a logical one. Each sample
-// is set in its family alone, in the bold face that the main window shows.
+// is set in its family alone, in the bold face that the main window shows;
+// for a family whose own name Qt reads as "Family [Foundry]", which no
+// QFont can name, its glyphs are taken from that face's file, unshaped,
+// and a PDF holds them as outlines, not as text.
 // The file appears only once it is complete, replacing any file of that
 // name; until then, and when writing fails, what was there stays. A FIFO
 // or a character device is written into instead. Empty when it was

@@ -24,7 +24,8 @@ subsetter.populate(unicodes=LATIN)
 subsetter.subset(font)
 
 style = font["name"].getDebugName(2) or "Regular"
-compact = family.replace(" ", "")
+# A PostScript name has no spaces or brackets ("[F500]" is "F500").
+compact = "".join(c for c in family if c not in " []")
 names = {
     1: family,
     3: f"{compact}-{style}",

@@ -45,14 +45,26 @@ QStringList specimenRuleBreaks(const Typorium &window)
                  .arg(frame->Height())
                  .arg(clientWidth)
                  .arg(clientHeight));
-    if (inUse < 1 || inUse > std::max(1, list->ListCount() - top))
-        fail(QStringLiteral("%1 specimens for %2 rows from row %3").arg(inUse).arg(list->ListCount()).arg(top));
-    if (cap->Value() == 1 && inUse > std::max(1, rowsThatFit))
-        fail(QStringLiteral("%1 specimens beyond the cap of %2 rows").arg(inUse).arg(rowsThatFit));
-    const int listRows = std::min(inUse, rowsThatFit);
-    if (listRows * ListRowHeight + ListFrameAllowance >= 0 &&
-        list->Height() != listRows * ListRowHeight + ListFrameAllowance)
-        fail(QStringLiteral("the list is %1 high for %2 rows").arg(list->Height()).arg(listRows));
+    // A list that its filters emptied shows no specimen and says so, and
+    // keeps the height it had; a list of every installed font places one
+    // specimen even when it holds none.
+    const auto *noFontPasses = window.findChild<const toolkit::Label *>(QStringLiteral("NoFontPasses"));
+    const bool saysNonePass = noFontPasses && noFontPasses->Visible();
+    if (saysNonePass) {
+        if (list->ListCount() != 0)
+            fail(QStringLiteral("says no font passes the filters over %1 rows").arg(list->ListCount()));
+        if (inUse != 0)
+            fail(QStringLiteral("%1 specimens where no font passes the filters").arg(inUse));
+    } else {
+        if (inUse < 1 || inUse > std::max(1, list->ListCount() - top))
+            fail(QStringLiteral("%1 specimens for %2 rows from row %3").arg(inUse).arg(list->ListCount()).arg(top));
+        if (cap->Value() == 1 && inUse > std::max(1, rowsThatFit))
+            fail(QStringLiteral("%1 specimens beyond the cap of %2 rows").arg(inUse).arg(rowsThatFit));
+        const int listRows = std::min(inUse, rowsThatFit);
+        if (listRows * ListRowHeight + ListFrameAllowance >= 0 &&
+            list->Height() != listRows * ListRowHeight + ListFrameAllowance)
+            fail(QStringLiteral("the list is %1 high for %2 rows").arg(list->Height()).arg(listRows));
+    }
 
     const bool blankSample = input_rules::trimSpaces(sample->Text()).isEmpty();
     int columnLeft = 0;

@@ -158,8 +158,9 @@ TEST(FontSets, DamagedMissingAndCountlessFontsStartAndFollowTheRules)
                                 QStringLiteral("Tab\there"), QStringLiteral("Bracketed [Foundry]")});
          },
          true,
-         // A bracketed end reads as a foundry, to Qt and to the list alike.
-         {QStringLiteral("Bracketed"), LongName, QStringLiteral("Tab\there"), QStringLiteral("Two\nLines"),
+         // A bracketed end that is the family's own name is listed whole,
+         // though Qt reads it as a foundry.
+         {QStringLiteral("Bracketed [Foundry]"), LongName, QStringLiteral("Tab\there"), QStringLiteral("Two\nLines"),
           RightToLeftName}},
     };
     for (const auto &c : cases) {

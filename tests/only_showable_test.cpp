@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFontMetricsF>
@@ -167,6 +168,74 @@ TEST_F(OnlyShowable, TheListHoldsOnlyTheFontsThatCanShowTheSample)
     toggle();
     EXPECT_EQ(counter.layouts, 1);
     EXPECT_EQ(rowsOf(list), everyRow);
+    EXPECT_EQ(breaks(), "");
+}
+
+// A sample that no font of the list can show empties it: the window shows
+// no specimen, not even of a font the list no longer holds, keeps the list
+// as high as it was and says, in the middle of the specimens' place and to
+// a screen reader, that no font passes; the next sample that some font can
+// show brings them back.
+TEST_F(OnlyShowable, WhenNoFontPassesTheWindowSaysSoAndShowsNoSpecimen)
+{
+    toggle();
+    const auto *note = window.form().findChild<toolkit::Label *>(QStringLiteral("NoFontPasses"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_FALSE(note->isVisible());
+    // Typed over the sample or after it: the keystroke that empties the
+    // list, and each one after it.
+    const struct {
+        const char *before;
+        const char *typed;
+        bool over;
+    } steps[] = {{"Font Text", "\u4e00\u4e8c", true}, {"Font", " \u4e00", false}};
+    for (const auto &step : steps) {
+        type(QString::fromUtf8(step.before));
+        ASSERT_GT(window.visibleSpecimens(), 0) << step.before;
+        const int height = list.Height();
+        const QString typed = QString::fromUtf8(step.typed);
+        if (step.over)
+            type(typed);
+        else
+            typeText(window.sampleBox(), typed);
+        EXPECT_EQ(window.sampleBox().Text(), step.over ? typed : QString::fromUtf8(step.before) + typed);
+        EXPECT_EQ(list.ListCount(), 0) << step.typed;
+        EXPECT_EQ(window.form().labelsInUse(), 0) << step.typed;
+        for (int i = 0; window.specimen(i); ++i)
+            EXPECT_FALSE(window.specimen(i)->isVisible()) << step.typed << ": specimen " << i;
+        EXPECT_EQ(list.Height(), height) << step.typed;
+        ASSERT_TRUE(note->isVisible()) << step.typed;
+        EXPECT_EQ(note->text(), QStringLiteral("No font passes the list's filters."));
+        EXPECT_EQ(note->geometry(), window.frame().rect()) << step.typed;
+        EXPECT_EQ(note->alignment(), Qt::AlignCenter);
+        EXPECT_EQ(breaks(), "") << step.typed;
+    }
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<toolkit::Label *>(note));
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), note->text());
+    EXPECT_FALSE(accessible->state().invisible);
+    // In the colours of the scheme, whichever the desktop switches to.
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    dark.setColor(QPalette::Window, QColor(0x31, 0x36, 0x3b));
+    dark.setColor(QPalette::WindowText, QColor(0xef, 0xf0, 0xf1));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+    const QImage shown = onScreen(*const_cast<toolkit::Label *>(note));
+    QApplication::setPalette(before);
+    EXPECT_EQ(shownAt(shown, QPoint(1, 1)), dark.color(QPalette::Window));
+    int brightest = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x)
+            brightest = std::max(brightest, qGray(shown.pixel(x, y)));
+    }
+    EXPECT_GT(brightest, 0xd0) << "no text in the scheme's light text colour";
+
+    type(QStringLiteral("Жук"));
+    EXPECT_EQ(rowsOf(list), rowsShowing(QStringLiteral("Жук")));
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_GT(window.visibleSpecimens(), 0);
+    EXPECT_EQ(window.specimen(0)->FontName(), list.List(list.TopIndex()));
     EXPECT_EQ(breaks(), "");
 }
 

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QRegularExpression>
@@ -786,4 +787,59 @@ TEST(SheetCommand, ANameIsShownAsGivenAndOneQtWouldMisreadIsRefused)
          Program, folder.filePath(QStringLiteral("text.pdf"))});
     EXPECT_EQ(text.status, 0) << text.errorLines.join(u'\n').toStdString();
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("text.pdf"))));
+}
+
+namespace {
+
+// The ink of a picture: the sum of every pixel's distance from white.
+double inkOf(const QImage &picture)
+{
+    const QImage grey = picture.convertToFormat(QImage::Format_Grayscale8);
+    double ink = 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            ink += 255 - line[x];
+    }
+    return ink;
+}
+
+} // namespace
+
+// A family whose own name Qt reads as "Family [Foundry]" is set in its own
+// face on a sheet, as in the window, where Qt would take DejaVu Sans's
+// bold for "[Bracketed]". Qt's PDF engine embeds only the fonts that its
+// database addresses by name: the sample comes out as the face's outlines,
+// as on a picture, and the family's name stays text.
+TEST(SheetCommand, AFamilyWhoseNameQtReadsAsAFoundryIsSetInItsOwnFace)
+{
+    const int font = QFontDatabase::addApplicationFont(QStringLiteral(EXTRA_FONT_DIR "/BracketedSans.ttf"));
+    ASSERT_GE(font, 0);
+    QTemporaryDir folder;
+    const QString text = Sample + QStringLiteral("\nand a second line");
+    QList<double> inks;
+    for (const char *family : {"[Bracketed]", "DejaVu Sans"}) {
+        const QString png = folder.filePath(QStringLiteral("sheet.png"));
+        ASSERT_EQ(sheets::writeSheet({{QString::fromUtf8(family)}, text, 24}, png), QString()) << family;
+        inks << inkOf(QImage(png, "png"));
+    }
+    // Its own face has no bold: lighter than the bold face Qt would take.
+    ASSERT_GT(inks[1], 0);
+    EXPECT_LT(inks[0], inks[1] * 0.85) << inks[0] << " against " << inks[1];
+
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    ASSERT_EQ(sheets::writeSheet({{QStringLiteral("[Bracketed]")}, text, 24}, pdf), QString());
+    const QStringList embedded = embeddedFonts(pdf);
+    // The name's font alone.
+    EXPECT_EQ(embedded.size(), 1) << embedded.join(u' ').toStdString();
+    EXPECT_FALSE(embedded.contains(boldFaceName(QStringLiteral("DejaVu Sans"))));
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("[Bracketed]")));
+    // At the picture's 96 dots an inch, the page has the picture's ink.
+    const ProgramRun drawn = runProgram(QStringLiteral("pdftoppm"),
+                                        {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                         QStringLiteral("-singlefile"), pdf, folder.filePath(QStringLiteral("page"))});
+    ASSERT_EQ(drawn.status, 0);
+    const double pageInk = inkOf(QImage(folder.filePath(QStringLiteral("page.png")), "png"));
+    EXPECT_NEAR(pageInk, inks[0], inks[0] * 0.15);
+    QFontDatabase::removeApplicationFont(font);
 }

@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "fonts/coverage.h"
 #include "fonts/families.h"
 #include "fonts/specimen_face.h"
 #include "fonts/specimen_font.h"
@@ -237,6 +238,46 @@ TEST(SpecimenRenderer, ChoosesTheFaceQtChooses)
         FT_Done_Face(opened);
     }
     FT_Done_FreeType(library);
+}
+
+// A family whose own name Qt reads as "Family [Foundry]" is drawn in its
+// own face all the same, and what its specimen lacks is what that face
+// lacks: Qt takes DejaVu Sans's bold face for "[Bracketed]" (no family
+// name, any foundry's first exact bold) and fontconfig's default for
+// "Bracket [Test]" (no family "Bracket"), both of which have Cyrillic.
+TEST(SpecimenRenderer, AFamilyWhoseNameQtReadsAsAFoundryIsDrawnInItsOwnFace)
+{
+    const struct {
+        const char *family;
+        const char *file;
+    } cases[] = {{"[Bracketed]", EXTRA_FONT_DIR "/BracketedSans.ttf"},
+                 {"Bracket [Test]", EXTRA_FONT_DIR "/BracketTest.ttf"}};
+    QList<int> added;
+    for (const auto &c : cases) {
+        added << QFontDatabase::addApplicationFont(QString::fromUtf8(c.file));
+        ASSERT_GE(added.last(), 0) << c.file;
+    }
+    const QList<char32_t> cyrillic = fonts::charactersToShow(QStringLiteral("Жук"));
+    for (const auto &c : cases) {
+        const QString family = QString::fromUtf8(c.family);
+        const QRawFont qts = QRawFont::fromFont(specimenFont(family, 24));
+        ASSERT_NE(qts.familyName(), family) << c.family << ": Qt addresses it after all";
+        for (const bool bold : {true, false}) {
+            const std::optional<fonts::SpecimenFace> face = fonts::specimenFace(family, bold);
+            ASSERT_TRUE(face) << c.family;
+            EXPECT_EQ(face->file, c.file) << c.family << (bold ? " bold" : "");
+            QFont style = specimenFont(family, 24);
+            style.setBold(bold);
+            EXPECT_TRUE(fonts::answeredByFontconfig(family, style)) << c.family;
+            EXPECT_EQ(fonts::lackingCharacters(family, style, cyrillic), cyrillic) << c.family;
+        }
+        const QFont style = specimenFont(family, 24);
+        const QList<int> showing =
+            fonts::familiesShowing({QStringLiteral("DejaVu Sans"), family, qts.familyName()}, style, cyrillic);
+        EXPECT_EQ(std::vector<int>(showing.begin(), showing.end()), (std::vector<int>{0, 2})) << c.family;
+    }
+    for (const int font : added)
+        QFontDatabase::removeApplicationFont(font);
 }
 
 // Where fontconfig asks for subpixel antialiasing, the glyphs have colour

@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QHelpEvent>
 #include <QPointer>
 #include <QTest>
@@ -60,6 +61,71 @@ TEST(SpecimenTips, TheTextNamesTheFontAndWhatItLacks)
             c.second ? QStringLiteral("Some Sans\n") + QString::fromUtf8(c.second) : QStringLiteral("Some Sans");
         EXPECT_EQ(specimen_tips::describe(QStringLiteral("Some Sans"), lacking).toStdString(), expected.toStdString());
     }
+}
+
+// A lacking character that the tooltip cannot show as itself has its code
+// point beside it: what the tooltip's own font and Qt's fallbacks for it
+// lack (none of the pinned fonts has this emoji, Thai or Han). What no
+// glyph stands for has its code point alone: what Unicode has not
+// assigned, a format character, and what is for private use, which means
+// what each font makes of it (the pinned DejaVu Sans has U+F000 in its
+// book face, which the tooltip would draw, but not in the bold one that a
+// specimen shows).
+TEST(SpecimenTips, ACharacterTheTooltipCannotShowHasItsCodePoint)
+{
+    const struct {
+        std::u32string lacking;
+        const char *second;
+    } cases[] = {
+        {U"Ж\U0001F9D0", "Lacks 2 characters: Ж \U0001F9D0 (U+1F9D0)"},
+        {U"\u0E01\u4E00", "Lacks 2 characters: \u0E01 (U+0E01) \u4E00 (U+4E00)"},
+        {U"\u0378\uF000", "Lacks 2 characters: U+0378 U+F000"},
+        {U"\U0001D5A0\u0301", "Lacks 2 characters: \U0001D5A0 \u25cc\u0301"},
+        {U"\U000E0001x", "Lacks 2 characters: U+E0001 x"},
+    };
+    for (const auto &c : cases) {
+        const QList<char32_t> lacking(c.lacking.begin(), c.lacking.end());
+        EXPECT_EQ(specimen_tips::describe(QStringLiteral("Some Sans"), lacking).toStdString(),
+                  "Some Sans\n" + std::string(c.second));
+    }
+}
+
+// Over the window's specimens: a sample with an emoji that every pinned
+// family lacks and the tooltip cannot show either.
+TEST(SpecimenTips, ASpecimenNamesTheCodePointOfWhatTheTooltipCannotShow)
+{
+    MainWindow window;
+    typeSample(window, QString::fromUtf8("Font \U0001F9D0 Ж"));
+    const toolkit::ListBox &list = window.list();
+    const int shown = window.visibleSpecimens();
+    ASSERT_GT(shown, 1);
+    for (int i = 0; i < shown; ++i) {
+        toolkit::Label &specimen = *window.specimen(i);
+        const QString family = list.List(list.TopIndex() + i);
+        const std::string lacks = family == QLatin1String("Latin Only Sans")
+                                      ? "Lacks 2 characters: \U0001F9D0 (U+1F9D0) Ж"
+                                      : "Lacks 1 character: \U0001F9D0 (U+1F9D0)";
+        EXPECT_EQ(tipAt(specimen, QPoint(2, specimen.height() / 2)), family.toStdString() + '\n' + lacks);
+    }
+}
+
+// The specimen of a family whose name Qt reads as "Family [Foundry]" says
+// what its own face lacks, not what the face Qt would take for the name
+// (DejaVu Sans's bold, which has Cyrillic) lacks.
+TEST(SpecimenTips, AFamilyWhoseNameQtReadsAsAFoundryLacksWhatItsOwnFaceLacks)
+{
+    MainWindow window;
+    const int font = QFontDatabase::addApplicationFont(QStringLiteral(EXTRA_FONT_DIR "/BracketedSans.ttf"));
+    ASSERT_GE(font, 0);
+    toolkit::ListBox &list = window.list();
+    const QString family = QStringLiteral("[Bracketed]");
+    list.AddItem(family);
+    list.setTopIndex(list.row(list.findItems(family, Qt::MatchExactly).first()));
+    typeSample(window, QStringLiteral("Жук"));
+    ASSERT_EQ(window.specimen(0)->FontName(), family);
+    toolkit::Label &specimen = *window.specimen(0);
+    EXPECT_EQ(tipAt(specimen, QPoint(2, specimen.height() / 2)), "[Bracketed]\nLacks 3 characters: Ж у к");
+    QFontDatabase::removeApplicationFont(font);
 }
 
 // Resting the pointer on any specimen names its font, and the characters

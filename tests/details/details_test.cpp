@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QCryptographicHash>
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRawFont>
 #include <QScrollArea>
@@ -85,6 +87,18 @@ QString shownText(const QWidget *value)
     if (const auto *text = qobject_cast<const QTextEdit *>(value))
         return text->toPlainText();
     return QStringLiteral("(no value)");
+}
+
+// The warning that the window shows when a folder was not opened, its text
+// and reason a line each, and puts it away; empty when none is shown.
+QString folderWarning(DetailsForm &details)
+{
+    auto *box = details.findChild<QMessageBox *>(QStringLiteral("FolderNotOpened"));
+    if (!box || !box->isVisible())
+        return {};
+    const QString shown = box->text() + u'\n' + box->informativeText();
+    box->close();
+    return shown;
 }
 
 // One face's box as the window shows it, read by its controls' names.
@@ -482,6 +496,8 @@ TEST_F(DetailsWindow, DamagedFacesAreListedWithFreeTypesReason)
     EXPECT_TRUE(
         warnings.messages().first().startsWith(QLatin1String("typorium: OpenFolder.Click failed: the folder ")));
     EXPECT_TRUE(details->isVisible());
+    EXPECT_EQ(folderWarning(*details), QStringLiteral("The folder %1 could not be opened.\nIt is not there any more.")
+                                           .arg(QDir::toNativeSeparators(installed.path())));
     for (const int font : fonts)
         QFontDatabase::removeApplicationFont(font);
 }
@@ -500,6 +516,28 @@ TEST_F(DetailsWindow, OpenContainingFolderHandsTheFolderToTheDesktop)
     ASSERT_EQ(fileManager.opened.size(), 1);
     EXPECT_EQ(fileManager.opened.first(), QUrl::fromLocalFile(QFileInfo(face.text("File")).absolutePath()));
     EXPECT_TRUE(fileManager.opened.first().isLocalFile());
+}
+
+// Where no file manager is installed the desktop opens nothing and says
+// nothing: the window says that the folder was not opened. Qt's offscreen
+// platform opens no folder, as such a desktop.
+TEST_F(DetailsWindow, OpenContainingFolderSaysSoWhereTheDesktopCannotOpenIt)
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        GTEST_SKIP() << "only the offscreen platform is sure to open no folder";
+    DetailsForm *details = fromListKey(QStringLiteral("Details Sans"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    const ShownFace face = shownFaces(*details).at(1);
+    const QString folder = QFileInfo(face.text("File")).absolutePath();
+    ASSERT_FALSE(QDesktopServices::openUrl(QUrl::fromLocalFile(folder)));
+    WarningCapture warnings;
+    QTest::mouseClick(face.box->findChild<QPushButton *>(QStringLiteral("OpenFolder")), Qt::LeftButton);
+    EXPECT_EQ(folderWarning(*details), QStringLiteral("The folder %1 could not be opened.\nThe desktop has no file "
+                                                      "manager that would open it.")
+                                           .arg(QDir::toNativeSeparators(folder)));
+    EXPECT_EQ(warnings.messages().size(), 1);
+    EXPECT_TRUE(details->isVisible());
 }
 
 // Every value can be selected and copied: reached with Tab and selected
