@@ -464,7 +464,7 @@ TEST_F(DetailsWindow, DamagedFacesAreListedWithFreeTypesReason)
     const struct {
         const char *style;
         const char *reason;
-    } damaged[] = {{"Bold", "unknown file format"}, {"Italic", "cannot open resource"}};
+    } damaged[] = {{"Bold", "invalid stream operation"}, {"Italic", "cannot open resource"}};
     for (const auto &face : damaged) {
         const ShownFace &shown = byStyle.at(QLatin1String(face.style));
         EXPECT_EQ(shown.text("OpenFailure"), QLatin1String(face.reason)) << face.style;
