@@ -164,7 +164,7 @@ std::uint32_t uint32At(const QByteArray &bytes, qsizetype offset)
     return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
 }
 
-// The first table of the face that its file ends before, as a file cut
+// The table of the face inside which its file ends, as a file cut
 // short or still being written does; empty when the file holds them all.
 // FreeType leaves such tables out of the face it opens, and Qt, which
 // maps the file, would read past its end.
@@ -188,13 +188,19 @@ QString tableCutShort(FT_Face face, int index)
                                 ? FT_ULong(header.at(4) & 0xFF) << 8 | FT_ULong(header.at(5) & 0xFF)
                                 : 0;
     const QByteArray records = sfntBytes(face, 0, FT_Long(directory + OffsetTableSize), tables * TableRecordSize);
+    // The one cut, of those past the end: the first in the file.
+    QString cut;
+    std::uint32_t cutAt = 0;
     for (FT_ULong i = 0; i < tables && records.size() == qsizetype(tables * TableRecordSize); ++i) {
         const qsizetype at = qsizetype(i * TableRecordSize);
-        const std::uint64_t end = std::uint64_t(uint32At(records, at + 8)) + uint32At(records, at + 12);
-        if (end > fileLength)
-            return QString::fromLatin1(records.mid(at, 4));
+        const std::uint32_t offset = uint32At(records, at + 8);
+        const std::uint64_t end = std::uint64_t(offset) + uint32At(records, at + 12);
+        if (end > fileLength && (cut.isEmpty() || offset < cutAt)) {
+            cut = QString::fromLatin1(records.mid(at, 4));
+            cutAt = offset;
+        }
     }
-    return QString();
+    return cut;
 }
 
 // What the file itself says of the face.
