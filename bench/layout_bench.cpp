@@ -542,6 +542,34 @@ void BM_SampleTextOnlyShowable_1920x1080_Paint(benchmark::State &state)
     state.counters["listed"] = window.list().ListCount();
 }
 
+// A page of CJK faces, cold: with the sample in Chinese characters,
+// "Only Fonts That Can Show This Text" turned on, so that the list holds
+// the CJK families and lays out and paints their first page, none of them
+// shown before. CJK fonts are the largest files of a desktop (Noto Sans
+// CJK's is 19 MB), each of thousands of glyphs. The time includes the
+// check of which families have the characters (see OnlyShowableCold).
+void BM_CjkPageCold_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    auto *item = window.form().findChild<QAction *>(QStringLiteral("OnlyShowable"));
+    if (!item) {
+        state.SkipWithError("no Only Fonts That Can Show This Text item");
+        return;
+    }
+    window.sampleBox().setText(QStringLiteral("\u6C38\u548C\u4E5D\u5E74\u3001\u6B72\u5728\u7678\u4E11"));
+    window.paint();
+    StepClock clock;
+    for (auto _ : state) {
+        clock.time(state, [&] {
+            item->setChecked(true);
+            window.paint();
+        });
+    }
+    reportCommon(state, window, window.shown(), window.shown());
+    if (window.list().ListCount() < 10)
+        state.SkipWithError("fewer than 10 CJK families installed: run bench/install-fonts.sh");
+}
+
 } // namespace
 
 BENCHMARK(BM_ColdPage_569x359)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
@@ -571,6 +599,7 @@ BENCHMARK(BM_EveryFamily_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseMan
 BENCHMARK(BM_EveryFamilyAgain_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_MemoryAfterEveryFamily_1920x1080)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MemoryAfterEightPoint_1920x1080)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CjkPageCold_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 int main(int argc, char **argv)
 {

@@ -327,10 +327,6 @@ void DetailsForm::showHowDrawn(int index)
         note->setText(QStringLiteral("The sample is not drawn from this face but from another that Qt picks for "
                                      "its family and style name."));
         break;
-    case font_details::Drawn::PerhapsFromAnotherFace:
-        note->setText(QStringLiteral("Another face of the family has this style name: Qt keeps only one of them, "
-                                     "and the sample may be drawn from the other."));
-        break;
     case font_details::Drawn::NotAtAll:
         note->setText(QStringLiteral("Qt cannot draw this face."));
         break;

@@ -2,6 +2,8 @@
 
 #include "font_details/fact_words.h"
 #include "font_details/name_records.h"
+#include "fonts/font_file.h"
+#include "fonts/specimen_face.h"
 #include "fonts/specimen_font.h"
 
 #include <QFile>
@@ -10,11 +12,12 @@
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_SFNT_NAMES_H
 #include FT_TRUETYPE_TABLES_H
 #include FT_TRUETYPE_TAGS_H
+#include FT_TYPE1_TABLES_H
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -138,52 +141,102 @@ void nameAsQtDoes(FcPattern *pattern, const QString &family, FaceFacts &face)
     face.foundry = foundry.trimmed();
 }
 
-QByteArray sfntTable(FT_Face face, FT_ULong tag)
+// Part of the face's file (`tag` 0) or of one of its tables, at most
+// `length` bytes of it from `offset` on; empty where it cannot be read.
+QByteArray sfntBytes(FT_Face face, FT_ULong tag, FT_Long offset, FT_ULong length)
 {
-    FT_ULong length = 0;
-    if (FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) != 0)
+    QByteArray bytes(qsizetype(length), Qt::Uninitialized);
+    if (length == 0 || FT_Load_Sfnt_Table(face, tag, offset, reinterpret_cast<FT_Byte *>(bytes.data()), &length) != 0)
         return {};
-    QByteArray table(qsizetype(length), Qt::Uninitialized);
-    if (FT_Load_Sfnt_Table(face, tag, 0, reinterpret_cast<FT_Byte *>(table.data()), &length) != 0)
-        return {};
-    return table;
+    return bytes;
 }
 
-QList<NameRecord> nameRecords(FT_Face face)
+FT_ULong sfntLength(FT_Face face, FT_ULong tag)
 {
-    QList<NameRecord> records;
-    const FT_UInt count = FT_Get_Sfnt_Name_Count(face);
-    records.reserve(count);
-    for (FT_UInt i = 0; i < count; ++i) {
-        FT_SfntName name;
-        if (FT_Get_Sfnt_Name(face, i, &name) != 0)
-            continue;
-        records.append({name.platform_id, name.encoding_id, name.language_id, name.name_id,
-                        QByteArray(reinterpret_cast<const char *>(name.string), qsizetype(name.string_len))});
+    FT_ULong length = 0;
+    return FT_Load_Sfnt_Table(face, tag, 0, nullptr, &length) == 0 ? length : 0;
+}
+
+std::uint32_t uint32At(const QByteArray &bytes, qsizetype offset)
+{
+    if (offset < 0 || offset + 4 > bytes.size())
+        return 0;
+    const auto byte = [&](qsizetype i) { return std::uint32_t(std::uint8_t(bytes.at(offset + i))); };
+    return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+// The table of the face inside which its file ends, as a file cut
+// short or still being written does; empty when the file holds them all.
+// FreeType leaves such tables out of the face it opens, and Qt, which
+// maps the file, would read past its end.
+QString tableCutShort(FT_Face face, int index)
+{
+    // The offset table: the sfnt version, the count of tables, three fields
+    // for a binary search; then 16 bytes a table: tag, checksum, offset and
+    // length. A collection lists where each face's offset table is.
+    constexpr FT_ULong OffsetTableSize = 12;
+    constexpr FT_ULong TableRecordSize = 16;
+    constexpr std::uint32_t Collection = FT_MAKE_TAG('t', 't', 'c', 'f');
+    const FT_ULong fileLength = sfntLength(face, 0);
+    const QByteArray start = sfntBytes(face, 0, 0, std::min<FT_ULong>(fileLength, OffsetTableSize));
+    FT_ULong directory = 0;
+    if (uint32At(start, 0) == Collection) {
+        const FT_Long entry = FT_Long(OffsetTableSize + 4 * FT_ULong(index & 0xFFFF));
+        directory = uint32At(sfntBytes(face, 0, entry, 4), 0);
     }
-    return records;
+    const QByteArray header = sfntBytes(face, 0, FT_Long(directory), OffsetTableSize);
+    const FT_ULong tables = header.size() == qsizetype(OffsetTableSize)
+                                ? FT_ULong(header.at(4) & 0xFF) << 8 | FT_ULong(header.at(5) & 0xFF)
+                                : 0;
+    const QByteArray records = sfntBytes(face, 0, FT_Long(directory + OffsetTableSize), tables * TableRecordSize);
+    // The one cut, of those past the end: the first in the file.
+    QString cut;
+    std::uint32_t cutAt = 0;
+    for (FT_ULong i = 0; i < tables && records.size() == qsizetype(tables * TableRecordSize); ++i) {
+        const qsizetype at = qsizetype(i * TableRecordSize);
+        const std::uint32_t offset = uint32At(records, at + 8);
+        const std::uint64_t end = std::uint64_t(offset) + uint32At(records, at + 12);
+        if (end > fileLength && (cut.isEmpty() || offset < cutAt)) {
+            cut = QString::fromLatin1(records.mid(at, 4));
+            cutAt = offset;
+        }
+    }
+    return cut;
 }
 
 // What the file itself says of the face.
 void readFile(FT_Library library, const char *file, int index, FaceFacts &face)
 {
     FT_Face opened = nullptr;
-    if (const FT_Error error = FT_New_Face(library, file, index, &opened)) {
+    if (const FT_Error error = fonts::openFontFile(library, std::string(file), index, &opened)) {
         face.openFailure = freeTypeMessage(error);
         return;
     }
     const Face held(opened);
-    if (!FT_IS_SFNT(opened))
+    if (!FT_IS_SFNT(opened)) {
+        // A Type 1 face's font dictionary, or a bare CFF's top one.
+        PS_FontInfoRec info;
+        if (FT_Get_PS_Font_Info(opened, &info) == 0) {
+            face.version = utf8(info.version).trimmed();
+            face.copyright = utf8(info.notice).trimmed();
+        }
         return;
-    const QList<NameRecord> records = nameRecords(opened);
-    face.version = preferredName(records, name_id::Version);
-    face.designer = preferredName(records, name_id::Designer);
-    face.manufacturer = preferredName(records, name_id::Manufacturer);
-    face.copyright = preferredName(records, name_id::Copyright);
-    face.licence = preferredName(records, name_id::Licence);
-    face.licenceUrl = preferredName(records, name_id::LicenceUrl);
-    face.headTable = sfntTable(opened, TTAG_head);
-    face.nameTable = sfntTable(opened, TTAG_name);
+    }
+    if (const QString cut = tableCutShort(opened, index); !cut.isEmpty()) {
+        face.openFailure = QStringLiteral("the file ends before its %1 table does").arg(cut.trimmed());
+        return;
+    }
+    // The name table, no further than its records can reach.
+    const FT_ULong length = sfntLength(opened, TTAG_name);
+    const QByteArray header = sfntBytes(opened, TTAG_name, 0, std::min<FT_ULong>(length, 6));
+    const QByteArray table = sfntBytes(opened, TTAG_name, 0, FT_ULong(nameTableReach(header, qsizetype(length))));
+    const ShownNames names = shownNames(table);
+    face.version = names.version;
+    face.designer = names.designer;
+    face.manufacturer = names.manufacturer;
+    face.copyright = names.copyright;
+    face.licence = names.licence;
+    face.licenceUrl = names.licenceUrl;
 }
 
 FaceFacts faceOf(FT_Library library, FcPattern *pattern, const QString &family)
@@ -242,6 +295,30 @@ QStringList languageTags(const FcFontSet &fonts)
     return tags;
 }
 
+// Qt registers the faces in the order of fonts::facesInQtsOrder, a later face
+// of a style (its style name, weight, width and slant) replacing an
+// earlier one; a style name then stands for the first style registered
+// under it. Of the faces sharing a Qt family and style name, Qt keeps the
+// last listed of those in the first one's style.
+template <class Listed>
+void markKeptByQt(Listed &faces)
+{
+    const auto sameName = [](const FaceFacts &a, const FaceFacts &b) {
+        return a.styleName == b.styleName && a.qtFamily.compare(b.qtFamily, Qt::CaseInsensitive) == 0;
+    };
+    const auto sameStyle = [](const FaceFacts &a, const FaceFacts &b) {
+        return a.weight == b.weight && a.width == b.width && a.slant == b.slant;
+    };
+    for (auto face = faces.begin(); face != faces.end(); ++face) {
+        const auto first = std::find_if(faces.begin(), faces.end(),
+                                        [&](const auto &other) { return sameName(other.second, face->second); });
+        const auto later = std::find_if(std::next(face), faces.end(), [&](const auto &other) {
+            return sameName(other.second, face->second) && sameStyle(other.second, first->second);
+        });
+        face->second.keptByQt = sameStyle(face->second, first->second) && later == faces.end();
+    }
+}
+
 } // namespace
 
 FamilyFacts readFamily(const QString &family)
@@ -260,23 +337,38 @@ FamilyFacts readFamily(const QString &family)
         return facts;
     const Library library(opened);
 
+    // Which face Qt keeps of those that share a name depends on the order
+    // in which it registers them, which is not the order of this list.
+    const std::vector<std::pair<std::string, int>> inQtsOrder = fonts::facesInQtsOrder(family);
+    const auto rankInQtsOrder = [&](FcPattern *pattern) {
+        FcChar8 *file = nullptr;
+        int index = 0;
+        if (FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch)
+            return inQtsOrder.size();
+        FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
+        const auto found = std::find(inQtsOrder.begin(), inQtsOrder.end(),
+                                     std::pair<std::string, int>(reinterpret_cast<const char *>(file), index));
+        return size_t(found - inQtsOrder.begin());
+    };
+
     using Order = decltype(orderOf(nullptr, FaceFacts()));
-    std::vector<std::pair<Order, FaceFacts>> faces;
-    faces.reserve(size_t(fonts->nfont));
+    std::vector<std::tuple<size_t, Order, FaceFacts>> listed;
+    listed.reserve(size_t(fonts->nfont));
     for (int i = 0; i < fonts->nfont; ++i) {
         FaceFacts face = faceOf(library.get(), fonts->fonts[i], family);
         Order order = orderOf(fonts->fonts[i], face);
-        faces.emplace_back(std::move(order), std::move(face));
+        listed.emplace_back(rankInQtsOrder(fonts->fonts[i]), std::move(order), std::move(face));
     }
+    std::stable_sort(listed.begin(), listed.end(),
+                     [](const auto &a, const auto &b) { return std::get<0>(a) < std::get<0>(b); });
+    std::vector<std::pair<Order, FaceFacts>> faces;
+    faces.reserve(listed.size());
+    for (auto &[rank, order, face] : listed)
+        faces.emplace_back(std::move(order), std::move(face));
+    markKeptByQt(faces);
     std::stable_sort(faces.begin(), faces.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (auto &[order, face] : faces)
         facts.faces.append(std::move(face));
-    for (FaceFacts &face : facts.faces) {
-        face.sharesStyleName = std::count_if(facts.faces.cbegin(), facts.faces.cend(), [&](const FaceFacts &other) {
-                                   return other.styleName == face.styleName &&
-                                          other.qtFamily.compare(face.qtFamily, Qt::CaseInsensitive) == 0;
-                               }) > 1;
-    }
     facts.languages = languageTags(*fonts);
     return facts;
 }
@@ -294,11 +386,16 @@ Drawn howDrawn(const QFont &font, const FaceFacts &face)
     const QRawFont drawn = QRawFont::fromFont(font);
     if (!drawn.isValid())
         return Drawn::NotAtAll;
-    if (!face.headTable.isEmpty()) {
-        const bool same = drawn.fontTable("head") == face.headTable && drawn.fontTable("name") == face.nameTable;
-        return same ? Drawn::FromThisFace : Drawn::FromAnotherFace;
-    }
-    return face.sharesStyleName ? Drawn::PerhapsFromAnotherFace : Drawn::FromThisFace;
+    // The family of the face that Qt took, which Qt names with its foundry
+    // or without it (as the engine was first made for a font that named
+    // one or none). Its style name is the face's own, which need not be the
+    // one Qt's font database keeps it under (a sub-family's), so it tells
+    // nothing.
+    const QString family =
+        face.foundry.isEmpty() ? face.qtFamily : face.qtFamily.left(face.qtFamily.lastIndexOf(QLatin1String(" [")));
+    const bool sameFamily = drawn.familyName().compare(family, Qt::CaseInsensitive) == 0 ||
+                            drawn.familyName().compare(face.qtFamily, Qt::CaseInsensitive) == 0;
+    return sameFamily && face.keptByQt ? Drawn::FromThisFace : Drawn::FromAnotherFace;
 }
 
 } // namespace font_details

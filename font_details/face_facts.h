@@ -28,7 +28,8 @@ struct FaceFacts {
     // ", variable" after it for the variable face of a variable font.
     QString format;
     QString file;
-    // From the face's name table.
+    // From the face's name table, or a Type 1 (or bare CFF) face's font
+    // dictionary: its version and its notice, the copyright.
     QString version;
     QString designer;
     QString manufacturer;
@@ -38,15 +39,13 @@ struct FaceFacts {
     // The characters in fontconfig's character set of the face; -1 when it
     // has none.
     int characters = -1;
-    // FreeType's reason when it cannot open the face; empty when it can.
+    // FreeType's reason when it cannot open the face, or the file's end
+    // before that of its tables (cut short, or being written); empty when
+    // it can be read.
     QString openFailure;
-    // The face's own head and name tables, empty when it has none (a font
-    // that is not OpenType): the face that Qt draws from is told by them.
-    QByteArray headTable;
-    QByteArray nameTable;
-    // Another face of the same Qt family has this style name: Qt keeps only
-    // one of them.
-    bool sharesStyleName = false;
+    // Qt's font database keeps this face under its family and style name;
+    // otherwise another face that shares them (Qt keeps only one).
+    bool keptByQt = true;
 };
 
 struct FamilyFacts {
@@ -65,20 +64,21 @@ FamilyFacts readFamily(const QString &family);
 // alone, by its style name, at a size in points.
 QFont faceFont(const QFont &base, const FaceFacts &face, double points);
 
-// Which face Qt draws a font in, as far as can be told.
+// Which face Qt draws a font in.
 enum class Drawn {
     FromThisFace,
-    // Qt keeps another face under this face's family and style name.
+    // Qt keeps another face under this face's family and style name, or
+    // takes a face of another family or style.
     FromAnotherFace,
-    // Another face shares its style name, and the font has no tables to
-    // tell which of the two Qt kept.
-    PerhapsFromAnotherFace,
     NotAtAll,
 };
 
-// Whether Qt draws `font` (the face's faceFont) from this very face: from a
-// file with the same head and name tables, or for a font without them,
-// from the only face of its Qt family with that style name.
+// Whether Qt draws `font` (the face's faceFont) from this very face: the
+// face Qt takes for it is of the face's family, and Qt keeps this face
+// under its family and style name. Reads nothing of the font's file, which
+// Qt maps: the family is the name of Qt's engine for the font, and which of
+// the faces sharing a style name Qt keeps is told by the order in which Qt
+// registers them (keptByQt).
 Drawn howDrawn(const QFont &font, const FaceFacts &face);
 
 } // namespace font_details

@@ -198,6 +198,27 @@ bool inQtsOrder(const Family *a, const Family *b)
 
 } // namespace
 
+namespace {
+
+// fontconfig's faces of a family, in the order and with the properties in
+// which Qt's font database lists them. fontconfig orders a list by the
+// values asked for, so only this very set of properties gives Qt's order.
+FcFontSet *listedAsQtLists(FcConfig *config, const QString &family)
+{
+    FcPattern *named = FcPatternCreate();
+    const QByteArray name = family.toUtf8();
+    FcPatternAddString(named, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
+    FcObjectSet *properties = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX,
+                                               FC_LANG, FC_CHARSET, FC_FOUNDRY, FC_SCALABLE, FC_PIXEL_SIZE, FC_WIDTH,
+                                               FC_FAMILYLANG, FC_CAPABILITY, static_cast<char *>(nullptr));
+    FcFontSet *listed = FcFontList(config, named, properties);
+    FcObjectSetDestroy(properties);
+    FcPatternDestroy(named);
+    return listed;
+}
+
+} // namespace
+
 class SpecimenFaces {
 public:
     SpecimenFaces(FcConfig *config, const FcFontSet *system, const FcFontSet *application)
@@ -378,15 +399,7 @@ private:
     // fontconfig: for the few whose face depends on it.
     const Family &registeredInQtsOrder(const Family &family, Families &registered) const
     {
-        FcPattern *named = FcPatternCreate();
-        const QByteArray name = family.name.toUtf8();
-        FcPatternAddString(named, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
-        FcObjectSet *properties = FcObjectSetBuild(
-            FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX, FC_LANG, FC_CHARSET, FC_FOUNDRY,
-            FC_SCALABLE, FC_PIXEL_SIZE, FC_WIDTH, FC_FAMILYLANG, FC_CAPABILITY, static_cast<char *>(nullptr));
-        FcFontSet *listed = FcFontList(m_config, named, properties);
-        FcObjectSetDestroy(properties);
-        FcPatternDestroy(named);
+        FcFontSet *listed = listedAsQtLists(m_config, family.name);
         for (int i = 0; listed && i < listed->nfont; ++i) {
             FcPattern *pattern = listed->fonts[i];
             const char *file = patternString(pattern, FC_FILE, 0, nullptr);
@@ -483,6 +496,19 @@ bool qtTakesSpecimenFace(const QString &family, bool bold)
         return true;
     const std::shared_ptr<const SpecimenFaces> faces = specimenFaces();
     return faces->find(family, bold) == faces->qtsChoice(family, bold);
+}
+
+std::vector<std::pair<std::string, int>> facesInQtsOrder(const QString &family)
+{
+    std::vector<std::pair<std::string, int>> faces;
+    FcFontSet *listed = listedAsQtLists(nullptr, family);
+    for (int i = 0; listed && i < listed->nfont; ++i) {
+        if (const char *file = patternString(listed->fonts[i], FC_FILE, 0, nullptr))
+            faces.emplace_back(file, patternInteger(listed->fonts[i], FC_INDEX, 0));
+    }
+    if (listed)
+        FcFontSetDestroy(listed);
+    return faces;
 }
 
 } // namespace fonts

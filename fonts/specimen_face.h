@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 typedef struct _FcPattern FcPattern;
 
@@ -55,6 +57,11 @@ std::optional<SpecimenFace> specimenFace(const QString &family, bool bold);
 class SpecimenFaces;
 std::shared_ptr<const SpecimenFaces> specimenFaces();
 std::optional<SpecimenFace> specimenFace(const SpecimenFaces &faces, const QString &family, bool bold);
+
+// The file and index of each face of the family, in the order in which
+// Qt's font database registers them (a later face of a style replacing an
+// earlier one).
+std::vector<std::pair<std::string, int>> facesInQtsOrder(const QString &family);
 
 // Whether some face's family goes by the name, case aside, as Qt
 // registers its faces.

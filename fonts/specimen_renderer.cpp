@@ -1,5 +1,6 @@
 #include "fonts/specimen_renderer.h"
 
+#include "fonts/font_file.h"
 #include "fonts/specimen_face.h"
 
 #include <QChar>
@@ -20,10 +21,6 @@
 #include FT_TYPE1_TABLES_H
 #include <hb-ft.h>
 #include <hb.h>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -55,8 +52,6 @@ constexpr int LargestCachedGlyph = 64;
 // glyphs are placed at fractions of pixels.
 constexpr int SubpixelPositions = 4;
 
-// Font files larger than this, bytes, are mapped rather than read.
-constexpr off_t LargestReadFile = 2 * 1024 * 1024;
 // The most faces that the workers keep open at once, all together.
 constexpr int OpenFileBudget = 512;
 
@@ -276,8 +271,9 @@ struct OpenFace {
     std::string file;
     int index = 0;
     Face face;
-    // HarfBuzz's view of the face, for shaping; the advances are replaced
-    // by Qt's for each specimen.
+    // HarfBuzz's view of the face, for shaping, with tables copied from the
+    // file (font_file.h); the advances are replaced by Qt's for each
+    // specimen.
     Font shaper;
     // A driver that darkens stems, whose glyphs Qt blends with gamma.
     bool darkenedStems = false;
@@ -334,54 +330,10 @@ void chooseCharacterMaps(OpenFace &open)
         open.symbolFont = open.symbolMap != nullptr;
 }
 
-// A font file read as FreeType asks for its parts, rather than mapped
-// whole: unmapping a file, as closing a face does, stops every thread of
-// the process while the kernel forgets the mapping on each core, and the
-// workers open and close faces all the time. A large file (a CJK font,
-// whose parts FreeType reads in many small pieces) is mapped all the same.
-unsigned long readFile(FT_Stream stream, unsigned long offset, unsigned char *buffer, unsigned long count)
-{
-    const int file = static_cast<int>(stream->descriptor.value);
-    if (count == 0)
-        return offset <= stream->size ? 0 : 1;
-    const ssize_t read = ::pread(file, buffer, count, static_cast<off_t>(offset));
-    return read > 0 ? static_cast<unsigned long>(read) : 0;
-}
-
-void closeFile(FT_Stream stream)
-{
-    ::close(static_cast<int>(stream->descriptor.value));
-    delete stream;
-}
-
-FT_Face openFaceOfFile(FT_Library library, const std::string &path, int index)
-{
-    FT_Face face = nullptr;
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0)
-        return nullptr;
-    struct stat status = {};
-    if (::fstat(file, &status) != 0 || status.st_size > LargestReadFile) {
-        ::close(file);
-        return FT_New_Face(library, path.c_str(), index, &face) == 0 ? face : nullptr;
-    }
-    // The face owns the stream from here on: it closes it, with the file,
-    // as it is done, or as opening it fails.
-    auto *stream = new FT_StreamRec{};
-    stream->size = static_cast<unsigned long>(status.st_size);
-    stream->descriptor.value = file;
-    stream->read = readFile;
-    stream->close = closeFile;
-    FT_Open_Args arguments = {};
-    arguments.flags = FT_OPEN_STREAM;
-    arguments.stream = stream;
-    return FT_Open_Face(library, &arguments, index, &face) == 0 ? face : nullptr;
-}
-
 std::unique_ptr<OpenFace> openFace(FT_Library library, const std::string &file, int index)
 {
-    FT_Face made = library ? openFaceOfFile(library, file, index) : nullptr;
-    if (!made)
+    FT_Face made = nullptr;
+    if (!library || openFontFile(library, file, index, &made) != 0)
         return nullptr;
     auto open = std::make_unique<OpenFace>();
     open->file = file;
@@ -427,8 +379,8 @@ public:
 
 private:
     // The families of some screens of specimens, each worker's share; a
-    // layout of thousands of fonts keeps only these open at a time. A face
-    // of a file that is read holds its descriptor while open: the faces of
+    // layout of thousands of fonts keeps only these open at a time. Each
+    // face holds its file's descriptor while open (font_file.h): the faces of
     // every worker together hold at most OpenFileBudget, whatever the
     // number of cores, half the 1,024 a process may usually hold, the rest
     // being for the user's stars, fontconfig and Qt.

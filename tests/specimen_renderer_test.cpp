@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QRawFont>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -410,4 +412,44 @@ TEST(SpecimenWorkers, ALookThatFailsToMeasureShowsNothingAndIsLetGo)
     EXPECT_FALSE(fonts::drawnSpecimen(failed)->picture.isNull());
     fonts::forgetSpecimensBeyond(0, 0);
     EXPECT_EQ(fonts::specimensHeld().specimens, 0);
+}
+
+// A font file cut short while a worker has its face open, as copying a new
+// build over an installed font does (cp truncates, then writes): the face's
+// further specimens show nothing, the one drawn before stays as drawn, and
+// the other families are drawn as ever. The file is as large as a CJK
+// font's, which the renderer once mapped: a read past the end of a mapping
+// of a file cut short ends the process with SIGBUS.
+TEST(SpecimenWorkers, AFontFileCutShortCostsItsOwnSpecimensOnly)
+{
+    QtLabel qt;
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("SwollenSans.ttf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(EXTRA_FONT_DIR "/SwollenSans.ttf"), file));
+    ASSERT_GT(QFile(file).size(), 2 * 1024 * 1024);
+    ASSERT_TRUE(
+        FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8 *>(QFile::encodeName(file).constData())));
+    const QString swollen = QStringLiteral("Swollen Sans");
+    const fonts::SpecimenLook before = qt.look(swollen, 24, QStringLiteral("Font Text"), 0);
+    const std::shared_ptr<const fonts::Specimen> drawn = fonts::drawnSpecimen(before);
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_GT(inkOf(drawn->picture, before.background), 0);
+
+    // Cut before its glyphs, after its character map.
+    ASSERT_TRUE(QFile(file).resize(40000));
+    // New letters, at a new size: shaped and drawn from the file afresh.
+    for (const QString &text : {QStringLiteral("Font Texts"), QStringLiteral("Quick brown fox \u00e9\u00ef")}) {
+        for (const double points : {24.0, 31.0}) {
+            const fonts::SpecimenLook after = qt.look(swollen, points, text, 0);
+            fonts::drawSpecimens({after}, false);
+            const std::shared_ptr<const fonts::Specimen> cut = fonts::drawnSpecimen(after);
+            ASSERT_NE(cut, nullptr);
+            EXPECT_EQ(inkOf(cut->picture, after.background), 0) << qPrintable(text) << " " << points;
+            // And on the calling thread, which opens the face anew.
+            EXPECT_EQ(inkOf(fonts::renderSpecimen(after).picture, after.background), 0) << qPrintable(text);
+        }
+    }
+    EXPECT_EQ(fonts::drawnSpecimen(before)->picture, drawn->picture);
+    const fonts::SpecimenLook other = qt.look(QStringLiteral("DejaVu Sans"), 24, QStringLiteral("Font Texts"), 0);
+    EXPECT_GT(inkOf(fonts::drawnSpecimen(other)->picture, other.background), 0);
 }

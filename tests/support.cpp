@@ -135,3 +135,21 @@ MixedHeights::~MixedHeights()
     for (const int id : m_ids)
         QFontDatabase::removeApplicationFont(id);
 }
+
+std::optional<SfntTable> sfntTableIn(const QByteArray &file, const char *tag)
+{
+    const auto number = [&](qint64 at, int bytes) {
+        qint64 value = 0;
+        for (int i = 0; i < bytes && at + i < file.size(); ++i)
+            value = value << 8 | quint8(file.at(at + i));
+        return value;
+    };
+    // The offset table, then 16 bytes a table: tag, checksum, offset, length.
+    const qint64 tables = number(4, 2);
+    for (qint64 i = 0; i < tables; ++i) {
+        const qint64 at = 12 + 16 * i;
+        if (file.mid(at, 4) == QByteArray(tag))
+            return SfntTable{number(at + 8, 4), number(at + 12, 4)};
+    }
+    return std::nullopt;
+}

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
+
 class QMenu;
 
 // What a control looks like on screen, inside its window, at the screen's
@@ -47,6 +49,15 @@ QStringList rowsOf(const toolkit::ListBox &list);
 // as a real wheel does: a control that ignores it passes it on to its
 // container.
 void turnWheel(QWidget &control, int eighths);
+
+// Where a table of an OpenType font file lies in it (not a collection's),
+// read from the file's table directory: its offset and length in bytes;
+// none when the directory names no such table.
+struct SfntTable {
+    qint64 offset = 0;
+    qint64 length = 0;
+};
+std::optional<SfntTable> sfntTableIn(const QByteArray &file, const char *tag);
 
 // Families of one, two and three times the pinned line height in turn,
 // added to the process's fonts for as long as this lives.

@@ -1,10 +1,13 @@
 #include "font_details/fact_words.h"
 #include "font_details/name_records.h"
+#include "support.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QStringList>
 
+#include <optional>
 #include <ostream>
 
 static void PrintTo(const QString &text, std::ostream *out)
@@ -122,6 +125,61 @@ TEST(DetailsNames, PaddingAroundANameIsDropped)
     EXPECT_EQ(font_details::preferredName(records, Designer), QStringLiteral("Jane Doe"));
     EXPECT_EQ(font_details::preferredName({windows(0x0409, Designer, QStringLiteral(" \u0000 "))}, Designer),
               QString());
+}
+
+// A name table of 5,400 records, the shown names among them, that all
+// point at one string of 65,000 bytes: each shown name's record is decoded
+// once, and no more of it than MostNameBytes.
+TEST(DetailsNames, EachShownNameIsDecodedOnceAndNoLongerThanTheMost)
+{
+    QFile file(QStringLiteral(CROWDED_NAMES_FONT));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray font = file.readAll();
+    const std::optional<SfntTable> where = sfntTableIn(font, "name");
+    ASSERT_TRUE(where);
+    const QByteArray table = font.mid(where->offset, where->length);
+    ASSERT_EQ(font_details::nameRecords(table).size(), 5400);
+
+    const font_details::ShownNames names = font_details::shownNames(table);
+    EXPECT_EQ(names.recordsDecoded, 6);
+    EXPECT_EQ(names.bytesDecoded, 6 * font_details::MostNameBytes);
+    for (const QString &text :
+         {names.version, names.designer, names.manufacturer, names.copyright, names.licence, names.licenceUrl}) {
+        EXPECT_TRUE(text.startsWith(QLatin1String("Crowded Crowded ")));
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\u2026")));
+    }
+    // The table itself bounds what is read of it: no more than its records
+    // and the strings their offsets reach, whatever length it claims.
+    EXPECT_EQ(font_details::nameTableReach(table.left(6), 100 * 1024 * 1024), 6 + 5400 * 12 + 2 * 0xFFFF);
+    EXPECT_EQ(font_details::nameTableReach(table.left(6), 1000), 1000);
+}
+
+// A name whose record lies beyond its table has no text; one cut by the
+// most that is read ends in an ellipsis.
+TEST(DetailsNames, ARecordBeyondItsTableReadsAsNothing)
+{
+    QByteArray table;
+    const auto field = [&](int value) {
+        table.append(char(value >> 8));
+        table.append(char(value & 0xFF));
+    };
+    // Format 0, two records, strings from byte 30: the designer's "Jo" and
+    // a manufacturer's 40 bytes, of which the table holds 4.
+    for (const int value : {0, 2, 30, 3, 1, 0x409, int(Designer), 4, 0, 3, 1, 0x409, 8, 40, 4})
+        field(value);
+    table.append(utf16(QStringLiteral("JoAB")));
+    const QList<NameRecord> records = font_details::nameRecords(table);
+    ASSERT_EQ(records.size(), 2);
+    EXPECT_EQ(font_details::preferredName(records, Designer), QStringLiteral("Jo"));
+    EXPECT_TRUE(records.at(1).bytes.isEmpty());
+    EXPECT_EQ(font_details::preferredName(records, 8), QString());
+
+    NameRecord longName = windows(0x0409, Designer, QString(font_details::MostNameBytes, u'x'));
+    longName.bytes.truncate(font_details::MostNameBytes);
+    longName.cut = true;
+    const QString shown = font_details::preferredName({longName}, Designer);
+    EXPECT_EQ(shown.size(), font_details::MostNameBytes / 2 + 1);
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("\u2026")));
 }
 
 TEST(DetailsWords, WeightWidthAndSlantByFontconfigsNames)

@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include "font_details/details_form.h"
+#include "font_details/name_records.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,10 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <unistd.h>
+
 #include <map>
+#include <optional>
 #include <ostream>
 
 // Failures show a text as the text.
@@ -478,7 +482,7 @@ TEST_F(DetailsWindow, DamagedFacesAreListedWithFreeTypesReason)
     const struct {
         const char *style;
         const char *reason;
-    } damaged[] = {{"Bold", "unknown file format"}, {"Italic", "cannot open resource"}};
+    } damaged[] = {{"Bold", "invalid stream operation"}, {"Italic", "cannot open resource"}};
     for (const auto &face : damaged) {
         const ShownFace &shown = byStyle.at(QLatin1String(face.style));
         EXPECT_EQ(shown.text("OpenFailure"), QLatin1String(face.reason)) << face.style;
@@ -500,6 +504,109 @@ TEST_F(DetailsWindow, DamagedFacesAreListedWithFreeTypesReason)
                                            .arg(QDir::toNativeSeparators(installed.path())));
     for (const int font : fonts)
         QFontDatabase::removeApplicationFont(font);
+}
+
+// A face whose file is cut short while its window is open, as copying a new
+// build over an installed font does: the window opened again lists it with
+// the reason and draws no sample of it (Qt, which mapped the file whole,
+// would read past its end), and the family's other faces as ever.
+TEST_F(DetailsWindow, AFaceCutShortWhileItsWindowIsOpenIsListedWithTheReasonOnceReopened)
+{
+    QTemporaryDir installed;
+    QList<int> fonts;
+    for (const char *style : {"Regular", "Bold"}) {
+        const QString name = QStringLiteral("BrokenSans-%1.ttf").arg(QLatin1String(style));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(BROKEN_FONT_DIR "/") + name, installed.filePath(name)));
+        fonts << QFontDatabase::addApplicationFont(installed.filePath(name));
+        ASSERT_GE(fonts.last(), 0) << style;
+    }
+    list.AddItem(QStringLiteral("Broken Sans"));
+    DetailsForm *details = fromListMenu(QStringLiteral("Broken Sans"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    for (const ShownFace &face : shownFaces(*details))
+        ASSERT_NE(face.sample(), nullptr) << qPrintable(face.text("Style"));
+
+    // Cut at the start of the memory page of its name table: inside its
+    // glyphs, with every table after them.
+    QFile regular(installed.filePath(QStringLiteral("BrokenSans-Regular.ttf")));
+    ASSERT_TRUE(regular.open(QIODevice::ReadWrite));
+    const QByteArray whole = regular.readAll();
+    const std::optional<SfntTable> names = sfntTableIn(whole, "name");
+    const std::optional<SfntTable> glyphs = sfntTableIn(whole, "glyf");
+    ASSERT_TRUE(names && glyphs);
+    const qint64 page = ::sysconf(_SC_PAGESIZE);
+    const qint64 cut = names->offset / page * page;
+    ASSERT_GT(cut, glyphs->offset);
+    ASSERT_LT(cut, glyphs->offset + glyphs->length);
+    ASSERT_TRUE(regular.resize(cut));
+    regular.close();
+
+    details->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DetailsForm *again = fromListMenu(QStringLiteral("Broken Sans"));
+    ASSERT_NE(again, nullptr);
+    ASSERT_TRUE(everyFaceIn(*again));
+    std::map<QString, ShownFace> byStyle;
+    for (const ShownFace &face : shownFaces(*again))
+        byStyle[face.text("Style")] = face;
+    ASSERT_EQ(byStyle.size(), 2u);
+    const ShownFace &cutShort = byStyle.at(QStringLiteral("Regular"));
+    EXPECT_EQ(cutShort.text("OpenFailure"), QStringLiteral("the file ends before its glyf table does"));
+    EXPECT_EQ(cutShort.sample(), nullptr);
+    EXPECT_EQ(cutShort.text("Version"), Dash);
+    const ShownFace &bold = byStyle.at(QStringLiteral("Bold"));
+    EXPECT_EQ(bold.value("OpenFailure"), nullptr);
+    EXPECT_EQ(bold.text("Version"), QStringLiteral("Version 0.1"));
+    ASSERT_NE(bold.sample(), nullptr);
+    EXPECT_EQ(bold.drawnFrom(), QString());
+    for (const int font : fonts)
+        QFontDatabase::removeApplicationFont(font);
+}
+
+// A Type 1 face's version and copyright are its font dictionary's: its
+// /version and its /Notice.
+TEST_F(DetailsWindow, AType1FaceGivesTheVersionAndNoticeOfItsFontDictionary)
+{
+    const int font = QFontDatabase::addApplicationFont(QStringLiteral(TYPE1_FONT));
+    ASSERT_GE(font, 0);
+    list.AddItem(QStringLiteral("Type One Sans"));
+    DetailsForm *details = fromListMenu(QStringLiteral("Type One Sans"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    const QList<ShownFace> faces = shownFaces(*details);
+    ASSERT_EQ(faces.size(), 1);
+    const ShownFace &face = faces.first();
+    EXPECT_EQ(face.value("OpenFailure"), nullptr);
+    EXPECT_EQ(face.text("Format"), QStringLiteral("Type 1"));
+    EXPECT_EQ(face.text("Version"), QStringLiteral("1.05"));
+    EXPECT_EQ(face.text("Copyright"), QStringLiteral("Copyright 2026 Example Type Foundry. A Type 1 face for tests."));
+    for (const char *missing : {"Designer", "Manufacturer", "Licence", "LicenceUrl"})
+        EXPECT_EQ(face.text(missing), Dash) << missing;
+    ASSERT_NE(face.sample(), nullptr);
+    EXPECT_EQ(face.drawnFrom(), QString());
+    QFontDatabase::removeApplicationFont(font);
+}
+
+// A name table of 5,400 records that all point at one string of 65,000
+// bytes: the window shows each name cut to the most that is read of one.
+TEST_F(DetailsWindow, ANameTableOfThousandsOfLongRecordsShowsEachNameCut)
+{
+    const int font = QFontDatabase::addApplicationFont(QStringLiteral(CROWDED_NAMES_FONT));
+    ASSERT_GE(font, 0);
+    list.AddItem(QStringLiteral("Crowded Names Sans"));
+    DetailsForm *details = fromListMenu(QStringLiteral("Crowded Names Sans"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    const QList<ShownFace> faces = shownFaces(*details);
+    ASSERT_EQ(faces.size(), 1);
+    for (const char *name : {"Version", "Designer", "Manufacturer", "Copyright", "Licence", "LicenceUrl"}) {
+        const QString text = faces.first().text(name);
+        EXPECT_TRUE(text.startsWith(QLatin1String("Crowded Crowded "))) << name;
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\u2026"))) << name;
+        EXPECT_LE(text.size(), font_details::MostNameBytes / 2 + 1) << name;
+    }
+    QFontDatabase::removeApplicationFont(font);
 }
 
 TEST_F(DetailsWindow, OpenContainingFolderHandsTheFolderToTheDesktop)
