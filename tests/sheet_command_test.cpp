@@ -18,6 +18,7 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -632,50 +633,50 @@ TEST(SheetCommand, AFifoOrADeviceIsWrittenIntoNotReplaced)
     EXPECT_EQ(cut.errorLines, QStringList{"typorium: cannot write " + gone + ": " + systemError(EPIPE)});
     EXPECT_TRUE(isKind(gone, S_IFIFO));
 
-    // The devices that any user may write to, where the system has them.
-    if (!isKind(QStringLiteral("/dev/null"), S_IFCHR) || !isKind(QStringLiteral("/dev/full"), S_IFCHR))
-        GTEST_SKIP() << "no /dev/null and /dev/full here to write to";
-    // As root, a program that put a file in a device's place would take the
-    // device from the whole system: there they are written by nobody, who
-    // cannot, in a folder that nobody may read and a runtime folder of
-    // nobody's own.
+    // The devices that any user may write to. As root, a program that put a
+    // file in a device's place would take the device from the whole system:
+    // there the test makes nodes of the same devices of its own, in a
+    // folder of its own, and writes to those.
     QTemporaryDir devices;
-    QStringList asWhom;
+    QString null = QStringLiteral("/dev/null");
+    QString full = QStringLiteral("/dev/full");
     if (geteuid() == 0) {
-        const QStringList nobody{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                 QStringLiteral("--clear-groups")};
-        if (runProgram(QStringLiteral("setpriv"), nobody + QStringList{QStringLiteral("true")}).status != 0)
-            GTEST_SKIP() << "root here cannot become nobody, and would write the devices as root";
-        const QString runtime = devices.filePath(QStringLiteral("runtime"));
-        ASSERT_TRUE(QDir(devices.path()).mkdir(QStringLiteral("runtime")));
-        ASSERT_EQ(::chown(QFile::encodeName(runtime).constData(), 65534, 65534), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(runtime).constData(), 0700), 0);
-        ASSERT_EQ(::chmod(QFile::encodeName(devices.path()).constData(), 0755), 0);
-        asWhom = nobody + QStringList{QStringLiteral("env"), QStringLiteral("XDG_RUNTIME_DIR=") + runtime, Program};
+        null = devices.filePath(QStringLiteral("null"));
+        full = devices.filePath(QStringLiteral("full"));
+        if (::mknod(QFile::encodeName(null).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+            ::mknod(QFile::encodeName(full).constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+            GTEST_SKIP() << "root here cannot make device nodes of its own (" << std::strerror(errno)
+                         << "), and would write the system's";
+        // A file system mounted nodev has the nodes but opens none of them.
+        const int opened = ::open(QFile::encodeName(null).constData(), O_WRONLY | O_CLOEXEC);
+        if (opened < 0)
+            GTEST_SKIP() << "the device nodes made here cannot be opened (" << std::strerror(errno) << ")";
+        ::close(opened);
     }
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), devices.filePath(QStringLiteral("null.png"))));
-    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), devices.filePath(QStringLiteral("full.pdf"))));
+    if (!isKind(null, S_IFCHR) || !isKind(full, S_IFCHR))
+        GTEST_SKIP() << "no null and full devices here to write to";
+    ASSERT_TRUE(QFile::link(null, devices.filePath(QStringLiteral("null.png"))));
+    ASSERT_TRUE(QFile::link(full, devices.filePath(QStringLiteral("full.pdf"))));
     const struct {
         QString path;
         QStringList format;
         int status;
     } cases[] = {
-        {"/dev/null", {"--format", "pdf"}, 0},
+        {null, {"--format", "pdf"}, 0},
         {devices.filePath(QStringLiteral("null.png")), {}, 0},
-        {"/dev/full", {"--format", "png"}, 1},
+        {full, {"--format", "png"}, 1},
         {devices.filePath(QStringLiteral("full.pdf")), {}, 1},
     };
     for (const auto &c : cases) {
         const std::string what = c.path.toStdString();
-        const QStringList arguments = QStringList{QStringLiteral("--export-sheet"), c.path} + c.format + family;
-        const ProgramRun ran = asWhom.isEmpty() ? runProgram(Program, arguments)
-                                                : runProgram(QStringLiteral("setpriv"), asWhom + arguments);
+        const ProgramRun ran =
+            runProgram(Program, QStringList{QStringLiteral("--export-sheet"), c.path} + c.format + family);
         EXPECT_EQ(ran.status, c.status) << what;
         const QStringList said{"typorium: cannot write " + c.path + ": " + systemError(ENOSPC)};
         EXPECT_EQ(ran.errorLines, c.status == 0 ? QStringList() : said)
             << what << ": " << ran.errorLines.join(u'\n').toStdString();
         EXPECT_TRUE(isKind(QFileInfo(c.path).canonicalFilePath(), S_IFCHR)) << what;
-        EXPECT_TRUE(c.path.startsWith(QLatin1String("/dev/")) || isKind(c.path, S_IFLNK)) << what;
+        EXPECT_TRUE(c.path == null || c.path == full || isKind(c.path, S_IFLNK)) << what;
     }
 }
 
