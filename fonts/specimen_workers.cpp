@@ -1,5 +1,7 @@
 #include "fonts/specimen_workers.h"
 
+#include "fonts/worker_threads.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QThread>
@@ -7,15 +9,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
-#include <functional>
 #include <future>
 #include <list>
 #include <mutex>
-#include <thread>
 #include <vector>
 
 namespace fonts {
@@ -44,78 +42,6 @@ constexpr size_t ReservedHeap = 16 * 1024 * 1024;
 constexpr int HeapKeptUntilRest = 64 * 1024 * 1024;
 
 using Drawn = std::shared_ptr<const Specimen>;
-
-// A thread that measures and draws the specimens of its share of the
-// families: every specimen waiting to be measured before any waiting to be
-// drawn, since a layout waits for the extents and only its paint for the
-// pictures.
-class Worker {
-public:
-    Worker()
-        : m_thread([this] { run(); })
-    {
-    }
-
-    ~Worker()
-    {
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            m_stopping = true;
-        }
-        m_wake.notify_one();
-        m_thread.join();
-    }
-
-    Worker(const Worker &) = delete;
-    Worker &operator=(const Worker &) = delete;
-
-    // A job to do before those posted later.
-    void post(std::function<void()> job) { queue(m_first, std::move(job)); }
-    // A job to do once no job posted first is waiting.
-    void postLater(std::function<void()> job) { queue(m_later, std::move(job)); }
-
-private:
-    void queue(std::deque<std::function<void()>> &jobs, std::function<void()> job)
-    {
-        {
-            const std::lock_guard<std::mutex> lock(m_mutex);
-            jobs.push_back(std::move(job));
-        }
-        m_wake.notify_one();
-    }
-
-    void run()
-    {
-        // The thread's heap is grown once to the size its faces and pictures
-        // take: grown as they come, a little at a time, each step would
-        // take the kernel's lock of the address space that every other
-        // worker's steps wait for. Memory reserved so is not touched.
-        void *volatile reserved = std::malloc(ReservedHeap);
-        std::free(reserved);
-        for (;;) {
-            std::function<void()> job;
-            {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_stopping || !m_first.empty() || !m_later.empty(); });
-                if (m_stopping)
-                    break;
-                std::deque<std::function<void()>> &jobs = m_first.empty() ? m_later : m_first;
-                job = std::move(jobs.front());
-                jobs.pop_front();
-            }
-            job();
-        }
-        // This thread's faces go with it.
-        closeFacesBeyond(0);
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_first;
-    std::deque<std::function<void()>> m_later;
-    bool m_stopping = false;
-    std::thread m_thread;
-};
 
 using Measured = std::shared_ptr<const MeasuredSpecimen>;
 
@@ -147,6 +73,16 @@ std::shared_future<T> readyFuture(T value)
     return promise.get_future().share();
 }
 
+// A worker's heap is grown once to the size its faces and pictures take:
+// grown as they come, a little at a time, each step would take the
+// kernel's lock of the address space that every other worker's steps wait
+// for. Memory reserved so is not touched.
+void reserveHeap()
+{
+    void *volatile reserved = std::malloc(ReservedHeap);
+    std::free(reserved);
+}
+
 bool drawnAtOnce(const SpecimenLook &look, QSize extent)
 {
     const QSize shown = look.clip.isEmpty() ? extent : extent.boundedTo(look.clip);
@@ -165,9 +101,9 @@ public:
         // back when the window rests (font_browser/idle_release.cpp).
         mallopt(M_TRIM_THRESHOLD, HeapKeptUntilRest);
         mallopt(M_MMAP_THRESHOLD, HeapKeptUntilRest);
-        const int count = std::max(1, QThread::idealThreadCount());
-        for (int i = 0; i < count; ++i)
-            m_workers.push_back(std::make_unique<Worker>());
+        // A worker's faces go with it.
+        m_workers = std::make_unique<WorkerThreads>(std::max(1, QThread::idealThreadCount()), reserveHeap,
+                                                    [] { closeFacesBeyond(0); });
     }
 
     void measure(const SpecimenLook &look)
@@ -179,10 +115,10 @@ public:
         const std::shared_ptr<const SpecimenFaces> faces = specimenFaces();
         auto measurement = std::make_shared<std::promise<Measurement>>();
         auto unwanted = std::make_shared<std::atomic<bool>>(false);
-        Worker *worker = m_workers[qHash(look.family) % m_workers.size()].get();
+        const int worker = static_cast<int>(qHash(look.family) % m_workers->count());
         m_lru.push_front(look);
         m_entries.insert(look, Entry{measurement->get_future().share(), {}, m_lru.begin(), worker, unwanted});
-        worker->post([faces, look, measurement, unwanted, bytes = &m_bytes] {
+        m_workers->post(worker, [faces, look, measurement, unwanted, bytes = &m_bytes] {
             try {
                 Measurement done;
                 if (measuringFailsFor(look.text))
@@ -263,10 +199,10 @@ public:
     int closeFaces()
     {
         std::vector<std::future<int>> closed;
-        for (const auto &worker : m_workers) {
+        for (int worker = 0; worker < m_workers->count(); ++worker) {
             auto task = std::make_shared<std::packaged_task<int()>>([] { return closeFacesBeyond(FacesKeptAtRest); });
             closed.push_back(task->get_future());
-            worker->postLater([task] { (*task)(); });
+            m_workers->postLater(worker, [task] { (*task)(); });
         }
         int faces = 0;
         for (auto &count : closed)
@@ -277,7 +213,7 @@ public:
     // The faces are indexed on a worker meanwhile.
     void start()
     {
-        m_workers.front()->post([] { specimenFaces(); });
+        m_workers->post(0, [] { specimenFaces(); });
     }
 
     SpecimensHeld held() const { return {static_cast<int>(m_entries.size()), m_bytes}; }
@@ -290,7 +226,7 @@ private:
         std::shared_future<Drawn> drawn;
         std::list<SpecimenLook>::iterator where;
         // The worker that measured it, which has its face open.
-        Worker *worker = nullptr;
+        int worker = 0;
         // Set once it is let go of.
         std::shared_ptr<std::atomic<bool>> unwanted;
     };
@@ -333,8 +269,8 @@ private:
         auto drawn = std::make_shared<std::promise<Drawn>>();
         entry.drawn = drawn->get_future().share();
         const unsigned layout = m_layout;
-        entry.worker->postLater([measurement = entry.measurement, unwanted = entry.unwanted, drawn, now, layout,
-                                 layouts = &m_layout, bytes = &m_bytes] {
+        m_workers->postLater(entry.worker, [measurement = entry.measurement, unwanted = entry.unwanted, drawn, now,
+                                            layout, layouts = &m_layout, bytes = &m_bytes] {
             try {
                 if (!now && (*unwanted || layout != *layouts)) {
                     drawn->set_value(nullptr);
@@ -406,9 +342,13 @@ private:
     // The most recently found first.
     std::list<SpecimenLook> m_lru;
     QHash<SpecimenLook, Entry> m_entries;
-    // Destroyed first: every job is done with what it was given once its
+    // One a core, each measuring and drawing the specimens of its share of
+    // the families: every specimen waiting to be measured before any
+    // waiting to be drawn, since a layout waits for the extents and only
+    // its paint for the pictures. Made once the heap's settings are made;
+    // destroyed first: every job is done with what it was given once its
     // worker has ended.
-    std::vector<std::unique_ptr<Worker>> m_workers;
+    std::unique_ptr<WorkerThreads> m_workers;
 };
 
 Specimens *theSpecimens = nullptr;

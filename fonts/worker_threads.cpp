@@ -1,0 +1,114 @@
+#include "fonts/worker_threads.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace fonts {
+
+class WorkerThreads::Thread {
+public:
+    Thread(Job atStart, Job atEnd)
+        : m_thread([this, atStart = std::move(atStart), atEnd = std::move(atEnd)] { run(atStart, atEnd); })
+    {
+    }
+
+    ~Thread()
+    {
+        askToStop();
+        join();
+    }
+
+    void post(Job job, bool later)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_stopping)
+                return;
+            (later ? m_later : m_first).push_back(std::move(job));
+        }
+        m_wake.notify_one();
+    }
+
+    // Takes the jobs not started away, and lets them go here: what they
+    // hold (a promise, say) is let go of now, not once the thread ends.
+    void askToStop()
+    {
+        std::deque<Job> first, later;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_stopping = true;
+            first.swap(m_first);
+            later.swap(m_later);
+        }
+        m_wake.notify_one();
+    }
+
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    void run(const Job &atStart, const Job &atEnd)
+    {
+        atStart();
+        for (;;) {
+            Job job;
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_wake.wait(lock, [this] { return m_stopping || !m_first.empty() || !m_later.empty(); });
+                if (m_stopping)
+                    break;
+                std::deque<Job> &jobs = m_first.empty() ? m_later : m_first;
+                job = std::move(jobs.front());
+                jobs.pop_front();
+            }
+            job();
+        }
+        atEnd();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_first;
+    std::deque<Job> m_later;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+WorkerThreads::WorkerThreads(int count, Job atStart, Job atEnd)
+{
+    for (int i = 0; i < count; ++i)
+        m_threads.push_back(std::make_unique<Thread>(atStart, atEnd));
+}
+
+WorkerThreads::~WorkerThreads()
+{
+    stop();
+}
+
+void WorkerThreads::post(int worker, Job job)
+{
+    m_threads.at(worker)->post(std::move(job), false);
+}
+
+void WorkerThreads::postLater(int worker, Job job)
+{
+    m_threads.at(worker)->post(std::move(job), true);
+}
+
+void WorkerThreads::stop()
+{
+    // Every thread is told before any is waited for: told one after
+    // another's end, each would go on with its queue meanwhile, and the
+    // program's end would wait for all of it.
+    for (const auto &thread : m_threads)
+        thread->askToStop();
+    for (const auto &thread : m_threads)
+        thread->join();
+}
+
+} // namespace fonts
