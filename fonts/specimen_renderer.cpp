@@ -30,8 +30,17 @@ size_t qHash(const SpecimenLook &look, size_t seed)
                       look.background, look.clip.width(), look.clip.height());
 }
 
+class MeasuredSpecimen {
+public:
+    SpecimenFace face;
+    SpecimenLook look;
+    RenderSettings settings;
+    Layout layout;
+};
+
 namespace {
 
+// The canvas handed to Qt as it is, its pixels owned by the image.
 QImage pictureOf(Canvas canvas, const SpecimenLook &look)
 {
     std::uint32_t *pixels = canvas.pixels.release();
@@ -42,18 +51,6 @@ QImage pictureOf(Canvas canvas, const SpecimenLook &look)
     picture.setDevicePixelRatio(look.pixelRatio);
     return picture;
 }
-
-} // namespace
-
-class MeasuredSpecimen {
-public:
-    SpecimenFace face;
-    SpecimenLook look;
-    RenderSettings settings;
-    Layout layout;
-};
-
-namespace {
 
 std::optional<SizedFace> sizedFaceFor(const SpecimenFace &face, const RenderSettings &settings,
                                       const SpecimenLook &look)
