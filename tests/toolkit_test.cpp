@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "font_browser/specimen_label.h"
+#include "fonts/families.h"
 #include "fonts/specimen_font.h"
 #include "toolkit/command_button.h"
 #include "toolkit/events.h"
@@ -31,6 +33,8 @@ TEST(Toolkit, TwipsPerPixelFollowsTheLogicalDpi)
 
 TEST(Toolkit, FontsAreThePinnedFamiliesEachOnce)
 {
+    // As the program gives them at start-up.
+    Screen::setFonts(fonts::installedFamilies());
     QStringList fonts;
     for (int i = 0; i < Screen::FontCount(); ++i)
         fonts << Screen::Fonts(i);
@@ -178,7 +182,8 @@ TEST(ToolkitTextBox, ChangeOnlyForADifferentTextAndKeyDownBeforeTheKey)
 TEST(ToolkitLabel, CaptionIsPlainTextAndAutoSizeFitsIt)
 {
     QWidget frame;
-    Label label(QStringLiteral("L"), &frame, Scale::Twips);
+    // A specimen, whose sizes are the renderer's.
+    SpecimenLabel label(QStringLiteral("L"), &frame);
     label.setAutoSize(true);
     label.setCaption(QStringLiteral("<b>&Bold</b>"));
     EXPECT_EQ(label.Caption(), QStringLiteral("<b>&Bold</b>"));
