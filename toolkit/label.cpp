@@ -75,9 +75,9 @@ void Label::setFontName(const QString &family)
 {
     setFont(fontInFamily(family));
     // A screen reader says the text; this tells which font shows it. A
-    // describer says it when asked, and every layout sets every
-    // specimen's family: setting it here too would tell a listening
-    // screen reader of a change on each of them, for nothing.
+    // describer says it when asked, and a window may set the family of
+    // many described labels at once: setting it here too would tell a
+    // listening screen reader of a change on each of them, for nothing.
     if (!m_describer)
         setAccessibleDescription(family);
 }

@@ -329,7 +329,7 @@ void ListBox::keepSelectedRowInView(bool shownBefore)
         m_selectionMoved = false;
         return;
     }
-    // The scroll lays the specimens out again, which may shrink the list
+    // The scroll raises Scroll, whose handler may change the list's height
     // once more: the selection still counts as moved until it is shown.
     scrollForProgram(row - rows + 1);
     m_selectionMoved = false;
