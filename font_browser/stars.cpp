@@ -7,7 +7,11 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
 #include <QShortcut>
+
+#include <cmath>
 
 // Starring a font: "Star" in both context menus and Ctrl+D in the list,
 // a star after a starred font's name in the list, and "Only Starred Fonts"
@@ -18,6 +22,26 @@ namespace {
 
 // In the list, as Ctrl+C and Ctrl+Shift+C copy the current font's name.
 const QKeySequence StarKey(Qt::CTRL | Qt::Key_D);
+
+// The list's mark of a starred font: a five-pointed star filling a square
+// of `side` pixels, in `colour`.
+void drawStar(QPainter &painter, int side, const QColor &colour)
+{
+    QPainterPath outline;
+    const QPointF centre(side / 2.0, side / 2.0 + side * 0.05);
+    for (int point = 0; point < 10; ++point) {
+        const qreal radius = (point % 2 ? 0.2 : 0.5) * side;
+        const qreal angle = -M_PI / 2 + point * M_PI / 5;
+        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
+        if (point == 0)
+            outline.moveTo(at);
+        else
+            outline.lineTo(at);
+    }
+    outline.closeSubpath();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(outline, colour);
+}
 
 } // namespace
 
@@ -32,7 +56,8 @@ void Typorium::addStars()
     on(OnlyStarred, &QAction::toggled, this, "OnlyStarred.Click", &Typorium::OnlyStarred_Click);
     on(Stars, &StarredFonts::Changed, this, "Stars.Changed", &Typorium::Stars_Changed);
     on(Stars, &StarredFonts::NotKept, this, "Stars.NotKept", &Typorium::Stars_NotKept);
-    FontList->setMarks([this](const QString &family) { return Stars->isStarred(family); }, QStringLiteral("Starred"));
+    FontList->setMarks([this](const QString &family) { return Stars->isStarred(family); }, QStringLiteral("Starred"),
+                       &drawStar);
 
     auto *star = new QShortcut(StarKey, FontList);
     star->setObjectName(QStringLiteral("StarKey"));

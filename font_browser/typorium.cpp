@@ -3,8 +3,8 @@
 #include "about/about_form.h"
 #include "font_browser/idle_release.h"
 #include "font_browser/input_rules.h"
-#include "font_browser/specimen_drawing.h"
-#include "font_browser/specimen_tips.h"
+#include "font_browser/specimen_label.h"
+#include "fonts/families.h"
 #include "fonts/specimen_workers.h"
 #include "toolkit/events.h"
 #include "toolkit/screen.h"
@@ -30,14 +30,10 @@ const QString DefaultSampleText = input_rules::defaultSampleText();
 
 toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
 {
-    auto *specimen = new toolkit::Label(QString(), frame, toolkit::Scale::Twips);
-    // Its tooltip and accessible description say which font it shows.
-    specimen->setDescriber(&specimen_tips::describeSpecimen);
+    auto *specimen = new SpecimenLabel(QString(), frame);
     // Every layout sets each specimen's font and caption before it reads
     // its extent; measuring in between would draw them for nothing.
     specimen->setFitsWhenNeeded(true);
-    // Drawn by the font stack on worker threads, any number at once.
-    specimen->setCaptionDrawer(&specimen_drawing::drawSpecimen);
     QFont font = specimen->font();
     font.setFamilies({QStringLiteral("Script")});
     font.setPointSize(Typorium::DesignSize);
@@ -56,7 +52,8 @@ toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
 Typorium::Typorium()
     : Form(QStringLiteral("Typorium"), nullptr, Qt::Window)
     , FontFrame(new toolkit::Frame(QStringLiteral("FontFrame"), this))
-    , Labels(QStringLiteral("Labels"), makeFirstSpecimen(FontFrame))
+    , Labels(QStringLiteral("Labels"), makeFirstSpecimen(FontFrame),
+             [](const QString &name, QWidget *parent) { return new SpecimenLabel(name, parent); })
 {
     // The specimens' workers index the faces while the window is built.
     fonts::startSpecimenWorkers();
@@ -155,6 +152,7 @@ Typorium::Typorium()
 
 void Typorium::Form_Load()
 {
+    toolkit::Screen::setFonts(fonts::installedFamilies());
     const int fonts = toolkit::Screen::FontCount();
     for (int i = 0; i < fonts; ++i)
         FontList->AddItem(toolkit::Screen::Fonts(i));

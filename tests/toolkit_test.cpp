@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "font_browser/specimen_label.h"
+#include "fonts/families.h"
 #include "fonts/specimen_font.h"
 #include "toolkit/command_button.h"
 #include "toolkit/events.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -31,6 +34,8 @@ TEST(Toolkit, TwipsPerPixelFollowsTheLogicalDpi)
 
 TEST(Toolkit, FontsAreThePinnedFamiliesEachOnce)
 {
+    // As the program gives them at start-up.
+    Screen::setFonts(fonts::installedFamilies());
     QStringList fonts;
     for (int i = 0; i < Screen::FontCount(); ++i)
         fonts << Screen::Fonts(i);
@@ -178,7 +183,8 @@ TEST(ToolkitTextBox, ChangeOnlyForADifferentTextAndKeyDownBeforeTheKey)
 TEST(ToolkitLabel, CaptionIsPlainTextAndAutoSizeFitsIt)
 {
     QWidget frame;
-    Label label(QStringLiteral("L"), &frame, Scale::Twips);
+    // A specimen, whose sizes are the renderer's.
+    SpecimenLabel label(QStringLiteral("L"), &frame);
     label.setAutoSize(true);
     label.setCaption(QStringLiteral("<b>&Bold</b>"));
     EXPECT_EQ(label.Caption(), QStringLiteral("<b>&Bold</b>"));
@@ -289,6 +295,48 @@ TEST(ToolkitLabelArray, ElementsCopyElementZeroAndLoadOnce)
     QTest::mouseClick(&copy, Qt::LeftButton);
     ASSERT_EQ(clicks.count(), 1);
     EXPECT_EQ(clicks.at(0).at(0).toInt(), 3);
+}
+
+// The elements the layout loads are specimens, made by the array's factory:
+// their font rules hold through the Label the array hands out.
+TEST(ToolkitLabelArray, AFactoryMakesTheElementsOfItsKind)
+{
+    QWidget frame;
+    LabelArray specimens(QStringLiteral("Specimens"), new SpecimenLabel(QString(), &frame),
+                         [](const QString &name, QWidget *parent) { return new SpecimenLabel(name, parent); });
+    specimens.Load(1);
+    EXPECT_NE(dynamic_cast<SpecimenLabel *>(&specimens(1)), nullptr);
+    EXPECT_EQ(specimens(1).objectName(), QStringLiteral("Specimens(1)"));
+    EXPECT_THROW(specimens(1).setFontSize(fonts::MaxFontSize + 1), ToolkitFailure);
+    EXPECT_FALSE(specimens(1).Description().isEmpty()) << "its tooltip says which font it is";
+
+    LabelArray plain(QStringLiteral("Plain"), new Label(QString(), &frame, Scale::Twips));
+    plain.Load(1);
+    EXPECT_NO_THROW(plain(1).setFontSize(fonts::MaxFontSize + 1)) << "a plain label has no renderer's limit";
+}
+
+// The list draws its marks as its owner says, in the scheme's text colour.
+TEST(ToolkitListBox, MarksAreDrawnAsTheOwnerDrawsThem)
+{
+    QWidget window;
+    ListBox list(QStringLiteral("List"), &window);
+    list.AddItem(QStringLiteral("Marked"));
+    list.AddItem(QStringLiteral("Plain"));
+    int sides = 0;
+    list.setMarks([](const QString &row) { return row == QLatin1String("Marked"); }, QStringLiteral("Starred"),
+                  [&](QPainter &painter, int side, const QColor &colour) {
+                      sides = side;
+                      painter.fillRect(QRect(0, 0, side, side), colour);
+                  });
+    EXPECT_TRUE(list.isMarked(0));
+    EXPECT_FALSE(list.isMarked(1));
+    const QIcon mark = list.mark();
+    EXPECT_EQ(sides, ListBoxRowHeight - 2);
+    const QImage drawn = mark.pixmap(QSize(sides, sides), 1.0).toImage();
+    EXPECT_EQ(drawn.pixelColor(sides / 2, sides / 2), list.palette().color(QPalette::Text));
+    EXPECT_EQ(drawn.pixelColor(0, 0), list.palette().color(QPalette::Text)) << "the owner's square, to its corner";
+    EXPECT_EQ(list.item(0)->data(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("Starred"));
+    EXPECT_FALSE(list.item(1)->data(Qt::DecorationRole).isValid());
 }
 
 TEST(ToolkitCommandButton, ClickComesFromMouseKeyboardAndProgram)

@@ -1,6 +1,5 @@
 #include "toolkit/label.h"
 
-#include "fonts/specimen_font.h"
 #include "toolkit/failure.h"
 #include "toolkit/screen.h"
 #include "toolkit/tool_tip.h"
@@ -74,13 +73,25 @@ void Label::setCaption(const QString &caption)
 
 void Label::setFontName(const QString &family)
 {
-    setFont(fonts::inFamilyOnly(font(), family));
+    setFont(fontInFamily(family));
     // A screen reader says the text; this tells which font shows it. A
-    // describer says it when asked, and every layout sets every
-    // specimen's family: setting it here too would tell a listening
-    // screen reader of a change on each of them, for nothing.
+    // describer says it when asked, and a window may set the family of
+    // many described labels at once: setting it here too would tell a
+    // listening screen reader of a change on each of them, for nothing.
     if (!m_describer)
         setAccessibleDescription(family);
+}
+
+QFont Label::fontInFamily(const QString &family) const
+{
+    QFont named = font();
+    named.setFamilies({family});
+    return named;
+}
+
+bool Label::takesFontSize(double points) const
+{
+    return points > 0;
 }
 
 void Label::setDescriber(Describer describer)
@@ -114,7 +125,7 @@ QString Label::Description() const
 
 void Label::setFontSize(double points)
 {
-    if (!fonts::isDrawableSize(points))
+    if (!takesFontSize(points))
         refuse(QStringLiteral("%1.FontSize = %2: invalid property value").arg(objectName()).arg(points));
     QFont f = font();
     f.setPointSizeF(points);

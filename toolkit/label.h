@@ -44,10 +44,10 @@ public:
     void setCaption(const QString &caption);
 
     QString FontName() const { return font().family(); }
-    // In the family alone (fonts::inFamilyOnly).
+    // The font fontInFamily gives.
     void setFontName(const QString &family);
     double FontSize() const { return font().pointSizeF(); }
-    // A size that is not drawable (fonts::isDrawableSize) is refused.
+    // A size that takesFontSize does not take is refused.
     void setFontSize(double points);
     bool FontBold() const { return font().bold(); }
 
@@ -126,6 +126,13 @@ signals:
     void DragStart();
 
 protected:
+    // The font that FontName = family sets: by default the label's own with
+    // that family, Qt's fallbacks after it. A label whose font has rules of
+    // its own says so here.
+    virtual QFont fontInFamily(const QString &family) const;
+    // Whether FontSize may be set to `points`: by default any positive size.
+    virtual bool takesFontSize(double points) const;
+
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;

@@ -4,8 +4,9 @@
 
 namespace toolkit {
 
-LabelArray::LabelArray(const QString &name, Label *first)
+LabelArray::LabelArray(const QString &name, Label *first, Factory make)
     : m_name(name)
+    , m_make(std::move(make))
 {
     first->setObjectName(QStringLiteral("%1(0)").arg(name));
     adopt(0, first);
@@ -30,11 +31,15 @@ void LabelArray::Load(int index)
     if (isLoaded(index))
         refuse(QStringLiteral("%1(%2): object already loaded").arg(m_name).arg(index));
     const Label &first = *m_elements[0];
-    auto *element = new Label(QStringLiteral("%1(%2)").arg(m_name).arg(index), first.parentWidget(), first.scale());
-    if (first.describer())
+    const QString name = QStringLiteral("%1(%2)").arg(m_name).arg(index);
+    Label *element = m_make ? m_make(name, first.parentWidget()) : new Label(name, first.parentWidget(), first.scale());
+    // An element that the factory made with a describer or a drawer keeps
+    // its own.
+    if (first.describer() && !element->describer())
         element->setDescriber(first.describer());
     element->setFitsWhenNeeded(first.FitsWhenNeeded());
-    element->setCaptionDrawer(first.captionDrawer());
+    if (!element->captionDrawer())
+        element->setCaptionDrawer(first.captionDrawer());
     element->hide();
     element->setFont(first.font());
     element->setAlignment(first.alignment());

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 namespace toolkit {
@@ -14,7 +15,11 @@ namespace toolkit {
 class LabelArray : public QObject {
     Q_OBJECT
 public:
-    LabelArray(const QString &name, Label *first);
+    // Makes an element of the kind of element 0, named `name`, in `parent`
+    // (element 0's); Load then copies element 0's settings into it.
+    using Factory = std::function<Label *(const QString &name, QWidget *parent)>;
+    // Without a factory, an element is a Label at element 0's scale.
+    LabelArray(const QString &name, Label *first, Factory make = {});
 
     // Loading an element that exists already is refused.
     void Load(int index);
@@ -31,6 +36,7 @@ private:
     void adopt(int index, Label *element);
 
     QString m_name;
+    Factory m_make;
     std::vector<Label *> m_elements;
 };
 

@@ -10,7 +10,6 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -19,7 +18,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-#include <cmath>
 
 namespace toolkit {
 
@@ -185,10 +183,12 @@ void ListBox::replaceItems(const QStringList &items)
     executeDelayedItemsLayout();
 }
 
-void ListBox::setMarks(std::function<bool(const QString &)> isMarked, const QString &description)
+void ListBox::setMarks(std::function<bool(const QString &)> isMarked, const QString &description, MarkDrawing draw)
 {
     m_isMarked = std::move(isMarked);
     m_markDescription = description;
+    m_drawMark = std::move(draw);
+    m_mark = QIcon();
     // Marks fit inside a row.
     setIconSize(QSize(ListBoxRowHeight - 2, ListBoxRowHeight - 2));
     marksChanged();
@@ -199,41 +199,21 @@ void ListBox::marksChanged()
     viewport()->update();
 }
 
-namespace {
-
-// A five-pointed star filling a square of `side` pixels, in `colour`.
-QPixmap star(int side, qreal ratio, const QColor &colour)
-{
-    QPixmap picture(QSize(side, side) * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    QPainterPath outline;
-    const QPointF centre(side / 2.0, side / 2.0 + side * 0.05);
-    for (int point = 0; point < 10; ++point) {
-        const qreal radius = (point % 2 ? 0.2 : 0.5) * side;
-        const qreal angle = -M_PI / 2 + point * M_PI / 5;
-        const QPointF at = centre + QPointF(std::cos(angle), std::sin(angle)) * radius;
-        if (point == 0)
-            outline.moveTo(at);
-        else
-            outline.lineTo(at);
-    }
-    outline.closeSubpath();
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(outline, colour);
-    return picture;
-}
-
-} // namespace
-
 QIcon ListBox::mark() const
 {
-    if (m_mark.isNull()) {
+    if (m_mark.isNull() && m_drawMark) {
         const int side = iconSize().height();
+        const auto drawn = [&](qreal ratio, const QColor &colour) {
+            QPixmap picture(QSize(side, side) * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(Qt::transparent);
+            QPainter painter(&picture);
+            m_drawMark(painter, side, colour);
+            return picture;
+        };
         for (const qreal ratio : {1.0, 2.0, devicePixelRatioF()}) {
-            m_mark.addPixmap(star(side, ratio, palette().color(QPalette::Text)), QIcon::Normal);
-            m_mark.addPixmap(star(side, ratio, palette().color(QPalette::HighlightedText)), QIcon::Selected);
+            m_mark.addPixmap(drawn(ratio, palette().color(QPalette::Text)), QIcon::Normal);
+            m_mark.addPixmap(drawn(ratio, palette().color(QPalette::HighlightedText)), QIcon::Selected);
         }
     }
     return m_mark;
@@ -349,7 +329,7 @@ void ListBox::keepSelectedRowInView(bool shownBefore)
         m_selectionMoved = false;
         return;
     }
-    // The scroll lays the specimens out again, which may shrink the list
+    // The scroll raises Scroll, whose handler may change the list's height
     // once more: the selection still counts as moved until it is shown.
     scrollForProgram(row - rows + 1);
     m_selectionMoved = false;

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace toolkit {
 
 // Rows of a list box are exactly this high, pixels.
@@ -22,9 +24,9 @@ bool sortsBefore(const QString &a, const QString &b);
 // where the desktop asks for a context menu: for the row under the pointer
 // (-1 for none) from the mouse, for the current row from the keyboard (the
 // Menu key, Shift+F10), with the place in screen coordinates.
-// A row may carry a mark (a small star after its text, in the scheme's
-// text colours, and a word for assistive technology), which a predicate on
-// its text decides.
+// A row may carry a mark (a small picture after its text, drawn by the
+// list's owner in the scheme's text colours, and a word for assistive
+// technology), which a predicate on its text decides.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -70,10 +72,13 @@ public:
     // Scrolls as the same turn of the wheel over the list does.
     void scrollLikeWheel(const QWheelEvent &turn);
 
+    // Draws the mark filling a square of `side` pixels in `colour`, on a
+    // transparent picture.
+    using MarkDrawing = std::function<void(QPainter &painter, int side, const QColor &colour)>;
     // Which rows are marked: those whose text `isMarked` takes, described
-    // as `description`. The rows are asked again whenever they are shown;
-    // marksChanged() shows a change.
-    void setMarks(std::function<bool(const QString &)> isMarked, const QString &description);
+    // as `description` and drawn by `draw`. The rows are asked again
+    // whenever they are shown; marksChanged() shows a change.
+    void setMarks(std::function<bool(const QString &)> isMarked, const QString &description, MarkDrawing draw);
     void marksChanged();
     bool isMarked(int row) const;
     // The mark as the list draws it now.
@@ -112,6 +117,7 @@ private:
     bool m_settingIndex = false;
     std::function<bool(const QString &)> m_isMarked;
     QString m_markDescription;
+    MarkDrawing m_drawMark;
     // Drawn when first needed for the palette of the moment.
     mutable QIcon m_mark;
     // Since keepSelectedRowInView last ran: the selection changed, and the

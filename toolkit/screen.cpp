@@ -1,6 +1,5 @@
 #include "toolkit/screen.h"
 
-#include "fonts/families.h"
 #include "toolkit/failure.h"
 #include "toolkit/units.h"
 
@@ -21,16 +20,27 @@ double logicalDpi(bool horizontal)
     const double dpi = horizontal ? screen->logicalDotsPerInchX() : screen->logicalDotsPerInchY();
     return dpi > 0 ? dpi : FallbackDpi;
 }
+
+QStringList &families()
+{
+    static QStringList list;
+    return list;
+}
 } // namespace
+
+void Screen::setFonts(const QStringList &list)
+{
+    families() = list;
+}
 
 int Screen::FontCount()
 {
-    return static_cast<int>(fonts::installedFamilies().size());
+    return static_cast<int>(families().size());
 }
 
 QString Screen::Fonts(int i)
 {
-    const QStringList &list = fonts::installedFamilies();
+    const QStringList &list = families();
     if (i < 0 || i >= list.size())
         refuse(QStringLiteral("Screen.Fonts(%1): no such font").arg(i));
     return list.at(i);

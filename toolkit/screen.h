@@ -8,7 +8,9 @@ namespace toolkit {
 // The screen's font list and its unit of measure. A twip is 1/1440 inch.
 class Screen {
 public:
-    // The installed families a user can pick (fonts::installedFamilies).
+    // The families a user can pick, as the program gave them at start-up
+    // (none until then).
+    static void setFonts(const QStringList &families);
     static int FontCount();
     static QString Fonts(int i);
 

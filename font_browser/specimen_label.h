@@ -1,0 +1,21 @@
+#pragma once
+
+#include "toolkit/label.h"
+
+// A specimen: a label in twips that sets its caption in one family alone,
+// at a size that the renderer draws, drawn by the font stack on the worker
+// threads (specimen_drawing), and that says in its tooltip and its
+// accessible description which font it is and which characters of its
+// caption that font lacks (specimen_tips).
+class SpecimenLabel : public toolkit::Label {
+    Q_OBJECT
+public:
+    SpecimenLabel(const QString &name, QWidget *parent);
+
+protected:
+    // In the family alone (fonts::inFamilyOnly): a glyph the family lacks
+    // is not drawn from another font.
+    QFont fontInFamily(const QString &family) const override;
+    // Only a size the renderer draws (fonts::isDrawableSize).
+    bool takesFontSize(double points) const override;
+};
