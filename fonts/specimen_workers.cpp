@@ -1,5 +1,6 @@
 #include "fonts/specimen_workers.h"
 
+#include "fonts/specimen_limits.h"
 #include "fonts/worker_threads.h"
 
 #include <QCoreApplication>
@@ -19,15 +20,6 @@
 namespace fonts {
 
 namespace {
-
-// What is kept at most while the window is in use: some screens of
-// specimens at the smallest sizes, a few at the largest.
-constexpr qint64 MostKeptBytes = 64 * 1024 * 1024;
-constexpr int MostKeptSpecimens = 16384;
-
-// Once the window rests, a worker keeps this many faces open: those of the
-// page shown.
-constexpr int FacesKeptAtRest = 16;
 
 // A picture of at most this many device pixels is drawn as soon as its
 // specimen is measured, while its face is open: most are, at the sizes
