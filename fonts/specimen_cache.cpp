@@ -5,7 +5,6 @@
 #include "fonts/worker_threads.h"
 
 #include <cstdio>
-#include <mutex>
 
 namespace fonts {
 
@@ -16,20 +15,6 @@ namespace {
 // people read. Larger ones (hundreds of points) wait until a label asks
 // for them, and are not drawn if a later layout came first.
 constexpr qint64 DrawnAtOnce = 256 * 1024;
-
-// The text whose measuring fails, for tests; none fails while the flag is
-// down, at the cost of reading it.
-std::mutex failingMutex;
-QString failingText;
-std::atomic<bool> anyFailing = false;
-
-bool measuringFailsFor(const QString &text)
-{
-    if (!anyFailing)
-        return false;
-    const std::lock_guard<std::mutex> lock(failingMutex);
-    return text == failingText;
-}
 
 template <class T>
 std::shared_future<T> readyFuture(T value)
@@ -53,8 +38,15 @@ bool drawnAtOnce(const SpecimenLook &look, QSize extent)
 
 } // namespace
 
-SpecimenCache::SpecimenCache(WorkerThreads &workers)
+std::shared_ptr<const MeasuredSpecimen> measureInFaces(const SpecimenFaces &faces, const SpecimenLook &look)
+{
+    const std::optional<SpecimenFace> face = specimenFace(faces, look.family, look.bold);
+    return face ? measureSpecimen(*face, look) : nullptr;
+}
+
+SpecimenCache::SpecimenCache(WorkerThreads &workers, Measure measure)
     : m_workers(workers)
+    , m_measure(std::move(measure))
 {
 }
 
@@ -70,13 +62,10 @@ void SpecimenCache::measure(const SpecimenLook &look)
     const int worker = static_cast<int>(qHash(look.family) % m_workers.count());
     m_lru.push_front(look);
     m_entries.insert(look, Entry{measurement->get_future().share(), {}, m_lru.begin(), worker, unwanted});
-    m_workers.post(worker, [faces, look, measurement, unwanted, bytes = &m_bytes] {
+    m_workers.post(worker, [faces, look, measurement, unwanted, measure = m_measure, bytes = &m_bytes] {
         try {
             Measurement done;
-            if (measuringFailsFor(look.text))
-                throw std::bad_alloc();
-            const std::optional<SpecimenFace> face = specimenFace(*faces, look.family, look.bold);
-            done.measured = face ? measureSpecimen(*face, look) : nullptr;
+            done.measured = measure(*faces, look);
             if (!done.measured) {
                 done.drawn = std::make_shared<const Specimen>();
             } else if (!*unwanted && drawnAtOnce(look, extentOf(*done.measured))) {
@@ -238,13 +227,6 @@ void SpecimenCache::settleUnaccounted()
         }
         drawn = m_unaccounted.erase(drawn);
     }
-}
-
-void failMeasuringForTests(const QString &text)
-{
-    const std::lock_guard<std::mutex> lock(failingMutex);
-    failingText = text;
-    anyFailing = !text.isEmpty();
 }
 
 } // namespace fonts

@@ -5,6 +5,7 @@
 #include <QHash>
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <list>
 #include <memory>
@@ -25,13 +26,24 @@ struct SpecimensHeld {
     qint64 bytes = 0;
 };
 
+// The measuring a cache is usually built with: the look's face chosen in
+// the index of the faces, then the look measured in it; null where the
+// family has no face.
+std::shared_ptr<const MeasuredSpecimen> measureInFaces(const SpecimenFaces &faces, const SpecimenLook &look);
+
 class SpecimenCache {
 public:
     using Drawn = std::shared_ptr<const Specimen>;
+    // Measures a look on a worker, in the index of the faces as it stood
+    // when the look was asked for: null where nothing shows, a throw
+    // where it fails (out of memory, say).
+    using Measure =
+        std::function<std::shared_ptr<const MeasuredSpecimen>(const SpecimenFaces &faces, const SpecimenLook &look)>;
 
-    // Measures and draws on `workers`, which must end before the cache is
-    // destroyed: their jobs count the bytes they draw here.
-    explicit SpecimenCache(WorkerThreads &workers);
+    // Measures with `measure` and draws on `workers`, which must end
+    // before the cache is destroyed: their jobs count the bytes they draw
+    // here.
+    SpecimenCache(WorkerThreads &workers, Measure measure);
 
     SpecimenCache(const SpecimenCache &) = delete;
     SpecimenCache &operator=(const SpecimenCache &) = delete;
@@ -82,6 +94,8 @@ private:
     void settleUnaccounted();
 
     WorkerThreads &m_workers;
+    // Called on the workers, each with a copy of its own.
+    Measure m_measure;
     // The bytes of the pictures drawn and not let go of, counted by the
     // workers as they draw them.
     std::atomic<qint64> m_bytes = 0;
@@ -91,9 +105,5 @@ private:
     std::list<SpecimenLook> m_lru;
     QHash<SpecimenLook, Entry> m_entries;
 };
-
-// For tests: from now on, measuring any look of this text fails, as the
-// renderer may (out of memory, say); an empty text makes none fail.
-void failMeasuringForTests(const QString &text);
 
 } // namespace fonts

@@ -48,7 +48,7 @@ public:
         // A worker's faces go with it.
         m_workers = std::make_unique<WorkerThreads>(std::max(1, QThread::idealThreadCount()), reserveHeap,
                                                     [] { closeFacesBeyond(0); });
-        m_cache = std::make_unique<SpecimenCache>(*m_workers);
+        m_cache = std::make_unique<SpecimenCache>(*m_workers, measureInFaces);
     }
 
     Specimens(const Specimens &) = delete;
