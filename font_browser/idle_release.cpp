@@ -1,5 +1,6 @@
 #include "font_browser/idle_release.h"
 
+#include "fonts/specimen_limits.h"
 #include "fonts/specimen_workers.h"
 #include "toolkit/events.h"
 #include "toolkit/label.h"
@@ -19,11 +20,6 @@ constexpr int RestingPause = 1000;
 // it is worth it after a layout that left this many fonts behind, not
 // after one that hid the single specimen that crossed the bottom.
 constexpr int FontsWorthFreeing = 32;
-
-// The drawn specimens that are kept once the window rests: more than a
-// screen of them at the smallest sizes, some at the largest.
-constexpr qint64 DrawnKeptBytes = 32 * 1024 * 1024;
-constexpr int DrawnKept = 4096;
 
 } // namespace
 
@@ -51,7 +47,7 @@ void IdleRelease::release()
         if (specimen->isHidden() && specimen->releaseFontEngine())
             ++letGo;
     }
-    fonts::forgetSpecimensBeyond(DrawnKeptBytes, DrawnKept);
+    fonts::forgetSpecimensBeyond(fonts::DrawnKeptBytes, fonts::DrawnKept);
     letGo += fonts::closeSpecimenFaces();
     if (letGo >= FontsWorthFreeing)
         malloc_trim(0);

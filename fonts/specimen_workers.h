@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts/specimen_cache.h"
 #include "fonts/specimen_renderer.h"
 
 #include <QList>
@@ -7,7 +8,9 @@
 #include <memory>
 
 // Specimens drawn by the renderer on worker threads, ahead of the layout
-// that shows them, and kept for a while once drawn.
+// that shows them, and kept for a while once drawn: the threads
+// (worker_threads.h) and the cache of what they draw (specimen_cache.h)
+// tied together for the whole program.
 //
 // One worker a core, each with its own queue, its own FreeType library and
 // its own faces; a family is always drawn by the same worker, so that its
@@ -49,14 +52,6 @@ void forgetSpecimensBeyond(qint64 bytes, int count);
 int closeSpecimenFaces();
 
 // How many drawn specimens are kept, and the bytes of their pictures.
-struct SpecimensHeld {
-    int specimens = 0;
-    qint64 bytes = 0;
-};
 SpecimensHeld specimensHeld();
-
-// For tests: from now on, measuring any look of this text fails, as the
-// renderer may (out of memory, say); an empty text makes none fail.
-void failMeasuringForTests(const QString &text);
 
 } // namespace fonts

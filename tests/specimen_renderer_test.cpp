@@ -2,10 +2,12 @@
 
 #include "fonts/coverage.h"
 #include "fonts/families.h"
+#include "fonts/specimen_cache.h"
 #include "fonts/specimen_face.h"
 #include "fonts/specimen_font.h"
 #include "fonts/specimen_renderer.h"
 #include "fonts/specimen_workers.h"
+#include "fonts/worker_threads.h"
 #include "toolkit/label.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include FT_FREETYPE_H
 #include FT_TRUETYPE_TABLES_H
 
+#include <atomic>
 #include <cmath>
 #include <memory>
 
@@ -391,27 +394,41 @@ TEST(SpecimenRenderer, HintStyleChangesThePictureAsFontconfigSays)
 // A look that cannot be measured (out of memory, say) shows nothing, and
 // leaves the cache as any other does: the other specimens go on being
 // drawn, and the same look is measured again once let go of.
-TEST(SpecimenWorkers, ALookThatFailsToMeasureShowsNothingAndIsLetGo)
+TEST(SpecimenCache, ALookThatFailsToMeasureShowsNothingAndIsLetGo)
 {
     QtLabel qt;
     const QString failing = QStringLiteral("Fails to measure");
     const fonts::SpecimenLook failed = qt.look(QStringLiteral("DejaVu Sans"), 24, failing, 0);
     const fonts::SpecimenLook fine = qt.look(QStringLiteral("DejaVu Sans"), 24, QStringLiteral("Font Text"), 0);
-    fonts::failMeasuringForTests(failing);
-    fonts::drawSpecimens({failed, fine}, true);
-    EXPECT_EQ(fonts::specimenExtent(failed), QSize());
-    const std::shared_ptr<const fonts::Specimen> nothing = fonts::drawnSpecimen(failed);
+    // Measuring the failing text throws, as the renderer may, until the
+    // flag is lowered.
+    std::atomic<bool> failingNow = true;
+    const auto measure = [&](const fonts::SpecimenFaces &faces, const fonts::SpecimenLook &look) {
+        if (failingNow && look.text == failing)
+            throw std::bad_alloc();
+        return fonts::measureInFaces(faces, look);
+    };
+    // The workers end first: their jobs count the cache's bytes.
+    std::unique_ptr<fonts::SpecimenCache> cache;
+    fonts::WorkerThreads workers(
+        2, [] {}, [] { fonts::closeFacesBeyond(0); });
+    cache = std::make_unique<fonts::SpecimenCache>(workers, measure);
+    cache->newLayout();
+    cache->measure(failed);
+    cache->measure(fine);
+    EXPECT_EQ(cache->extent(failed), QSize());
+    const std::shared_ptr<const fonts::Specimen> nothing = cache->find(failed);
     ASSERT_NE(nothing, nullptr);
     EXPECT_TRUE(nothing->picture.isNull());
-    EXPECT_FALSE(fonts::drawnSpecimen(fine)->picture.isNull());
-    fonts::forgetSpecimensBeyond(0, 0);
-    EXPECT_EQ(fonts::specimensHeld().specimens, 0);
+    EXPECT_FALSE(cache->find(fine)->picture.isNull());
+    cache->forgetBeyond(0, 0);
+    EXPECT_EQ(cache->held().specimens, 0);
 
-    fonts::failMeasuringForTests(QString());
-    EXPECT_FALSE(fonts::specimenExtent(failed).isEmpty());
-    EXPECT_FALSE(fonts::drawnSpecimen(failed)->picture.isNull());
-    fonts::forgetSpecimensBeyond(0, 0);
-    EXPECT_EQ(fonts::specimensHeld().specimens, 0);
+    failingNow = false;
+    EXPECT_FALSE(cache->extent(failed).isEmpty());
+    EXPECT_FALSE(cache->find(failed)->picture.isNull());
+    cache->forgetBeyond(0, 0);
+    EXPECT_EQ(cache->held().specimens, 0);
 }
 
 // A font file cut short while a worker has its face open, as copying a new

@@ -1,6 +1,7 @@
 #include "fonts/renderer/open_faces.h"
 
 #include "fonts/font_file.h"
+#include "fonts/specimen_limits.h"
 
 #include <QString>
 #include <QThread>
@@ -17,9 +18,6 @@
 namespace fonts::renderer {
 
 namespace {
-
-// The most faces that the workers keep open at once, all together.
-constexpr int OpenFileBudget = 512;
 
 bool hasTable(FT_Face face, const char *tag)
 {

@@ -1,0 +1,232 @@
+#include "fonts/specimen_cache.h"
+
+#include "fonts/specimen_face.h"
+#include "fonts/specimen_limits.h"
+#include "fonts/worker_threads.h"
+
+#include <cstdio>
+
+namespace fonts {
+
+namespace {
+
+// A picture of at most this many device pixels is drawn as soon as its
+// specimen is measured, while its face is open: most are, at the sizes
+// people read. Larger ones (hundreds of points) wait until a label asks
+// for them, and are not drawn if a later layout came first.
+constexpr qint64 DrawnAtOnce = 256 * 1024;
+
+template <class T>
+std::shared_future<T> readyFuture(T value)
+{
+    std::promise<T> promise;
+    promise.set_value(std::move(value));
+    return promise.get_future().share();
+}
+
+template <class T>
+bool ready(const std::shared_future<T> &future)
+{
+    return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool drawnAtOnce(const SpecimenLook &look, QSize extent)
+{
+    const QSize shown = look.clip.isEmpty() ? extent : extent.boundedTo(look.clip);
+    return qint64(shown.width()) * shown.height() * look.pixelRatio * look.pixelRatio <= DrawnAtOnce;
+}
+
+} // namespace
+
+std::shared_ptr<const MeasuredSpecimen> measureInFaces(const SpecimenFaces &faces, const SpecimenLook &look)
+{
+    const std::optional<SpecimenFace> face = specimenFace(faces, look.family, look.bold);
+    return face ? measureSpecimen(*face, look) : nullptr;
+}
+
+SpecimenCache::SpecimenCache(WorkerThreads &workers, Measure measure)
+    : m_workers(workers)
+    , m_measure(std::move(measure))
+{
+}
+
+void SpecimenCache::measure(const SpecimenLook &look)
+{
+    if (m_entries.contains(look))
+        return;
+    forgetBeyond(MostKeptBytes, MostKeptSpecimens - 1);
+    // The worker chooses the face in the index as it stands now.
+    const std::shared_ptr<const SpecimenFaces> faces = specimenFaces();
+    auto measurement = std::make_shared<std::promise<Measurement>>();
+    auto unwanted = std::make_shared<std::atomic<bool>>(false);
+    const int worker = static_cast<int>(qHash(look.family) % m_workers.count());
+    m_lru.push_front(look);
+    m_entries.insert(look, Entry{measurement->get_future().share(), {}, m_lru.begin(), worker, unwanted});
+    m_workers.post(worker, [faces, look, measurement, unwanted, measure = m_measure, bytes = &m_bytes] {
+        try {
+            Measurement done;
+            done.measured = measure(*faces, look);
+            if (!done.measured) {
+                done.drawn = std::make_shared<const Specimen>();
+            } else if (!*unwanted && drawnAtOnce(look, extentOf(*done.measured))) {
+                auto specimen = std::make_shared<Specimen>();
+                specimen->extent = extentOf(*done.measured);
+                specimen->picture = drawSpecimen(*done.measured);
+                *bytes += specimen->picture.sizeInBytes();
+                done.drawn = std::move(specimen);
+            }
+            measurement->set_value(std::move(done));
+        } catch (const std::exception &failure) {
+            failedToMeasure(*measurement, look, failure.what());
+        } catch (...) {
+            failedToMeasure(*measurement, look, "unknown failure");
+        }
+    });
+}
+
+QSize SpecimenCache::extent(const SpecimenLook &look)
+{
+    auto found = entryOf(look);
+    try {
+        const Measurement &measurement = found->measurement.get();
+        takeDrawnAtOnce(*found);
+        if (!found->drawn.valid())
+            askForPicture(*found, false);
+        return measurement.measured ? extentOf(*measurement.measured) : QSize();
+    } catch (...) {
+        // The label shows nothing rather than a failure.
+        return QSize();
+    }
+}
+
+SpecimenCache::Drawn SpecimenCache::find(const SpecimenLook &look)
+{
+    auto found = entryOf(look);
+    try {
+        found->measurement.get();
+        takeDrawnAtOnce(*found);
+        // A picture asked for ahead may come back undrawn, a later
+        // layout having come first.
+        if (!found->drawn.valid() || !found->drawn.get())
+            askForPicture(*found, true);
+        return found->drawn.get();
+    } catch (...) {
+        forget(found);
+        return std::make_shared<const Specimen>();
+    }
+}
+
+void SpecimenCache::forgetBeyond(qint64 bytes, int specimens)
+{
+    // The least recently found first. One not yet measured is waited
+    // for when it is found, so it stays; one measured and not yet drawn
+    // is not drawn.
+    auto last = m_lru.end();
+    while ((m_bytes > bytes || static_cast<int>(m_entries.size()) > specimens) && last != m_lru.begin()) {
+        --last;
+        auto entry = m_entries.find(*last);
+        if (!ready(entry->measurement))
+            continue;
+        *entry->unwanted = true;
+        ++last;
+        forget(entry);
+    }
+}
+
+// A look that could not be measured (out of memory, say) shows
+// nothing, as one without a face does, and leaves the cache as any
+// other: a failure kept in its place would come back at every look
+// the cache lets go of.
+void SpecimenCache::failedToMeasure(std::promise<Measurement> &measurement, const SpecimenLook &look, const char *why)
+{
+    std::fprintf(stderr, "typorium: a specimen of \"%s\" could not be drawn: %s\n", qUtf8Printable(look.family), why);
+    try {
+        measurement.set_value(Measurement{nullptr, std::make_shared<const Specimen>()});
+    } catch (...) {
+        measurement.set_exception(std::current_exception());
+    }
+}
+
+// The picture drawn with the measuring, once it is measured.
+void SpecimenCache::takeDrawnAtOnce(Entry &entry)
+{
+    if (!entry.drawn.valid() && ready(entry.measurement)) {
+        if (Drawn drawn = entry.measurement.get().drawn)
+            entry.drawn = readyFuture(std::move(drawn));
+    }
+}
+
+// Has the worker draw the picture once it has measured every specimen
+// waiting: for a label about to paint (`now`), or ahead of its paint,
+// in which case a later layout means it need not be drawn.
+void SpecimenCache::askForPicture(Entry &entry, bool now)
+{
+    auto drawn = std::make_shared<std::promise<Drawn>>();
+    entry.drawn = drawn->get_future().share();
+    const unsigned layout = m_layout;
+    m_workers.postLater(entry.worker, [measurement = entry.measurement, unwanted = entry.unwanted, drawn, now, layout,
+                                       layouts = &m_layout, bytes = &m_bytes] {
+        try {
+            if (!now && (*unwanted || layout != *layouts)) {
+                drawn->set_value(nullptr);
+                return;
+            }
+            auto specimen = std::make_shared<Specimen>();
+            if (const Measured measured = measurement.get().measured) {
+                specimen->extent = extentOf(*measured);
+                if (!*unwanted)
+                    specimen->picture = drawSpecimen(*measured);
+            }
+            *bytes += specimen->picture.sizeInBytes();
+            drawn->set_value(std::move(specimen));
+        } catch (...) {
+            drawn->set_exception(std::current_exception());
+        }
+    });
+}
+
+// The entry of the look, measuring it first if it was not.
+QHash<SpecimenLook, SpecimenCache::Entry>::iterator SpecimenCache::entryOf(const SpecimenLook &look)
+{
+    auto found = m_entries.find(look);
+    if (found == m_entries.end()) {
+        measure(look);
+        found = m_entries.find(look);
+    }
+    m_lru.splice(m_lru.begin(), m_lru, found->where);
+    return found;
+}
+
+void SpecimenCache::forget(QHash<SpecimenLook, Entry>::iterator entry)
+{
+    // A picture still to be drawn counts once it is; one drawn counts
+    // until it is let go of here. A failed measuring has none.
+    try {
+        takeDrawnAtOnce(*entry);
+    } catch (...) {
+    }
+    if (entry->drawn.valid())
+        m_unaccounted.push_back(entry->drawn);
+    m_lru.erase(entry->where);
+    m_entries.erase(entry);
+    settleUnaccounted();
+}
+
+// Pictures let go of leave the count once drawn.
+void SpecimenCache::settleUnaccounted()
+{
+    for (auto drawn = m_unaccounted.begin(); drawn != m_unaccounted.end();) {
+        if (!ready(*drawn)) {
+            ++drawn;
+            continue;
+        }
+        try {
+            if (const Drawn specimen = drawn->get())
+                m_bytes -= specimen->picture.sizeInBytes();
+        } catch (...) {
+        }
+        drawn = m_unaccounted.erase(drawn);
+    }
+}
+
+} // namespace fonts
