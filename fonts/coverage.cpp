@@ -1,5 +1,6 @@
 #include "fonts/coverage.h"
 
+#include "fonts/fontconfig_objects.h"
 #include "fonts/specimen_face.h"
 #include "fonts/specimen_font.h"
 
@@ -121,15 +122,9 @@ private:
     mutable const FcCharSet *m_answer = nullptr;
 };
 
-// A string of a pattern, or `otherwise` when it has none. The pattern
-// keeps it.
-const char *patternString(FcPattern *pattern, const char *object, int n, const char *otherwise)
-{
-    FcChar8 *value = nullptr;
-    if (FcPatternGetString(pattern, object, n, &value) != FcResultMatch)
-        return otherwise;
-    return reinterpret_cast<const char *>(value);
-}
+using fc::patternCharSet;
+using fc::patternInteger;
+using fc::patternString;
 
 // The families of fontconfig's font sets, by name as Qt registers them.
 class Index {
@@ -195,18 +190,13 @@ private:
         if (!family)
             return;
         Face face;
-        FcCharSet *charset = nullptr;
-        if (FcPatternGetCharSet(pattern, FC_CHARSET, 0, &charset) == FcResultMatch)
-            face.charset = charset;
-        int value = 0;
-        face.weight =
-            qtWeightOf(FcPatternGetInteger(pattern, FC_WEIGHT, 0, &value) == FcResultMatch ? value : FC_WEIGHT_REGULAR);
-        if (FcPatternGetInteger(pattern, FC_SLANT, 0, &value) == FcResultMatch)
-            face.style = value == FC_SLANT_ITALIC    ? QFont::StyleItalic
-                         : value == FC_SLANT_OBLIQUE ? QFont::StyleOblique
-                                                     : QFont::StyleNormal;
-        if (FcPatternGetInteger(pattern, FC_WIDTH, 0, &value) == FcResultMatch)
-            face.stretch = std::clamp(value, 1, 4000);
+        face.charset = patternCharSet(pattern);
+        face.weight = qtWeightOf(patternInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR));
+        const int slant = patternInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+        face.style = slant == FC_SLANT_ITALIC    ? QFont::StyleItalic
+                     : slant == FC_SLANT_OBLIQUE ? QFont::StyleOblique
+                                                 : QFont::StyleNormal;
+        face.stretch = std::clamp(patternInteger(pattern, FC_WIDTH, QFont::Unstretched), 1, 4000);
         const QString foundry = QString::fromUtf8(patternString(pattern, FC_FOUNDRY, 0, ""));
         const char *style = patternString(pattern, FC_STYLE, 0, "");
         face.styleName = style;

@@ -1,6 +1,8 @@
 // See fontconfig_match.h for why this exists and what it costs.
 #include "fonts/fontconfig_match.h"
 
+#include "fonts/fontconfig_objects.h"
+
 #include <dlfcn.h>
 
 #include <mutex>
@@ -49,9 +51,8 @@ struct SetIndex {
         byFile.clear();
         withoutFile.clear();
         for (int i = 0; i < count; ++i) {
-            FcChar8 *file = nullptr;
-            if (FcPatternGetString(s->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
-                byFile[reinterpret_cast<const char *>(file)].push_back(i);
+            if (const char *file = fonts::fc::patternString(s->fonts[i], FC_FILE))
+                byFile[file].push_back(i);
             else
                 withoutFile.push_back(i);
         }
@@ -84,10 +85,8 @@ SetIndex indexes[2];
 extern "C" FcPattern *FcFontMatch(FcConfig *config, FcPattern *pattern, FcResult *result)
 {
     const MatchFunction fallback = fontconfigsMatch();
-    FcChar8 *file = nullptr;
-    FcChar8 *secondFile = nullptr;
-    if (!pattern || FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch ||
-        FcPatternGetString(pattern, FC_FILE, 1, &secondFile) == FcResultMatch)
+    const char *file = pattern ? fonts::fc::patternString(pattern, FC_FILE, 0) : nullptr;
+    if (!file || fonts::fc::patternString(pattern, FC_FILE, 1))
         return fallback(config, pattern, result);
 
     FcConfig *used = config ? config : FcConfigGetCurrent();
@@ -100,7 +99,7 @@ extern "C" FcPattern *FcFontMatch(FcConfig *config, FcPattern *pattern, FcResult
                 indexes[s].build(sets[s]);
         }
         indexedConfig = used;
-        const std::string name(reinterpret_cast<const char *>(file));
+        const std::string name(file);
         for (int s = 0; s < 2; ++s)
             faces[s] = indexes[s].candidates(name);
     }

@@ -1,5 +1,7 @@
 #include "fonts/specimen_face.h"
 
+#include "fonts/fontconfig_objects.h"
+
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -85,19 +87,8 @@ struct Family {
 // The families by their case-folded names.
 using Families = QHash<QString, Family>;
 
-const char *patternString(FcPattern *pattern, const char *object, int n, const char *otherwise)
-{
-    FcChar8 *value = nullptr;
-    if (FcPatternGetString(pattern, object, n, &value) != FcResultMatch)
-        return otherwise;
-    return reinterpret_cast<const char *>(value);
-}
-
-int patternInteger(FcPattern *pattern, const char *object, int otherwise)
-{
-    int value = 0;
-    return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : otherwise;
-}
+using fc::patternInteger;
+using fc::patternString;
 
 // Qt reads "Family [Foundry]" as a family of one foundry's.
 std::pair<QString, QString> familyAndFoundry(const QString &name)
@@ -203,18 +194,15 @@ namespace {
 // fontconfig's faces of a family, in the order and with the properties in
 // which Qt's font database lists them. fontconfig orders a list by the
 // values asked for, so only this very set of properties gives Qt's order.
-FcFontSet *listedAsQtLists(FcConfig *config, const QString &family)
+fc::FontSet listedAsQtLists(FcConfig *config, const QString &family)
 {
-    FcPattern *named = FcPatternCreate();
+    const fc::Pattern named(FcPatternCreate());
     const QByteArray name = family.toUtf8();
-    FcPatternAddString(named, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
-    FcObjectSet *properties = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX,
-                                               FC_LANG, FC_CHARSET, FC_FOUNDRY, FC_SCALABLE, FC_PIXEL_SIZE, FC_WIDTH,
-                                               FC_FAMILYLANG, FC_CAPABILITY, static_cast<char *>(nullptr));
-    FcFontSet *listed = FcFontList(config, named, properties);
-    FcObjectSetDestroy(properties);
-    FcPatternDestroy(named);
-    return listed;
+    FcPatternAddString(named.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
+    const fc::ObjectSet properties(FcObjectSetBuild(
+        FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX, FC_LANG, FC_CHARSET, FC_FOUNDRY,
+        FC_SCALABLE, FC_PIXEL_SIZE, FC_WIDTH, FC_FAMILYLANG, FC_CAPABILITY, static_cast<char *>(nullptr)));
+    return fc::FontSet(FcFontList(config, named.get(), properties.get()));
 }
 
 } // namespace
@@ -237,9 +225,10 @@ public:
             for (int i = 0; set && i < set->nfont; ++i) {
                 FcPattern *face = set->fonts[i];
                 const char *file = patternString(face, FC_FILE, 0, nullptr);
-                if (!file || !m_faces.emplace(FaceKey{file, patternInteger(face, FC_INDEX, 0)}, face).second)
+                if (!file || m_faces.contains(FaceKey{file, patternInteger(face, FC_INDEX, 0)}))
                     continue;
                 FcPatternReference(face);
+                m_faces.emplace(FaceKey{file, patternInteger(face, FC_INDEX, 0)}, fc::Pattern(face));
                 registerFace(m_families, &m_aliases, face, face);
             }
         }
@@ -248,19 +237,12 @@ public:
         std::sort(m_sorted.begin(), m_sorted.end(), inQtsOrder);
     }
 
-    ~SpecimenFaces()
-    {
-        for (auto &[key, face] : m_faces)
-            FcPatternDestroy(face);
-        FcConfigDestroy(m_config);
-    }
-
     SpecimenFaces(const SpecimenFaces &) = delete;
     SpecimenFaces &operator=(const SpecimenFaces &) = delete;
 
     bool current(FcConfig *config, const FcFontSet *system, const FcFontSet *application) const
     {
-        return config == m_config && system == m_sets[0] && application == m_sets[1] &&
+        return config == m_config.get() && system == m_sets[0] && application == m_sets[1] &&
                (system ? system->nfont : 0) == m_counts[0] && (application ? application->nfont : 0) == m_counts[1];
     }
 
@@ -295,7 +277,7 @@ public:
     FcPattern *listed(const std::string &file, int index) const
     {
         const auto found = m_faces.find(FaceKey{file, index});
-        return found == m_faces.end() ? nullptr : found->second;
+        return found == m_faces.end() ? nullptr : found->second.get();
     }
 
 private:
@@ -399,24 +381,22 @@ private:
     // fontconfig: for the few whose face depends on it.
     const Family &registeredInQtsOrder(const Family &family, Families &registered) const
     {
-        FcFontSet *listed = listedAsQtLists(m_config, family.name);
+        const fc::FontSet listed = listedAsQtLists(m_config.get(), family.name);
         for (int i = 0; listed && i < listed->nfont; ++i) {
             FcPattern *pattern = listed->fonts[i];
             const char *file = patternString(pattern, FC_FILE, 0, nullptr);
             if (FcPattern *face = file ? this->listed(file, patternInteger(pattern, FC_INDEX, 0)) : nullptr)
                 registerFace(registered, nullptr, pattern, face);
         }
-        if (listed)
-            FcFontSetDestroy(listed);
         const auto found = registered.constFind(family.name.toCaseFolded());
         return found == registered.cend() ? family : *found;
     }
 
-    FcConfig *m_config = nullptr;
+    fc::Config m_config;
     const FcFontSet *m_sets[2] = {};
     int m_counts[2] = {};
     // Every face of the sets, each holding a reference.
-    std::unordered_map<FaceKey, FcPattern *, FaceKeyHash> m_faces;
+    std::unordered_map<FaceKey, fc::Pattern, FaceKeyHash> m_faces;
     Families m_families;
     // Every family, in Qt's order.
     std::vector<const Family *> m_sorted;
@@ -432,23 +412,20 @@ std::shared_ptr<const SpecimenFaces> theIndex;
 // falls back to it.
 FcPattern *fallbackFace(const SpecimenFaces &index, const QString &family, bool bold)
 {
-    FcPattern *request = FcPatternCreate();
+    const fc::Pattern request(FcPatternCreate());
     const QByteArray name = familyAndFoundry(family).first.toUtf8();
     if (!name.isEmpty())
-        FcPatternAddString(request, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
-    FcPatternAddInteger(request, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(request, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, request, FcMatchPattern);
-    FcDefaultSubstitute(request);
+        FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
+    FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(request.get(), FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, request.get(), FcMatchPattern);
+    FcDefaultSubstitute(request.get());
     FcResult result = FcResultNoMatch;
-    FcPattern *match = FcFontMatch(nullptr, request, &result);
-    FcPatternDestroy(request);
+    const fc::Pattern match(FcFontMatch(nullptr, request.get(), &result));
     if (!match)
         return nullptr;
-    const char *file = patternString(match, FC_FILE, 0, nullptr);
-    FcPattern *face = file ? index.listed(file, patternInteger(match, FC_INDEX, 0)) : nullptr;
-    FcPatternDestroy(match);
-    return face;
+    const char *file = patternString(match.get(), FC_FILE, 0, nullptr);
+    return file ? index.listed(file, patternInteger(match.get(), FC_INDEX, 0)) : nullptr;
 }
 
 } // namespace
@@ -501,13 +478,11 @@ bool qtTakesSpecimenFace(const QString &family, bool bold)
 std::vector<std::pair<std::string, int>> facesInQtsOrder(const QString &family)
 {
     std::vector<std::pair<std::string, int>> faces;
-    FcFontSet *listed = listedAsQtLists(nullptr, family);
+    const fc::FontSet listed = listedAsQtLists(nullptr, family);
     for (int i = 0; listed && i < listed->nfont; ++i) {
         if (const char *file = patternString(listed->fonts[i], FC_FILE, 0, nullptr))
             faces.emplace_back(file, patternInteger(listed->fonts[i], FC_INDEX, 0));
     }
-    if (listed)
-        FcFontSetDestroy(listed);
     return faces;
 }
 

@@ -1,0 +1,66 @@
+#pragma once
+
+// fontconfig's objects, each held by one owner that hands it to the
+// library's own function for its end, and the values of a pattern read in
+// one way wherever they are read.
+
+#include <fontconfig/fontconfig.h>
+
+#include <memory>
+
+namespace fonts::fc {
+
+template <auto destroy>
+struct Destroyed {
+    template <class Object>
+    void operator()(Object *object) const
+    {
+        destroy(object);
+    }
+};
+
+using Pattern = std::unique_ptr<FcPattern, Destroyed<FcPatternDestroy>>;
+using ObjectSet = std::unique_ptr<FcObjectSet, Destroyed<FcObjectSetDestroy>>;
+using FontSet = std::unique_ptr<FcFontSet, Destroyed<FcFontSetDestroy>>;
+using LangSet = std::unique_ptr<FcLangSet, Destroyed<FcLangSetDestroy>>;
+using StrSet = std::unique_ptr<FcStrSet, Destroyed<FcStrSetDestroy>>;
+using StrList = std::unique_ptr<FcStrList, Destroyed<FcStrListDone>>;
+using Config = std::unique_ptr<FcConfig, Destroyed<FcConfigDestroy>>;
+
+// The n-th string of an object of a pattern, or `otherwise` where it has
+// none. The pattern keeps it.
+inline const char *patternString(const FcPattern *pattern, const char *object, int n = 0,
+                                 const char *otherwise = nullptr)
+{
+    FcChar8 *value = nullptr;
+    if (FcPatternGetString(pattern, object, n, &value) != FcResultMatch)
+        return otherwise;
+    return reinterpret_cast<const char *>(value);
+}
+
+inline int patternInteger(const FcPattern *pattern, const char *object, int otherwise)
+{
+    int value = 0;
+    return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : otherwise;
+}
+
+inline bool patternBool(const FcPattern *pattern, const char *object, bool otherwise)
+{
+    FcBool value = FcFalse;
+    return FcPatternGetBool(pattern, object, 0, &value) == FcResultMatch ? value != FcFalse : otherwise;
+}
+
+// The pattern's character set, null where it has none. The pattern keeps it.
+inline const FcCharSet *patternCharSet(const FcPattern *pattern)
+{
+    FcCharSet *value = nullptr;
+    return FcPatternGetCharSet(pattern, FC_CHARSET, 0, &value) == FcResultMatch ? value : nullptr;
+}
+
+inline const FcLangSet *patternLangSet(const FcPattern *pattern)
+{
+    FcLangSet *value = nullptr;
+    return FcPatternGetLangSet(pattern, FC_LANG, 0, &value) == FcResultMatch ? value : nullptr;
+}
+
+} // namespace fonts::fc
