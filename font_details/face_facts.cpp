@@ -122,9 +122,8 @@ void nameAsQtDoes(FcPattern *pattern, const QString &family, FaceFacts &face)
         }
         break;
     }
-    // Qt reads a foundry as Latin-1, spaces and all (an OpenType vendor ID is
-    // four characters, padded), and "Family [Foundry]" as that foundry's.
-    const QString foundry = QString::fromLatin1(patternString(pattern, FC_FOUNDRY, 0));
+    // Spaces and all, and "Family [Foundry]" as that foundry's.
+    const QString foundry = fonts::qtFoundryOf(pattern);
     face.qtFamily = foundry.isEmpty() ? qtFamily : QStringLiteral("%1 [%2]").arg(qtFamily, foundry);
     face.foundry = foundry.trimmed();
 }

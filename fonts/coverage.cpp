@@ -197,7 +197,7 @@ private:
                      : slant == FC_SLANT_OBLIQUE ? QFont::StyleOblique
                                                  : QFont::StyleNormal;
         face.stretch = std::clamp(patternInteger(pattern, FC_WIDTH, QFont::Unstretched), 1, 4000);
-        const QString foundry = QString::fromUtf8(patternString(pattern, FC_FOUNDRY, 0, ""));
+        const QString foundry = qtFoundryOf(pattern);
         const char *style = patternString(pattern, FC_STYLE, 0, "");
         face.styleName = style;
         add(QString::fromUtf8(family), foundry, face);

@@ -51,6 +51,11 @@ int qtWeightOf(int fontconfigWeight)
     return 1000;
 }
 
+QString qtFoundryOf(const FcPattern *face)
+{
+    return QString::fromLatin1(fc::patternString(face, FC_FOUNDRY, 0, ""));
+}
+
 namespace {
 
 struct StyleKey {
@@ -135,7 +140,7 @@ void registerFace(Families &families, QHash<QString, QStringList> *aliases, FcPa
                                                    : QFont::StyleNormal,
                        qtWeightOf(patternInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR)),
                        std::clamp(patternInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL), 1, 4000)};
-    const QString foundry = QString::fromUtf8(patternString(pattern, FC_FOUNDRY, 0, ""));
+    const QString foundry = qtFoundryOf(pattern);
     const char *style = patternString(pattern, FC_STYLE, 0, "");
     const QString familyName = QString::fromUtf8(family);
 

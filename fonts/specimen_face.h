@@ -41,6 +41,12 @@ struct SpecimenFace {
 // between theirs, in proportion.
 int qtWeightOf(int fontconfigWeight);
 
+// The foundry under which Qt's font database registers the face: the
+// pattern's bytes read as Latin-1 (an OpenType vendor ID is four bytes,
+// padded with spaces, and fontconfig passes them on as they are), empty
+// where fontconfig names none.
+QString qtFoundryOf(const FcPattern *face);
+
 // The face of the family for an upright specimen, bold or not. For a name
 // that no face of fontconfig's goes by (case aside, as Qt's names go),
 // fontconfig's best face for it, the one Qt falls back to; none when
