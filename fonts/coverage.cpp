@@ -158,25 +158,19 @@ public:
 private:
     void refreshIfStale()
     {
-        FcConfig *config = FcConfigGetCurrent();
-        const FcFontSet *sets[2] = {FcConfigGetFonts(config, FcSetSystem), FcConfigGetFonts(config, FcSetApplication)};
-        bool current = m_built && m_config == config;
-        for (int s = 0; s < 2; ++s)
-            current = current && m_sets[s] == sets[s] && m_counts[s] == (sets[s] ? sets[s]->nfont : 0);
-        if (current)
+        const fc::FontSets sets = fc::FontSets::now();
+        if (m_built && sets == m_sets)
             return;
         m_families.clear();
         m_foundries.clear();
         m_byName.clear();
         m_byFoldedName.clear();
+        m_sets = sets;
         for (int s = 0; s < 2; ++s) {
-            m_sets[s] = sets[s];
-            m_counts[s] = sets[s] ? sets[s]->nfont : 0;
-            for (int i = 0; i < m_counts[s]; ++i)
-                addFace(sets[s]->fonts[i]);
+            for (int i = 0; i < m_sets.counts[s]; ++i)
+                addFace(m_sets.sets[s]->fonts[i]);
         }
         m_foundries = {};
-        m_config = config;
         m_built = true;
     }
 
@@ -235,9 +229,7 @@ private:
     }
 
     bool m_built = false;
-    FcConfig *m_config = nullptr;
-    const FcFontSet *m_sets[2] = {};
-    int m_counts[2] = {};
+    fc::FontSets m_sets;
     std::vector<Family> m_families;
     // Each family's foundries, while the index is built.
     std::vector<QStringList> m_foundries;

@@ -18,11 +18,11 @@ using MatchFunction = FcPattern *(*)(FcConfig *, FcPattern *, FcResult *);
 // sets: the stand-in where its definition cannot be found.
 FcPattern *matchOverAllSets(FcConfig *config, FcPattern *pattern, FcResult *result)
 {
-    FcConfig *used = config ? config : FcConfigGetCurrent();
+    const fonts::fc::FontSets now = fonts::fc::FontSets::now(config);
     FcFontSet *sets[2];
     int count = 0;
-    for (const FcSetName name : {FcSetSystem, FcSetApplication}) {
-        if (FcFontSet *set = FcConfigGetFonts(used, name))
+    for (FcFontSet *set : now.sets) {
+        if (set)
             sets[count++] = set;
     }
     return FcFontSetMatch(config, sets, count, pattern, result);
@@ -58,8 +58,6 @@ struct SetIndex {
         }
     }
 
-    bool current(const FcFontSet *s) const { return set == s && count == (s ? s->nfont : 0); }
-
     // The faces of the file and those without one, in set order.
     std::vector<FcPattern *> candidates(const std::string &file) const
     {
@@ -77,7 +75,8 @@ struct SetIndex {
 };
 
 std::mutex indexMutex;
-FcConfig *indexedConfig = nullptr;
+// The configuration and sets the indexes were built over.
+fonts::fc::FontSets indexed;
 SetIndex indexes[2];
 
 } // namespace
@@ -89,16 +88,18 @@ extern "C" FcPattern *FcFontMatch(FcConfig *config, FcPattern *pattern, FcResult
     if (!file || fonts::fc::patternString(pattern, FC_FILE, 1))
         return fallback(config, pattern, result);
 
-    FcConfig *used = config ? config : FcConfigGetCurrent();
-    const FcFontSet *sets[2] = {FcConfigGetFonts(used, FcSetSystem), FcConfigGetFonts(used, FcSetApplication)};
+    const fonts::fc::FontSets now = fonts::fc::FontSets::now(config);
+    const FcFontSet *const *sets = now.sets;
     std::vector<FcPattern *> faces[2];
     {
         const std::lock_guard<std::mutex> lock(indexMutex);
+        // Only a set that changed is indexed again: an application font
+        // leaves the system's set as it was.
         for (int s = 0; s < 2; ++s) {
-            if (indexedConfig != used || !indexes[s].current(sets[s]))
+            if (indexed.config != now.config || indexed.sets[s] != now.sets[s] || indexed.counts[s] != now.counts[s])
                 indexes[s].build(sets[s]);
         }
-        indexedConfig = used;
+        indexed = now;
         const std::string name(file);
         for (int s = 0; s < 2; ++s)
             faces[s] = indexes[s].candidates(name);

@@ -63,4 +63,28 @@ inline const FcLangSet *patternLangSet(const FcPattern *pattern)
     return FcPatternGetLangSet(pattern, FC_LANG, 0, &value) == FcResultMatch ? value : nullptr;
 }
 
+// fontconfig's configuration and its two font sets as they stand. An index
+// built over the sets is current while they are the very sets with as many
+// faces: Qt adds an application font to its set, and a new configuration,
+// or FcConfigAppFontClear, gives new sets.
+struct FontSets {
+    FcConfig *config = nullptr;
+    FcFontSet *sets[2] = {};
+    int counts[2] = {};
+
+    // Of the configuration, or of the current one for none.
+    static FontSets now(FcConfig *config = nullptr)
+    {
+        FontSets now;
+        now.config = config ? config : FcConfigGetCurrent();
+        now.sets[0] = FcConfigGetFonts(now.config, FcSetSystem);
+        now.sets[1] = FcConfigGetFonts(now.config, FcSetApplication);
+        for (int s = 0; s < 2; ++s)
+            now.counts[s] = now.sets[s] ? now.sets[s]->nfont : 0;
+        return now;
+    }
+
+    bool operator==(const FontSets &) const = default;
+};
+
 } // namespace fonts::fc

@@ -214,19 +214,18 @@ fc::FontSet listedAsQtLists(FcConfig *config, const QString &family)
 
 class SpecimenFaces {
 public:
-    SpecimenFaces(FcConfig *config, const FcFontSet *system, const FcFontSet *application)
+    explicit SpecimenFaces(const fc::FontSets &sets)
         // Held, so that fontconfig keeps it, and its sets, for the workers
         // still asking this index when it brings itself up to date.
-        : m_config(FcConfigReference(config))
-        , m_sets{system, application}
-        , m_counts{system ? system->nfont : 0, application ? application->nfont : 0}
+        : m_config(FcConfigReference(sets.config))
+        , m_sets(sets)
     {
         // In fontconfig's own order; where Qt's order matters, a family is
         // registered again in Qt's when it is asked for.
-        const int faces = m_counts[0] + m_counts[1];
+        const int faces = m_sets.counts[0] + m_sets.counts[1];
         m_faces.reserve(faces);
         m_families.reserve(faces);
-        for (const FcFontSet *set : m_sets) {
+        for (const FcFontSet *set : m_sets.sets) {
             for (int i = 0; set && i < set->nfont; ++i) {
                 FcPattern *face = set->fonts[i];
                 const char *file = patternString(face, FC_FILE, 0, nullptr);
@@ -245,11 +244,7 @@ public:
     SpecimenFaces(const SpecimenFaces &) = delete;
     SpecimenFaces &operator=(const SpecimenFaces &) = delete;
 
-    bool current(FcConfig *config, const FcFontSet *system, const FcFontSet *application) const
-    {
-        return config == m_config.get() && system == m_sets[0] && application == m_sets[1] &&
-               (system ? system->nfont : 0) == m_counts[0] && (application ? application->nfont : 0) == m_counts[1];
-    }
+    bool current(const fc::FontSets &sets) const { return sets == m_sets; }
 
     // The family's face for an upright specimen at any size: Qt's match
     // (QFontDatabase's match, bestFoundry and bestStyle), except where Qt
@@ -398,8 +393,7 @@ private:
     }
 
     fc::Config m_config;
-    const FcFontSet *m_sets[2] = {};
-    int m_counts[2] = {};
+    fc::FontSets m_sets;
     // Every face of the sets, each holding a reference.
     std::unordered_map<FaceKey, fc::Pattern, FaceKeyHash> m_faces;
     Families m_families;
@@ -437,12 +431,10 @@ FcPattern *fallbackFace(const SpecimenFaces &index, const QString &family, bool 
 
 std::shared_ptr<const SpecimenFaces> specimenFaces()
 {
-    FcConfig *config = FcConfigGetCurrent();
-    const FcFontSet *system = FcConfigGetFonts(config, FcSetSystem);
-    const FcFontSet *application = FcConfigGetFonts(config, FcSetApplication);
+    const fc::FontSets sets = fc::FontSets::now();
     const std::lock_guard<std::mutex> lock(indexMutex);
-    if (!theIndex || !theIndex->current(config, system, application))
-        theIndex = std::make_shared<const SpecimenFaces>(config, system, application);
+    if (!theIndex || !theIndex->current(sets))
+        theIndex = std::make_shared<const SpecimenFaces>(sets);
     return theIndex;
 }
 
