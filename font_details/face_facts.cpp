@@ -58,7 +58,6 @@ QString freeTypeMessage(FT_Error error)
 using fonts::fc::FontSet;
 using fonts::fc::LangSet;
 using fonts::fc::ObjectSet;
-using fonts::fc::Pattern;
 using fonts::fc::patternBool;
 using fonts::fc::patternCharSet;
 using fonts::fc::patternInteger;
@@ -306,14 +305,10 @@ void markKeptByQt(Listed &faces)
 FamilyFacts readFamily(const QString &family)
 {
     FamilyFacts facts;
-    const QByteArray name = family.toUtf8();
-    const Pattern pattern(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), nullptr));
     const ObjectSet objects(FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_STYLE, FC_FOUNDRY, FC_WEIGHT, FC_WIDTH,
                                              FC_SLANT, FC_FONTFORMAT, FC_VARIABLE, FC_FILE, FC_INDEX, FC_CHARSET,
                                              FC_LANG, nullptr));
-    if (!pattern || !objects)
-        return facts;
-    const FontSet fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+    const FontSet fonts = fonts::fc::facesOfFamily(nullptr, family.toUtf8().constData(), objects.get());
     FT_Library opened = nullptr;
     if (!fonts || FT_Init_FreeType(&opened) != 0)
         return facts;

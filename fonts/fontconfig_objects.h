@@ -63,6 +63,17 @@ inline const FcLangSet *patternLangSet(const FcPattern *pattern)
     return FcPatternGetLangSet(pattern, FC_LANG, 0, &value) == FcResultMatch ? value : nullptr;
 }
 
+// fontconfig's faces of the family (UTF-8), with those properties, in the
+// order fontconfig lists them; of the current configuration for none.
+inline FontSet facesOfFamily(FcConfig *config, const char *family, FcObjectSet *properties)
+{
+    const Pattern named(FcPatternCreate());
+    if (!named || !properties)
+        return nullptr;
+    FcPatternAddString(named.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
+    return FontSet(FcFontList(config, named.get(), properties));
+}
+
 // fontconfig's configuration and its two font sets as they stand. An index
 // built over the sets is current while they are the very sets with as many
 // faces: Qt adds an application font to its set, and a new configuration,

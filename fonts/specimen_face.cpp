@@ -201,13 +201,10 @@ namespace {
 // values asked for, so only this very set of properties gives Qt's order.
 fc::FontSet listedAsQtLists(FcConfig *config, const QString &family)
 {
-    const fc::Pattern named(FcPatternCreate());
-    const QByteArray name = family.toUtf8();
-    FcPatternAddString(named.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
     const fc::ObjectSet properties(FcObjectSetBuild(
         FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX, FC_LANG, FC_CHARSET, FC_FOUNDRY,
         FC_SCALABLE, FC_PIXEL_SIZE, FC_WIDTH, FC_FAMILYLANG, FC_CAPABILITY, static_cast<char *>(nullptr)));
-    return fc::FontSet(FcFontList(config, named.get(), properties.get()));
+    return fc::facesOfFamily(config, family.toUtf8().constData(), properties.get());
 }
 
 } // namespace
