@@ -102,25 +102,19 @@ std::optional<Span> spanOf(FcPattern *pattern, const char *object)
 void nameAsQtDoes(FcPattern *pattern, const QString &family, FaceFacts &face)
 {
     QString qtFamily = utf8(patternString(pattern, FC_FAMILY, 0));
-    const QString firstStyle = utf8(patternString(pattern, FC_STYLE, 0));
-    const char *firstLanguage = patternString(pattern, FC_FAMILYLANG, 0);
-    face.styleName = firstStyle;
+    face.styleName = utf8(patternString(pattern, FC_STYLE, 0));
     const auto isTheFamily = [&](const QString &name) { return name.compare(family, Qt::CaseInsensitive) == 0; };
     // The first further name that is the family's decides.
-    for (int k = 1; !isTheFamily(qtFamily); ++k) {
-        const char *further = patternString(pattern, FC_FAMILY, k);
-        if (!further)
-            break;
-        if (!isTheFamily(QString::fromUtf8(further)))
-            continue;
-        const char *language = patternString(pattern, FC_FAMILYLANG, k);
-        const char *style = patternString(pattern, FC_STYLE, k);
-        if (qstrcmp(language ? language : firstLanguage, firstLanguage) == 0 && style && utf8(style) != firstStyle) {
+    bool decided = isTheFamily(qtFamily);
+    fonts::forEachFurtherName(pattern, [&](const char *further, const char *style) {
+        if (decided || !isTheFamily(QString::fromUtf8(further)))
+            return;
+        decided = true;
+        if (style) {
             qtFamily = QString::fromUtf8(further);
-            face.styleName = utf8(style);
+            face.styleName = QString::fromUtf8(style);
         }
-        break;
-    }
+    });
     // Spaces and all, and "Family [Foundry]" as that foundry's.
     const QString foundry = fonts::qtFoundryOf(pattern);
     face.qtFamily = foundry.isEmpty() ? qtFamily : QStringLiteral("%1 [%2]").arg(qtFamily, foundry);

@@ -196,15 +196,12 @@ private:
         face.styleName = style;
         add(QString::fromUtf8(family), foundry, face);
 
-        const char *language = patternString(pattern, FC_FAMILYLANG, 0, "");
-        for (int k = 1; const char *further = patternString(pattern, FC_FAMILY, k, nullptr); ++k) {
-            const char *furtherStyle = patternString(pattern, FC_STYLE, k, style);
-            const char *furtherLanguage = patternString(pattern, FC_FAMILYLANG, k, language);
-            if (std::strcmp(furtherLanguage, language) == 0 && std::strcmp(furtherStyle, style) != 0) {
+        forEachFurtherName(pattern, [&](const char *further, const char *furtherStyle) {
+            if (furtherStyle) {
                 face.styleName = furtherStyle;
                 add(QString::fromUtf8(further), foundry, face);
             }
-        }
+        });
     }
 
     void add(const QString &name, const QString &foundry, Face face)

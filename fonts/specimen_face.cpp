@@ -56,6 +56,18 @@ QString qtFoundryOf(const FcPattern *face)
     return QString::fromLatin1(fc::patternString(face, FC_FOUNDRY, 0, ""));
 }
 
+void forEachFurtherName(const FcPattern *face, const std::function<void(const char *name, const char *style)> &take)
+{
+    const char *style = fc::patternString(face, FC_STYLE, 0, "");
+    const char *language = fc::patternString(face, FC_FAMILYLANG, 0, "");
+    for (int k = 1; const char *further = fc::patternString(face, FC_FAMILY, k, nullptr); ++k) {
+        const char *furtherStyle = fc::patternString(face, FC_STYLE, k, style);
+        const char *furtherLanguage = fc::patternString(face, FC_FAMILYLANG, k, language);
+        const bool subFamily = std::strcmp(furtherLanguage, language) == 0 && std::strcmp(furtherStyle, style) != 0;
+        take(further, subFamily ? furtherStyle : nullptr);
+    }
+}
+
 namespace {
 
 struct StyleKey {
@@ -174,16 +186,13 @@ void registerFace(Families &families, QHash<QString, QStringList> *aliases, FcPa
         made->styles.push_back(Style{key, styleName, face});
     };
     add(familyName, style);
-    const char *language = patternString(pattern, FC_FAMILYLANG, 0, "");
-    for (int k = 1; const char *further = patternString(pattern, FC_FAMILY, k, nullptr); ++k) {
-        const char *furtherStyle = patternString(pattern, FC_STYLE, k, style);
-        const char *furtherLanguage = patternString(pattern, FC_FAMILYLANG, k, language);
+    forEachFurtherName(pattern, [&](const char *further, const char *furtherStyle) {
         const QString furtherName = QString::fromUtf8(further);
-        if (std::strcmp(furtherLanguage, language) == 0 && std::strcmp(furtherStyle, style) != 0)
+        if (furtherStyle)
             add(furtherName, furtherStyle);
         else if (aliases)
             (*aliases)[furtherName.toCaseFolded()].append(familyName.toCaseFolded());
-    }
+    });
 }
 
 // Qt keeps its families in the order of their names, case aside.

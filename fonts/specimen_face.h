@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,13 @@ int qtWeightOf(int fontconfigWeight);
 // padded with spaces, and fontconfig passes them on as they are), empty
 // where fontconfig names none.
 QString qtFoundryOf(const FcPattern *face);
+
+// Each further family name of the face, in fontconfig's order, as Qt's font
+// database takes it: a name of the first name's language with a style name
+// of its own is a sub-family, which Qt registers the face in under that
+// style (`style` is it); any other is an alias of the first name (`style`
+// is null). The pattern keeps the strings.
+void forEachFurtherName(const FcPattern *face, const std::function<void(const char *name, const char *style)> &take);
 
 // The face of the family for an upright specimen, bold or not. For a name
 // that no face of fontconfig's goes by (case aside, as Qt's names go),
