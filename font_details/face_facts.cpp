@@ -3,6 +3,8 @@
 #include "font_details/fact_words.h"
 #include "font_details/name_records.h"
 #include "fonts/font_file.h"
+#include "fonts/fontconfig_objects.h"
+#include "fonts/renderer/holders.h"
 #include "fonts/specimen_face.h"
 #include "fonts/specimen_font.h"
 
@@ -53,33 +55,18 @@ QString freeTypeMessage(FT_Error error)
     return QStringLiteral("FreeType error %1").arg(error);
 }
 
-// Each FreeType and fontconfig object is held by one of these, which hands
-// it to the library's own function for its end.
-template <auto destroy>
-struct Destroyed {
-    template <class Object>
-    void operator()(Object *object) const
-    {
-        destroy(object);
-    }
-};
-using Library = std::unique_ptr<FT_LibraryRec_, Destroyed<FT_Done_FreeType>>;
-using Face = std::unique_ptr<FT_FaceRec_, Destroyed<FT_Done_Face>>;
-using Pattern = std::unique_ptr<FcPattern, Destroyed<FcPatternDestroy>>;
-using ObjectSet = std::unique_ptr<FcObjectSet, Destroyed<FcObjectSetDestroy>>;
-using FontSet = std::unique_ptr<FcFontSet, Destroyed<FcFontSetDestroy>>;
-using LangSet = std::unique_ptr<FcLangSet, Destroyed<FcLangSetDestroy>>;
-using StrSet = std::unique_ptr<FcStrSet, Destroyed<FcStrSetDestroy>>;
-using StrList = std::unique_ptr<FcStrList, Destroyed<FcStrListDone>>;
-
-// The n-th string of an object of a pattern, as the pattern keeps it.
-const char *nthString(FcPattern *pattern, const char *object, int n)
-{
-    FcChar8 *value = nullptr;
-    if (FcPatternGetString(pattern, object, n, &value) != FcResultMatch)
-        return nullptr;
-    return reinterpret_cast<const char *>(value);
-}
+using fonts::fc::FontSet;
+using fonts::fc::LangSet;
+using fonts::fc::ObjectSet;
+using fonts::fc::patternBool;
+using fonts::fc::patternCharSet;
+using fonts::fc::patternInteger;
+using fonts::fc::patternLangSet;
+using fonts::fc::patternString;
+using fonts::fc::StrList;
+using fonts::fc::StrSet;
+using fonts::renderer::Face;
+using fonts::renderer::Library;
 
 QString utf8(const char *text)
 {
@@ -114,29 +101,22 @@ std::optional<Span> spanOf(FcPattern *pattern, const char *object)
 // its first family and style only.
 void nameAsQtDoes(FcPattern *pattern, const QString &family, FaceFacts &face)
 {
-    QString qtFamily = utf8(nthString(pattern, FC_FAMILY, 0));
-    const QString firstStyle = utf8(nthString(pattern, FC_STYLE, 0));
-    const char *firstLanguage = nthString(pattern, FC_FAMILYLANG, 0);
-    face.styleName = firstStyle;
+    QString qtFamily = utf8(patternString(pattern, FC_FAMILY, 0));
+    face.styleName = utf8(patternString(pattern, FC_STYLE, 0));
     const auto isTheFamily = [&](const QString &name) { return name.compare(family, Qt::CaseInsensitive) == 0; };
     // The first further name that is the family's decides.
-    for (int k = 1; !isTheFamily(qtFamily); ++k) {
-        const char *further = nthString(pattern, FC_FAMILY, k);
-        if (!further)
-            break;
-        if (!isTheFamily(QString::fromUtf8(further)))
-            continue;
-        const char *language = nthString(pattern, FC_FAMILYLANG, k);
-        const char *style = nthString(pattern, FC_STYLE, k);
-        if (qstrcmp(language ? language : firstLanguage, firstLanguage) == 0 && style && utf8(style) != firstStyle) {
+    bool decided = isTheFamily(qtFamily);
+    fonts::forEachFurtherName(pattern, [&](const char *further, const char *style) {
+        if (decided || !isTheFamily(QString::fromUtf8(further)))
+            return;
+        decided = true;
+        if (style) {
             qtFamily = QString::fromUtf8(further);
-            face.styleName = utf8(style);
+            face.styleName = QString::fromUtf8(style);
         }
-        break;
-    }
-    // Qt reads a foundry as Latin-1, spaces and all (an OpenType vendor ID is
-    // four characters, padded), and "Family [Foundry]" as that foundry's.
-    const QString foundry = QString::fromLatin1(nthString(pattern, FC_FOUNDRY, 0));
+    });
+    // Spaces and all, and "Family [Foundry]" as that foundry's.
+    const QString foundry = fonts::qtFoundryOf(pattern);
     face.qtFamily = foundry.isEmpty() ? qtFamily : QStringLiteral("%1 [%2]").arg(qtFamily, foundry);
     face.foundry = foundry.trimmed();
 }
@@ -249,23 +229,19 @@ FaceFacts faceOf(FT_Library library, FcPattern *pattern, const QString &family)
         face.width = widthInWords(*width);
     if (const auto slant = spanOf(pattern, FC_SLANT))
         face.slant = slantInWords(*slant);
-    face.format = utf8(nthString(pattern, FC_FONTFORMAT, 0));
-    FcBool variable = FcFalse;
-    if (FcPatternGetBool(pattern, FC_VARIABLE, 0, &variable) == FcResultMatch && variable && !face.format.isEmpty())
+    face.format = utf8(patternString(pattern, FC_FONTFORMAT, 0));
+    if (patternBool(pattern, FC_VARIABLE, false) && !face.format.isEmpty())
         face.format += QStringLiteral(", variable");
-    FcCharSet *characters = nullptr;
-    if (FcPatternGetCharSet(pattern, FC_CHARSET, 0, &characters) == FcResultMatch)
+    if (const FcCharSet *characters = patternCharSet(pattern))
         face.characters = int(FcCharSetCount(characters));
-    const char *file = nthString(pattern, FC_FILE, 0);
+    const char *file = patternString(pattern, FC_FILE, 0);
     if (!file) {
         face.openFailure = QStringLiteral("fontconfig names no file");
         return face;
     }
     // The file's name as Qt reads it, from the system's 8-bit encoding.
     face.file = QFile::decodeName(file);
-    int index = 0;
-    FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
-    readFile(library, file, index, face);
+    readFile(library, file, patternInteger(pattern, FC_INDEX, 0), face);
     return face;
 }
 
@@ -283,8 +259,7 @@ QStringList languageTags(const FcFontSet &fonts)
 {
     LangSet all(FcLangSetCreate());
     for (int i = 0; i < fonts.nfont; ++i) {
-        FcLangSet *languages = nullptr;
-        if (FcPatternGetLangSet(fonts.fonts[i], FC_LANG, 0, &languages) == FcResultMatch)
+        if (const FcLangSet *languages = patternLangSet(fonts.fonts[i]))
             all.reset(FcLangSetUnion(all.get(), languages));
     }
     QStringList tags;
@@ -324,14 +299,10 @@ void markKeptByQt(Listed &faces)
 FamilyFacts readFamily(const QString &family)
 {
     FamilyFacts facts;
-    const QByteArray name = family.toUtf8();
-    const Pattern pattern(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, name.constData(), nullptr));
     const ObjectSet objects(FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_STYLE, FC_FOUNDRY, FC_WEIGHT, FC_WIDTH,
                                              FC_SLANT, FC_FONTFORMAT, FC_VARIABLE, FC_FILE, FC_INDEX, FC_CHARSET,
                                              FC_LANG, nullptr));
-    if (!pattern || !objects)
-        return facts;
-    const FontSet fonts(FcFontList(nullptr, pattern.get(), objects.get()));
+    const FontSet fonts = fonts::fc::facesOfFamily(nullptr, family.toUtf8().constData(), objects.get());
     FT_Library opened = nullptr;
     if (!fonts || FT_Init_FreeType(&opened) != 0)
         return facts;
@@ -341,13 +312,11 @@ FamilyFacts readFamily(const QString &family)
     // in which it registers them, which is not the order of this list.
     const std::vector<std::pair<std::string, int>> inQtsOrder = fonts::facesInQtsOrder(family);
     const auto rankInQtsOrder = [&](FcPattern *pattern) {
-        FcChar8 *file = nullptr;
-        int index = 0;
-        if (FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch)
+        const char *file = patternString(pattern, FC_FILE);
+        if (!file)
             return inQtsOrder.size();
-        FcPatternGetInteger(pattern, FC_INDEX, 0, &index);
         const auto found = std::find(inQtsOrder.begin(), inQtsOrder.end(),
-                                     std::pair<std::string, int>(reinterpret_cast<const char *>(file), index));
+                                     std::pair<std::string, int>(file, patternInteger(pattern, FC_INDEX, 0)));
         return size_t(found - inQtsOrder.begin());
     };
 

@@ -1,5 +1,6 @@
 #include "fonts/coverage.h"
 
+#include "fonts/fontconfig_objects.h"
 #include "fonts/specimen_face.h"
 #include "fonts/specimen_font.h"
 
@@ -121,15 +122,9 @@ private:
     mutable const FcCharSet *m_answer = nullptr;
 };
 
-// A string of a pattern, or `otherwise` when it has none. The pattern
-// keeps it.
-const char *patternString(FcPattern *pattern, const char *object, int n, const char *otherwise)
-{
-    FcChar8 *value = nullptr;
-    if (FcPatternGetString(pattern, object, n, &value) != FcResultMatch)
-        return otherwise;
-    return reinterpret_cast<const char *>(value);
-}
+using fc::patternCharSet;
+using fc::patternInteger;
+using fc::patternString;
 
 // The families of fontconfig's font sets, by name as Qt registers them.
 class Index {
@@ -163,25 +158,19 @@ public:
 private:
     void refreshIfStale()
     {
-        FcConfig *config = FcConfigGetCurrent();
-        const FcFontSet *sets[2] = {FcConfigGetFonts(config, FcSetSystem), FcConfigGetFonts(config, FcSetApplication)};
-        bool current = m_built && m_config == config;
-        for (int s = 0; s < 2; ++s)
-            current = current && m_sets[s] == sets[s] && m_counts[s] == (sets[s] ? sets[s]->nfont : 0);
-        if (current)
+        const fc::FontSets sets = fc::FontSets::now();
+        if (m_built && sets == m_sets)
             return;
         m_families.clear();
         m_foundries.clear();
         m_byName.clear();
         m_byFoldedName.clear();
+        m_sets = sets;
         for (int s = 0; s < 2; ++s) {
-            m_sets[s] = sets[s];
-            m_counts[s] = sets[s] ? sets[s]->nfont : 0;
-            for (int i = 0; i < m_counts[s]; ++i)
-                addFace(sets[s]->fonts[i]);
+            for (int i = 0; i < m_sets.counts[s]; ++i)
+                addFace(m_sets.sets[s]->fonts[i]);
         }
         m_foundries = {};
-        m_config = config;
         m_built = true;
     }
 
@@ -195,32 +184,24 @@ private:
         if (!family)
             return;
         Face face;
-        FcCharSet *charset = nullptr;
-        if (FcPatternGetCharSet(pattern, FC_CHARSET, 0, &charset) == FcResultMatch)
-            face.charset = charset;
-        int value = 0;
-        face.weight =
-            qtWeightOf(FcPatternGetInteger(pattern, FC_WEIGHT, 0, &value) == FcResultMatch ? value : FC_WEIGHT_REGULAR);
-        if (FcPatternGetInteger(pattern, FC_SLANT, 0, &value) == FcResultMatch)
-            face.style = value == FC_SLANT_ITALIC    ? QFont::StyleItalic
-                         : value == FC_SLANT_OBLIQUE ? QFont::StyleOblique
-                                                     : QFont::StyleNormal;
-        if (FcPatternGetInteger(pattern, FC_WIDTH, 0, &value) == FcResultMatch)
-            face.stretch = std::clamp(value, 1, 4000);
-        const QString foundry = QString::fromUtf8(patternString(pattern, FC_FOUNDRY, 0, ""));
+        face.charset = patternCharSet(pattern);
+        face.weight = qtWeightOf(patternInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR));
+        const int slant = patternInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+        face.style = slant == FC_SLANT_ITALIC    ? QFont::StyleItalic
+                     : slant == FC_SLANT_OBLIQUE ? QFont::StyleOblique
+                                                 : QFont::StyleNormal;
+        face.stretch = std::clamp(patternInteger(pattern, FC_WIDTH, QFont::Unstretched), 1, 4000);
+        const QString foundry = qtFoundryOf(pattern);
         const char *style = patternString(pattern, FC_STYLE, 0, "");
         face.styleName = style;
         add(QString::fromUtf8(family), foundry, face);
 
-        const char *language = patternString(pattern, FC_FAMILYLANG, 0, "");
-        for (int k = 1; const char *further = patternString(pattern, FC_FAMILY, k, nullptr); ++k) {
-            const char *furtherStyle = patternString(pattern, FC_STYLE, k, style);
-            const char *furtherLanguage = patternString(pattern, FC_FAMILYLANG, k, language);
-            if (std::strcmp(furtherLanguage, language) == 0 && std::strcmp(furtherStyle, style) != 0) {
+        forEachFurtherName(pattern, [&](const char *further, const char *furtherStyle) {
+            if (furtherStyle) {
                 face.styleName = furtherStyle;
                 add(QString::fromUtf8(further), foundry, face);
             }
-        }
+        });
     }
 
     void add(const QString &name, const QString &foundry, Face face)
@@ -245,9 +226,7 @@ private:
     }
 
     bool m_built = false;
-    FcConfig *m_config = nullptr;
-    const FcFontSet *m_sets[2] = {};
-    int m_counts[2] = {};
+    fc::FontSets m_sets;
     std::vector<Family> m_families;
     // Each family's foundries, while the index is built.
     std::vector<QStringList> m_foundries;

@@ -1,6 +1,8 @@
 // See fontconfig_match.h for why this exists and what it costs.
 #include "fonts/fontconfig_match.h"
 
+#include "fonts/fontconfig_objects.h"
+
 #include <dlfcn.h>
 
 #include <mutex>
@@ -16,11 +18,11 @@ using MatchFunction = FcPattern *(*)(FcConfig *, FcPattern *, FcResult *);
 // sets: the stand-in where its definition cannot be found.
 FcPattern *matchOverAllSets(FcConfig *config, FcPattern *pattern, FcResult *result)
 {
-    FcConfig *used = config ? config : FcConfigGetCurrent();
+    const fonts::fc::FontSets now = fonts::fc::FontSets::now(config);
     FcFontSet *sets[2];
     int count = 0;
-    for (const FcSetName name : {FcSetSystem, FcSetApplication}) {
-        if (FcFontSet *set = FcConfigGetFonts(used, name))
+    for (FcFontSet *set : now.sets) {
+        if (set)
             sets[count++] = set;
     }
     return FcFontSetMatch(config, sets, count, pattern, result);
@@ -49,15 +51,12 @@ struct SetIndex {
         byFile.clear();
         withoutFile.clear();
         for (int i = 0; i < count; ++i) {
-            FcChar8 *file = nullptr;
-            if (FcPatternGetString(s->fonts[i], FC_FILE, 0, &file) == FcResultMatch)
-                byFile[reinterpret_cast<const char *>(file)].push_back(i);
+            if (const char *file = fonts::fc::patternString(s->fonts[i], FC_FILE))
+                byFile[file].push_back(i);
             else
                 withoutFile.push_back(i);
         }
     }
-
-    bool current(const FcFontSet *s) const { return set == s && count == (s ? s->nfont : 0); }
 
     // The faces of the file and those without one, in set order.
     std::vector<FcPattern *> candidates(const std::string &file) const
@@ -76,7 +75,8 @@ struct SetIndex {
 };
 
 std::mutex indexMutex;
-FcConfig *indexedConfig = nullptr;
+// The configuration and sets the indexes were built over.
+fonts::fc::FontSets indexed;
 SetIndex indexes[2];
 
 } // namespace
@@ -84,23 +84,23 @@ SetIndex indexes[2];
 extern "C" FcPattern *FcFontMatch(FcConfig *config, FcPattern *pattern, FcResult *result)
 {
     const MatchFunction fallback = fontconfigsMatch();
-    FcChar8 *file = nullptr;
-    FcChar8 *secondFile = nullptr;
-    if (!pattern || FcPatternGetString(pattern, FC_FILE, 0, &file) != FcResultMatch ||
-        FcPatternGetString(pattern, FC_FILE, 1, &secondFile) == FcResultMatch)
+    const char *file = pattern ? fonts::fc::patternString(pattern, FC_FILE, 0) : nullptr;
+    if (!file || fonts::fc::patternString(pattern, FC_FILE, 1))
         return fallback(config, pattern, result);
 
-    FcConfig *used = config ? config : FcConfigGetCurrent();
-    const FcFontSet *sets[2] = {FcConfigGetFonts(used, FcSetSystem), FcConfigGetFonts(used, FcSetApplication)};
+    const fonts::fc::FontSets now = fonts::fc::FontSets::now(config);
+    const FcFontSet *const *sets = now.sets;
     std::vector<FcPattern *> faces[2];
     {
         const std::lock_guard<std::mutex> lock(indexMutex);
+        // Only a set that changed is indexed again: an application font
+        // leaves the system's set as it was.
         for (int s = 0; s < 2; ++s) {
-            if (indexedConfig != used || !indexes[s].current(sets[s]))
+            if (indexed.config != now.config || indexed.sets[s] != now.sets[s] || indexed.counts[s] != now.counts[s])
                 indexes[s].build(sets[s]);
         }
-        indexedConfig = used;
-        const std::string name(reinterpret_cast<const char *>(file));
+        indexed = now;
+        const std::string name(file);
         for (int s = 0; s < 2; ++s)
             faces[s] = indexes[s].candidates(name);
     }

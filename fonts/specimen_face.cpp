@@ -1,5 +1,7 @@
 #include "fonts/specimen_face.h"
 
+#include "fonts/fontconfig_objects.h"
+
 #include <QFont>
 #include <QHash>
 #include <QList>
@@ -49,6 +51,23 @@ int qtWeightOf(int fontconfigWeight)
     return 1000;
 }
 
+QString qtFoundryOf(const FcPattern *face)
+{
+    return QString::fromLatin1(fc::patternString(face, FC_FOUNDRY, 0, ""));
+}
+
+void forEachFurtherName(const FcPattern *face, const std::function<void(const char *name, const char *style)> &take)
+{
+    const char *style = fc::patternString(face, FC_STYLE, 0, "");
+    const char *language = fc::patternString(face, FC_FAMILYLANG, 0, "");
+    for (int k = 1; const char *further = fc::patternString(face, FC_FAMILY, k, nullptr); ++k) {
+        const char *furtherStyle = fc::patternString(face, FC_STYLE, k, style);
+        const char *furtherLanguage = fc::patternString(face, FC_FAMILYLANG, k, language);
+        const bool subFamily = std::strcmp(furtherLanguage, language) == 0 && std::strcmp(furtherStyle, style) != 0;
+        take(further, subFamily ? furtherStyle : nullptr);
+    }
+}
+
 namespace {
 
 struct StyleKey {
@@ -85,19 +104,8 @@ struct Family {
 // The families by their case-folded names.
 using Families = QHash<QString, Family>;
 
-const char *patternString(FcPattern *pattern, const char *object, int n, const char *otherwise)
-{
-    FcChar8 *value = nullptr;
-    if (FcPatternGetString(pattern, object, n, &value) != FcResultMatch)
-        return otherwise;
-    return reinterpret_cast<const char *>(value);
-}
-
-int patternInteger(FcPattern *pattern, const char *object, int otherwise)
-{
-    int value = 0;
-    return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : otherwise;
-}
+using fc::patternInteger;
+using fc::patternString;
 
 // Qt reads "Family [Foundry]" as a family of one foundry's.
 std::pair<QString, QString> familyAndFoundry(const QString &name)
@@ -144,7 +152,7 @@ void registerFace(Families &families, QHash<QString, QStringList> *aliases, FcPa
                                                    : QFont::StyleNormal,
                        qtWeightOf(patternInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR)),
                        std::clamp(patternInteger(pattern, FC_WIDTH, FC_WIDTH_NORMAL), 1, 4000)};
-    const QString foundry = QString::fromUtf8(patternString(pattern, FC_FOUNDRY, 0, ""));
+    const QString foundry = qtFoundryOf(pattern);
     const char *style = patternString(pattern, FC_STYLE, 0, "");
     const QString familyName = QString::fromUtf8(family);
 
@@ -178,16 +186,13 @@ void registerFace(Families &families, QHash<QString, QStringList> *aliases, FcPa
         made->styles.push_back(Style{key, styleName, face});
     };
     add(familyName, style);
-    const char *language = patternString(pattern, FC_FAMILYLANG, 0, "");
-    for (int k = 1; const char *further = patternString(pattern, FC_FAMILY, k, nullptr); ++k) {
-        const char *furtherStyle = patternString(pattern, FC_STYLE, k, style);
-        const char *furtherLanguage = patternString(pattern, FC_FAMILYLANG, k, language);
+    forEachFurtherName(pattern, [&](const char *further, const char *furtherStyle) {
         const QString furtherName = QString::fromUtf8(further);
-        if (std::strcmp(furtherLanguage, language) == 0 && std::strcmp(furtherStyle, style) != 0)
+        if (furtherStyle)
             add(furtherName, furtherStyle);
         else if (aliases)
             (*aliases)[furtherName.toCaseFolded()].append(familyName.toCaseFolded());
-    }
+    });
 }
 
 // Qt keeps its families in the order of their names, case aside.
@@ -203,43 +208,37 @@ namespace {
 // fontconfig's faces of a family, in the order and with the properties in
 // which Qt's font database lists them. fontconfig orders a list by the
 // values asked for, so only this very set of properties gives Qt's order.
-FcFontSet *listedAsQtLists(FcConfig *config, const QString &family)
+fc::FontSet listedAsQtLists(FcConfig *config, const QString &family)
 {
-    FcPattern *named = FcPatternCreate();
-    const QByteArray name = family.toUtf8();
-    FcPatternAddString(named, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
-    FcObjectSet *properties = FcObjectSetBuild(FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX,
-                                               FC_LANG, FC_CHARSET, FC_FOUNDRY, FC_SCALABLE, FC_PIXEL_SIZE, FC_WIDTH,
-                                               FC_FAMILYLANG, FC_CAPABILITY, static_cast<char *>(nullptr));
-    FcFontSet *listed = FcFontList(config, named, properties);
-    FcObjectSetDestroy(properties);
-    FcPatternDestroy(named);
-    return listed;
+    const fc::ObjectSet properties(FcObjectSetBuild(
+        FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX, FC_LANG, FC_CHARSET, FC_FOUNDRY,
+        FC_SCALABLE, FC_PIXEL_SIZE, FC_WIDTH, FC_FAMILYLANG, FC_CAPABILITY, static_cast<char *>(nullptr)));
+    return fc::facesOfFamily(config, family.toUtf8().constData(), properties.get());
 }
 
 } // namespace
 
 class SpecimenFaces {
 public:
-    SpecimenFaces(FcConfig *config, const FcFontSet *system, const FcFontSet *application)
+    explicit SpecimenFaces(const fc::FontSets &sets)
         // Held, so that fontconfig keeps it, and its sets, for the workers
         // still asking this index when it brings itself up to date.
-        : m_config(FcConfigReference(config))
-        , m_sets{system, application}
-        , m_counts{system ? system->nfont : 0, application ? application->nfont : 0}
+        : m_config(FcConfigReference(sets.config))
+        , m_sets(sets)
     {
         // In fontconfig's own order; where Qt's order matters, a family is
         // registered again in Qt's when it is asked for.
-        const int faces = m_counts[0] + m_counts[1];
+        const int faces = m_sets.counts[0] + m_sets.counts[1];
         m_faces.reserve(faces);
         m_families.reserve(faces);
-        for (const FcFontSet *set : m_sets) {
+        for (const FcFontSet *set : m_sets.sets) {
             for (int i = 0; set && i < set->nfont; ++i) {
                 FcPattern *face = set->fonts[i];
                 const char *file = patternString(face, FC_FILE, 0, nullptr);
-                if (!file || !m_faces.emplace(FaceKey{file, patternInteger(face, FC_INDEX, 0)}, face).second)
+                if (!file || m_faces.contains(FaceKey{file, patternInteger(face, FC_INDEX, 0)}))
                     continue;
                 FcPatternReference(face);
+                m_faces.emplace(FaceKey{file, patternInteger(face, FC_INDEX, 0)}, fc::Pattern(face));
                 registerFace(m_families, &m_aliases, face, face);
             }
         }
@@ -248,21 +247,10 @@ public:
         std::sort(m_sorted.begin(), m_sorted.end(), inQtsOrder);
     }
 
-    ~SpecimenFaces()
-    {
-        for (auto &[key, face] : m_faces)
-            FcPatternDestroy(face);
-        FcConfigDestroy(m_config);
-    }
-
     SpecimenFaces(const SpecimenFaces &) = delete;
     SpecimenFaces &operator=(const SpecimenFaces &) = delete;
 
-    bool current(FcConfig *config, const FcFontSet *system, const FcFontSet *application) const
-    {
-        return config == m_config && system == m_sets[0] && application == m_sets[1] &&
-               (system ? system->nfont : 0) == m_counts[0] && (application ? application->nfont : 0) == m_counts[1];
-    }
+    bool current(const fc::FontSets &sets) const { return sets == m_sets; }
 
     // The family's face for an upright specimen at any size: Qt's match
     // (QFontDatabase's match, bestFoundry and bestStyle), except where Qt
@@ -295,7 +283,7 @@ public:
     FcPattern *listed(const std::string &file, int index) const
     {
         const auto found = m_faces.find(FaceKey{file, index});
-        return found == m_faces.end() ? nullptr : found->second;
+        return found == m_faces.end() ? nullptr : found->second.get();
     }
 
 private:
@@ -399,24 +387,21 @@ private:
     // fontconfig: for the few whose face depends on it.
     const Family &registeredInQtsOrder(const Family &family, Families &registered) const
     {
-        FcFontSet *listed = listedAsQtLists(m_config, family.name);
+        const fc::FontSet listed = listedAsQtLists(m_config.get(), family.name);
         for (int i = 0; listed && i < listed->nfont; ++i) {
             FcPattern *pattern = listed->fonts[i];
             const char *file = patternString(pattern, FC_FILE, 0, nullptr);
             if (FcPattern *face = file ? this->listed(file, patternInteger(pattern, FC_INDEX, 0)) : nullptr)
                 registerFace(registered, nullptr, pattern, face);
         }
-        if (listed)
-            FcFontSetDestroy(listed);
         const auto found = registered.constFind(family.name.toCaseFolded());
         return found == registered.cend() ? family : *found;
     }
 
-    FcConfig *m_config = nullptr;
-    const FcFontSet *m_sets[2] = {};
-    int m_counts[2] = {};
+    fc::Config m_config;
+    fc::FontSets m_sets;
     // Every face of the sets, each holding a reference.
-    std::unordered_map<FaceKey, FcPattern *, FaceKeyHash> m_faces;
+    std::unordered_map<FaceKey, fc::Pattern, FaceKeyHash> m_faces;
     Families m_families;
     // Every family, in Qt's order.
     std::vector<const Family *> m_sorted;
@@ -432,35 +417,30 @@ std::shared_ptr<const SpecimenFaces> theIndex;
 // falls back to it.
 FcPattern *fallbackFace(const SpecimenFaces &index, const QString &family, bool bold)
 {
-    FcPattern *request = FcPatternCreate();
+    const fc::Pattern request(FcPatternCreate());
     const QByteArray name = familyAndFoundry(family).first.toUtf8();
     if (!name.isEmpty())
-        FcPatternAddString(request, FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
-    FcPatternAddInteger(request, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(request, FC_SLANT, FC_SLANT_ROMAN);
-    FcConfigSubstitute(nullptr, request, FcMatchPattern);
-    FcDefaultSubstitute(request);
+        FcPatternAddString(request.get(), FC_FAMILY, reinterpret_cast<const FcChar8 *>(name.constData()));
+    FcPatternAddInteger(request.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(request.get(), FC_SLANT, FC_SLANT_ROMAN);
+    FcConfigSubstitute(nullptr, request.get(), FcMatchPattern);
+    FcDefaultSubstitute(request.get());
     FcResult result = FcResultNoMatch;
-    FcPattern *match = FcFontMatch(nullptr, request, &result);
-    FcPatternDestroy(request);
+    const fc::Pattern match(FcFontMatch(nullptr, request.get(), &result));
     if (!match)
         return nullptr;
-    const char *file = patternString(match, FC_FILE, 0, nullptr);
-    FcPattern *face = file ? index.listed(file, patternInteger(match, FC_INDEX, 0)) : nullptr;
-    FcPatternDestroy(match);
-    return face;
+    const char *file = patternString(match.get(), FC_FILE, 0, nullptr);
+    return file ? index.listed(file, patternInteger(match.get(), FC_INDEX, 0)) : nullptr;
 }
 
 } // namespace
 
 std::shared_ptr<const SpecimenFaces> specimenFaces()
 {
-    FcConfig *config = FcConfigGetCurrent();
-    const FcFontSet *system = FcConfigGetFonts(config, FcSetSystem);
-    const FcFontSet *application = FcConfigGetFonts(config, FcSetApplication);
+    const fc::FontSets sets = fc::FontSets::now();
     const std::lock_guard<std::mutex> lock(indexMutex);
-    if (!theIndex || !theIndex->current(config, system, application))
-        theIndex = std::make_shared<const SpecimenFaces>(config, system, application);
+    if (!theIndex || !theIndex->current(sets))
+        theIndex = std::make_shared<const SpecimenFaces>(sets);
     return theIndex;
 }
 
@@ -501,13 +481,11 @@ bool qtTakesSpecimenFace(const QString &family, bool bold)
 std::vector<std::pair<std::string, int>> facesInQtsOrder(const QString &family)
 {
     std::vector<std::pair<std::string, int>> faces;
-    FcFontSet *listed = listedAsQtLists(nullptr, family);
+    const fc::FontSet listed = listedAsQtLists(nullptr, family);
     for (int i = 0; listed && i < listed->nfont; ++i) {
         if (const char *file = patternString(listed->fonts[i], FC_FILE, 0, nullptr))
             faces.emplace_back(file, patternInteger(listed->fonts[i], FC_INDEX, 0));
     }
-    if (listed)
-        FcFontSetDestroy(listed);
     return faces;
 }
 

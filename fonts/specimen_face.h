@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,19 @@ struct SpecimenFace {
 // fontconfig's named weights stand for Qt's, a weight between two of them
 // between theirs, in proportion.
 int qtWeightOf(int fontconfigWeight);
+
+// The foundry under which Qt's font database registers the face: the
+// pattern's bytes read as Latin-1 (an OpenType vendor ID is four bytes,
+// padded with spaces, and fontconfig passes them on as they are), empty
+// where fontconfig names none.
+QString qtFoundryOf(const FcPattern *face);
+
+// Each further family name of the face, in fontconfig's order, as Qt's font
+// database takes it: a name of the first name's language with a style name
+// of its own is a sub-family, which Qt registers the face in under that
+// style (`style` is it); any other is an alias of the first name (`style`
+// is null). The pattern keeps the strings.
+void forEachFurtherName(const FcPattern *face, const std::function<void(const char *name, const char *style)> &take);
 
 // The face of the family for an upright specimen, bold or not. For a name
 // that no face of fontconfig's goes by (case aside, as Qt's names go),

@@ -285,6 +285,31 @@ TEST(SpecimenRenderer, AFamilyWhoseNameQtReadsAsAFoundryIsDrawnInItsOwnFace)
         QFontDatabase::removeApplicationFont(font);
 }
 
+// Qt registers a foundry that is not ASCII by its bytes read as Latin-1
+// ("Vendor Sans [\u00e9TEX]"), and the face asked for by that name is
+// its foundry's (the bold, the only face it has) as Qt's is, not the other
+// foundry's regular one.
+TEST(SpecimenRenderer, AFoundryThatIsNotAsciiIsNamedAsQtNamesIt)
+{
+    const char *regular = EXTRA_FONT_DIR "/VendorSans-Regular.ttf";
+    const char *bold = EXTRA_FONT_DIR "/VendorSans-Bold.ttf";
+    QList<int> added;
+    for (const char *file : {regular, bold}) {
+        added << QFontDatabase::addApplicationFont(QString::fromUtf8(file));
+        ASSERT_GE(added.last(), 0) << file;
+    }
+    const QString family = QStringLiteral("Vendor Sans [\u00e9TEX]");
+    ASSERT_TRUE(QFontDatabase::families().contains(family)) << QFontDatabase::families().join(u',').toStdString();
+    const QRawFont qts = QRawFont::fromFont(specimenFont(family, 24));
+    EXPECT_EQ(qts.weight(), QFont::Bold);
+    const std::optional<fonts::SpecimenFace> face = fonts::specimenFace(family, false);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->file, bold);
+    EXPECT_TRUE(fonts::qtTakesSpecimenFace(family, false));
+    for (const int font : added)
+        QFontDatabase::removeApplicationFont(font);
+}
+
 // Where fontconfig asks for subpixel antialiasing, the glyphs have colour
 // fringes; without, black text on grey is grey.
 TEST(SpecimenRenderer, SubpixelRuleGivesColourFringes)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <fontconfig/fontconfig.h>
+#include "fonts/fontconfig_objects.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <hb.h>
@@ -10,7 +11,7 @@
 
 namespace fonts::renderer {
 
-// Every FreeType, HarfBuzz and fontconfig object has exactly one owner.
+// Every FreeType and HarfBuzz object has exactly one owner.
 
 struct LibraryDeleter {
     void operator()(FT_Library library) const { FT_Done_FreeType(library); }
@@ -32,9 +33,7 @@ struct FontFuncsDeleter {
     void operator()(hb_font_funcs_t *funcs) const { hb_font_funcs_destroy(funcs); }
 };
 using FontFuncs = std::unique_ptr<hb_font_funcs_t, FontFuncsDeleter>;
-struct PatternDeleter {
-    void operator()(FcPattern *pattern) const { FcPatternDestroy(pattern); }
-};
-using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
+// fontconfig's are held as everywhere else (fonts/fontconfig_objects.h).
+using fc::Pattern;
 
 } // namespace fonts::renderer

@@ -15,21 +15,8 @@ double pixelSizeFor(double points, int dpi)
     return std::max(1.0, std::round(exact));
 }
 
-namespace {
-
-bool patternBool(FcPattern *pattern, const char *object, bool otherwise)
-{
-    FcBool value = FcFalse;
-    return FcPatternGetBool(pattern, object, 0, &value) == FcResultMatch ? value != FcFalse : otherwise;
-}
-
-int patternInteger(FcPattern *pattern, const char *object, int otherwise)
-{
-    int value = 0;
-    return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : otherwise;
-}
-
-} // namespace
+using fc::patternBool;
+using fc::patternInteger;
 
 RenderSettings renderSettings(FcConfig *config, const SpecimenFace &face, const SpecimenLook &look)
 {
