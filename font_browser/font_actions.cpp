@@ -51,11 +51,9 @@ void addCopyItems(QMenu &menu, const QString &family, bool enabled, bool withKey
         name->setShortcut(QKeySequence::Copy);
         css->setShortcut(CopyAsCssKey);
     }
-    QObject::connect(name, &QAction::triggered, &menu,
-                     [family] { toolkit::deliver("CopyFontName.Triggered", [&] { copyText(family); }); });
-    QObject::connect(css, &QAction::triggered, &menu, [family] {
-        toolkit::deliver("CopyAsCss.Triggered", [&] { copyText(font_name_formats::cssFontFamily(family)); });
-    });
+    toolkit::on(name, &QAction::triggered, &menu, "CopyFontName.Triggered", [family] { copyText(family); });
+    toolkit::on(css, &QAction::triggered, &menu, "CopyAsCss.Triggered",
+                [family] { copyText(font_name_formats::cssFontFamily(family)); });
 }
 
 // The specimen as it shows, made small enough to follow the pointer.
@@ -100,8 +98,7 @@ QMenu *Typorium::specimenMenu(int index)
     menu->addSeparator();
     QAction *select = menu->addAction(QStringLiteral("&Select in List"));
     select->setObjectName(QStringLiteral("SelectInList"));
-    connect(select, &QAction::triggered, this,
-            [this, index] { toolkit::deliver("SelectInList.Triggered", [&] { Labels_Click(index); }); });
+    toolkit::on(select, &QAction::triggered, this, "SelectInList.Triggered", [this, index] { Labels_Click(index); });
     addShowDetailsItem(*menu, family, false);
     addStarItem(*menu, family, false);
     menu->addSeparator();

@@ -61,17 +61,15 @@ void Typorium::addSaveSpecimensItem(QMenu &menu)
     QAction *save = menu.addAction(SaveItemText);
     save->setObjectName(QStringLiteral("SaveSpecimens"));
     save->setShortcuts(saveKeys());
-    connect(save, &QAction::triggered, this,
-            [this] { toolkit::deliver("SaveSpecimens.Triggered", [&] { SaveSpecimens_Triggered(); }); });
+    toolkit::on(save, &QAction::triggered, this, "SaveSpecimens.Triggered", [this] { SaveSpecimens_Triggered(); });
 }
 
 void Typorium::addCopySpecimenImageItem(QMenu &menu, int index)
 {
     QAction *copy = menu.addAction(QStringLiteral("Copy Specimen as &Image"));
     copy->setObjectName(QStringLiteral("CopySpecimenImage"));
-    connect(copy, &QAction::triggered, this, [this, index] {
-        toolkit::deliver("CopySpecimenImage.Triggered", [&] { CopySpecimenImage_Triggered(index); });
-    });
+    toolkit::on(copy, &QAction::triggered, this, "CopySpecimenImage.Triggered",
+                [this, index] { CopySpecimenImage_Triggered(index); });
 }
 
 sheets::Sheet Typorium::shownSheet() const
@@ -117,9 +115,8 @@ void Typorium::SaveSpecimens_Triggered()
     connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString &filter) {
         dialog->setDefaultSuffix(filter == PngFilter ? QStringLiteral("png") : QStringLiteral("pdf"));
     });
-    connect(dialog, &QFileDialog::fileSelected, this, [this, sheet](const QString &path) {
-        toolkit::deliver("SaveSpecimensDialog.FileSelected", [&] { SaveSpecimensDialog_FileSelected(sheet, path); });
-    });
+    toolkit::on(dialog, &QFileDialog::fileSelected, this, "SaveSpecimensDialog.FileSelected",
+                [this, sheet](const QString &path) { SaveSpecimensDialog_FileSelected(sheet, path); });
     dialog->open();
 }
 

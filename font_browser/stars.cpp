@@ -75,8 +75,8 @@ void Typorium::addStarItem(QMenu &menu, const QString &family, bool withKey)
     star->setEnabled(Stars->isAvailable());
     if (withKey)
         star->setShortcut(StarKey);
-    connect(star, &QAction::triggered, this,
-            [this, family](bool starred) { toolkit::deliver("Star.Triggered", [&] { starFont(family, starred); }); });
+    toolkit::on(star, &QAction::triggered, this, "Star.Triggered",
+                [this, family](bool starred) { starFont(family, starred); });
 }
 
 void Typorium::FontList_Star()
