@@ -1,6 +1,7 @@
 #include "font_browser/font_name_formats.h"
 #include "font_browser/typorium.h"
 
+#include "font_browser/list_filters.h"
 #include "toolkit/events.h"
 
 #include <QClipboard>
@@ -118,7 +119,7 @@ QMenu *Typorium::listMenu(int row)
         addStarItem(*menu, family, true);
         menu->addSeparator();
     }
-    addListFilterItems(*menu);
+    Filters->addItems(*menu);
     menu->addSeparator();
     addSaveSpecimensItem(*menu);
     return menu;

@@ -1,5 +1,6 @@
 #include "font_browser/typorium.h"
 
+#include "font_browser/list_filters.h"
 #include "sheets/specimen_sheet.h"
 #include "toolkit/events.h"
 #include "toolkit/keys.h"
@@ -77,7 +78,7 @@ sheets::Sheet Typorium::shownSheet() const
     sheets::Sheet sheet;
     // While the list holds only the starred fonts, the sheet holds them
     // all, shown now or not.
-    if (OnlyStarred->isChecked()) {
+    if (Filters->onlyStarred()) {
         // In the text and at the size the specimens show, as they last
         // took them from the boxes.
         sheet.text = Labels(0).Caption();

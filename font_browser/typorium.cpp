@@ -3,7 +3,9 @@
 #include "about/about_form.h"
 #include "font_browser/idle_release.h"
 #include "font_browser/input_rules.h"
+#include "font_browser/list_filters.h"
 #include "font_browser/specimen_label.h"
+#include "fonts/coverage.h"
 #include "fonts/families.h"
 #include "fonts/specimen_workers.h"
 #include "toolkit/events.h"
@@ -108,10 +110,6 @@ Typorium::Typorium()
     FontList->setSorted(true);
     FontList->setAccessibleName(QStringLiteral("Installed fonts"));
 
-    OnlyShowable = new QAction(QStringLiteral("&Only Fonts That Can Show This Text"), this);
-    OnlyShowable->setObjectName(QStringLiteral("OnlyShowable"));
-    OnlyShowable->setCheckable(true);
-
     placeInTwips(FontFrame, 3045, 0, 3000, 1815);
     FontFrame->setAccessibleName(QStringLiteral("Specimens"));
     FontFrame->lower();
@@ -127,7 +125,6 @@ Typorium::Typorium()
     using toolkit::on;
     on(FontList, &toolkit::ListBox::Click, this, "FontList.Click", &Typorium::FontList_Click);
     on(FontList, &toolkit::ListBox::Scroll, this, "FontList.Scroll", &Typorium::FontList_Scroll);
-    on(OnlyShowable, &QAction::toggled, this, "OnlyShowable.Click", &Typorium::OnlyShowable_Click);
     on(CapFonts, &toolkit::CheckBox::Click, this, "CapFonts.Click", &Typorium::CapFonts_Click);
     on(FontText, &toolkit::TextBox::Change, this, "FontText.Change", &Typorium::FontText_Change);
     on(FontText, &toolkit::TextBox::LostFocus, this, "FontText.LostFocus", &Typorium::FontText_LostFocus);
@@ -142,6 +139,15 @@ Typorium::Typorium()
     addFontActions();
     addDesktopHabits();
     addStars();
+    Filters = new ListFilters(
+        FontList, Stars,
+        [this](const QStringList &families) {
+            // Every specimen is in element 0's style, bold: the face asked
+            // is the one the specimens show.
+            return fonts::familiesShowing(families, Labels(0).font(), fonts::charactersToShow(FontText->Text()));
+        },
+        this);
+    on(Filters, &ListFilters::Changed, this, "Filters.Changed", &Typorium::Filters_Changed);
     addSheetActions();
 
     QIcon icon;
@@ -191,8 +197,13 @@ void Typorium::FontText_Change()
     // specimens keep their old caption, and the list its fonts.
     if (input_rules::trimSpaces(FontText->Text()).isEmpty())
         return;
-    if (OnlyShowable->isChecked())
-        filterFontList();
+    if (Filters->onlyShowable())
+        Filters->filterFontList();
+    ArrangeSpecimens();
+}
+
+void Typorium::Filters_Changed()
+{
     ArrangeSpecimens();
 }
 

@@ -22,6 +22,7 @@ struct Sheet;
 }
 
 class FindField;
+class ListFilters;
 class StarredFonts;
 class QMenu;
 class QWheelEvent;
@@ -64,15 +65,8 @@ private:
     void FontSizeUp_Click();
     void FontSizeDown_Click();
 
-    // The list's filters, "Only Fonts That Can Show This Text" and "Only
-    // Starred Fonts" (list_filters.cpp).
-    void addListFilterItems(QMenu &menu);
-    void OnlyShowable_Click();
-    void OnlyStarred_Click();
-    void ListFilters_Click();
-    // Puts in the list the fonts that pass the filters that are on.
-    void filterFontList();
-    void setFontListRows(const QList<int> &rows);
+    // A filter of the list turned on or off (list_filters.h).
+    void Filters_Changed();
 
     // Around the design, in stars.cpp: starring fonts.
     void addStars();
@@ -154,15 +148,8 @@ private:
 
     QPointer<AboutForm> m_about;
 
-    // The list's context-menu items, checked while the list holds only the
-    // fonts that can show the sample text, or only the starred fonts.
-    QAction *OnlyShowable = nullptr;
-    QAction *OnlyStarred = nullptr;
-    // While either is checked: the rows the list held when the first was
-    // checked, and which of them it holds now, in order.
-    bool ListFiltered = false;
-    QStringList AllFonts;
-    QList<int> ShownFonts;
+    // The list's filters, which own its rows while one is on.
+    ListFilters *Filters = nullptr;
 
     // The user's starred fonts.
     StarredFonts *Stars = nullptr;
