@@ -1,13 +1,16 @@
 #include "font_browser/typorium.h"
 
 #include "about/about_form.h"
+#include "font_browser/font_menus.h"
 #include "font_browser/idle_release.h"
 #include "font_browser/input_rules.h"
 #include "font_browser/list_filters.h"
+#include "font_browser/sheet_actions.h"
 #include "font_browser/specimen_label.h"
 #include "fonts/coverage.h"
 #include "fonts/families.h"
 #include "fonts/specimen_workers.h"
+#include "sheets/specimen_sheet.h"
 #include "toolkit/events.h"
 #include "toolkit/screen.h"
 #include "toolkit/shell.h"
@@ -148,13 +151,16 @@ Typorium::Typorium()
         },
         this);
     on(Filters, &ListFilters::Changed, this, "Filters.Changed", &Typorium::Filters_Changed);
-    addSheetActions();
+    Sheets = new SheetAndCopyActions(
+        this, [this] { return shownSheet(); }, [this](int index) -> const QWidget & { return Labels(index); });
 
     QIcon icon;
     for (const QImage &image : iconImages.get())
         icon.addPixmap(QPixmap::fromImage(image));
     setWindowIcon(icon);
 }
+
+Typorium::~Typorium() = default;
 
 void Typorium::Form_Load()
 {
@@ -272,4 +278,31 @@ void Typorium::AboutButton_Click()
     if (!m_about)
         m_about = new AboutForm(this);
     m_about->Show();
+}
+
+sheets::Sheet Typorium::shownSheet() const
+{
+    sheets::Sheet sheet;
+    // While the list holds only the starred fonts, the sheet holds them
+    // all, shown now or not.
+    if (Filters->onlyStarred()) {
+        // In the text and at the size the specimens show, as they last
+        // took them from the boxes.
+        sheet.text = Labels(0).Caption();
+        sheet.points = Labels(0).FontSize();
+        for (int row = 0; row < FontList->ListCount(); ++row)
+            sheet.families.append(FontList->List(row));
+        return sheet;
+    }
+    for (int i = 0; i < LabelsInUse; ++i) {
+        if (!Labels.isLoaded(i) || !Labels(i).Visible() || specimenRow(i) >= FontList->ListCount())
+            continue;
+        // Every specimen shows the same text at the same size.
+        if (sheet.families.isEmpty()) {
+            sheet.text = Labels(i).Caption();
+            sheet.points = Labels(i).FontSize();
+        }
+        sheet.families.append(FontList->List(specimenRow(i)));
+    }
+    return sheet;
 }

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
 #include "about/about_form.h"
 
 namespace sheets {
@@ -22,6 +24,8 @@ struct Sheet;
 }
 
 class FindField;
+class FontMenus;
+class SheetAndCopyActions;
 class ListFilters;
 class StarredFonts;
 class QMenu;
@@ -34,6 +38,7 @@ class Typorium : public toolkit::Form {
     Q_OBJECT
 public:
     Typorium();
+    ~Typorium() override;
 
     // The specimens' size in the design, points: the size box's first value.
     static constexpr toolkit::Int16 DesignSize = 24;
@@ -83,29 +88,17 @@ private:
     // The list row whose font specimen `index` shows.
     toolkit::Int16 specimenRow(int index) const { return toolkit::wrap16(FontList->TopIndex() + index); }
 
-    // Around the design, in font_actions.cpp: a font's context menus, and
-    // copying and dragging its name.
+    // Around the design, in font_actions.cpp: a font's context menus, built
+    // by FontMenus (font_menus.h), and copying and dragging its name.
     void addFontActions();
     void Labels_ContextMenu(int index, QPoint at);
     void Labels_DragStart(int index);
     void FontList_ContextMenu(int row, QPoint at);
     void FontList_CopyAsCss();
-    // The context menus of a list row (-1 for none) and of a specimen;
-    // each deletes itself when it closes.
-    QMenu *listMenu(int row);
-    QMenu *specimenMenu(int index);
 
-    // Around the design, in sheet_actions.cpp: the specimens shown saved as
-    // a sheet, and one specimen copied as a picture.
-    void addSheetActions();
-    void addSaveSpecimensItem(QMenu &menu);
-    void addCopySpecimenImageItem(QMenu &menu, int index);
     // The families of the specimens shown, in their order, with their text
-    // and size.
+    // and size, for the sheet (sheet_actions.h).
     sheets::Sheet shownSheet() const;
-    void SaveSpecimens_Triggered();
-    void SaveSpecimensDialog_FileSelected(const sheets::Sheet &sheet, const QString &path);
-    void CopySpecimenImage_Triggered(int index);
     // Around the design, in show_details.cpp: a family's faces and facts in
     // a window of their own, from either menu or Ctrl+I in the list.
     void addShowDetailsKey();
@@ -150,6 +143,10 @@ private:
 
     // The list's filters, which own its rows while one is on.
     ListFilters *Filters = nullptr;
+    // The specimens saved as a sheet or copied as a picture.
+    SheetAndCopyActions *Sheets = nullptr;
+    // The two context menus, built at each opening.
+    std::unique_ptr<FontMenus> Menus;
 
     // The user's starred fonts.
     StarredFonts *Stars = nullptr;
