@@ -41,7 +41,7 @@ toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
     specimen->setFitsWhenNeeded(true);
     QFont font = specimen->font();
     font.setFamilies({QStringLiteral("Script")});
-    font.setPointSize(Typorium::DesignSize);
+    font.setPointSize(DesignSize);
     font.setBold(true);
     specimen->setFont(font);
     specimen->setCaption(DefaultSampleText);

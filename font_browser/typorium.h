@@ -40,9 +40,6 @@ public:
     Typorium();
     ~Typorium() override;
 
-    // The specimens' size in the design, points: the size box's first value.
-    static constexpr toolkit::Int16 DesignSize = 24;
-
     // Lays the specimens out for the current inputs, list position and
     // client size. Every event that changes what is shown ends here.
     void ArrangeSpecimens();
