@@ -1,7 +1,7 @@
 #include "app/export_sheet.h"
 
 #include "font_browser/input_rules.h"
-#include "font_browser/typorium.h"
+#include "font_browser/specimen_layout.h"
 #include "fonts/families.h"
 #include "fonts/specimen_font.h"
 #include "sheets/specimen_sheet.h"
@@ -102,7 +102,7 @@ std::optional<sheets::SheetFormat> sheetFormat(const SheetOptions &options)
 // said in a line, for a size it refuses or could not hold.
 std::optional<toolkit::Int16> sheetSize(const SheetOptions &options)
 {
-    const QString sizeText = options.size.value_or(input_rules::decimalText(Typorium::DesignSize));
+    const QString sizeText = options.size.value_or(input_rules::decimalText(DesignSize));
     const std::optional<toolkit::Int16> size = input_rules::acceptedSize(sizeText);
     if (!size) {
         sayOnStderr(

@@ -1,6 +1,7 @@
 #include "font_browser/specimen_layout.h"
 #include "font_browser/typorium.h"
 
+#include "font_browser/list_filters.h"
 #include "font_browser/specimen_drawing.h"
 #include "fonts/specimen_font.h"
 #include "fonts/specimen_workers.h"
@@ -87,7 +88,7 @@ void Typorium::ArrangeSpecimens()
     // list of every installed font always has one to place first: the
     // frame says why it shows none, and the list keeps its height, ready
     // for the fonts that the next keystroke or star lets in.
-    const bool nonePass = ListFiltered && FontList->ListCount() == 0;
+    const bool nonePass = Filters->isFiltering() && FontList->ListCount() == 0;
     skipOnFailure([&] {
         NoFontPasses->setGeometry(0, 0, FontFrame->Width(), FontFrame->Height());
         NoFontPasses->setVisible(nonePass);

@@ -1,6 +1,9 @@
 #include "font_browser/font_name_formats.h"
 #include "font_browser/typorium.h"
 
+#include "font_browser/font_menus.h"
+#include "font_browser/list_filters.h"
+#include "font_browser/sheet_actions.h"
 #include "toolkit/events.h"
 
 #include <QClipboard>
@@ -29,35 +32,6 @@ void copyText(const QString &text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-QMenu *newMenu(const char *name, QWidget *owner)
-{
-    auto *menu = new QMenu(owner);
-    menu->setObjectName(QLatin1String(name));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    return menu;
-}
-
-// The two ways to copy a family's name. The keys are named where they
-// work: in the list, which has the keyboard's focus; a specimen never has.
-void addCopyItems(QMenu &menu, const QString &family, bool enabled, bool withKeys)
-{
-    QAction *name = menu.addAction(QStringLiteral("&Copy Font Name"));
-    name->setObjectName(QStringLiteral("CopyFontName"));
-    QAction *css = menu.addAction(QStringLiteral("Copy &as CSS"));
-    css->setObjectName(QStringLiteral("CopyAsCss"));
-    for (QAction *item : {name, css})
-        item->setEnabled(enabled);
-    if (withKeys) {
-        name->setShortcut(QKeySequence::Copy);
-        css->setShortcut(CopyAsCssKey);
-    }
-    QObject::connect(name, &QAction::triggered, &menu,
-                     [family] { toolkit::deliver("CopyFontName.Triggered", [&] { copyText(family); }); });
-    QObject::connect(css, &QAction::triggered, &menu, [family] {
-        toolkit::deliver("CopyAsCss.Triggered", [&] { copyText(font_name_formats::cssFontFamily(family)); });
-    });
-}
-
 // The specimen as it shows, made small enough to follow the pointer.
 QPixmap dragPicture(QWidget &specimen)
 {
@@ -78,6 +52,19 @@ QPixmap dragPicture(QWidget &specimen)
 void Typorium::addFontActions()
 {
     using toolkit::on;
+    // Called at each opening, when the window's other parts are all there.
+    FontMenus::Calls calls;
+    calls.addShowDetailsItem = [this](QMenu &menu, const QString &family, bool withKey) {
+        addShowDetailsItem(menu, family, withKey);
+    };
+    calls.addStarItem = [this](QMenu &menu, const QString &family, bool withKey) {
+        addStarItem(menu, family, withKey);
+    };
+    calls.addCopySpecimenImageItem = [this](QMenu &menu, int index) { Sheets->addCopySpecimenImageItem(menu, index); };
+    calls.addListFilterItems = [this](QMenu &menu) { Filters->addItems(menu); };
+    calls.addSaveSpecimensItem = [this](QMenu &menu) { Sheets->addSaveSpecimensItem(menu); };
+    calls.selectInList = [this](int index) { Labels_Click(index); };
+    Menus = std::make_unique<FontMenus>(this, std::move(calls));
     // Every specimen loaded later copies this from element 0.
     Labels(0).setDragEnabled(true);
     on(&Labels, &toolkit::LabelArray::ContextMenu, this, "Labels.ContextMenu", &Typorium::Labels_ContextMenu);
@@ -91,50 +78,14 @@ void Typorium::addFontActions()
     addShowDetailsKey();
 }
 
-QMenu *Typorium::specimenMenu(int index)
-{
-    const QString family = FontList->List(specimenRow(index));
-    QMenu *menu = newMenu("SpecimenMenu", this);
-    addCopyItems(*menu, family, true, false);
-    addCopySpecimenImageItem(*menu, index);
-    menu->addSeparator();
-    QAction *select = menu->addAction(QStringLiteral("&Select in List"));
-    select->setObjectName(QStringLiteral("SelectInList"));
-    connect(select, &QAction::triggered, this,
-            [this, index] { toolkit::deliver("SelectInList.Triggered", [&] { Labels_Click(index); }); });
-    addShowDetailsItem(*menu, family, false);
-    addStarItem(*menu, family, false);
-    menu->addSeparator();
-    addSaveSpecimensItem(*menu);
-    return menu;
-}
-
-QMenu *Typorium::listMenu(int row)
-{
-    const QString family = row >= 0 ? FontList->List(row) : QString();
-    QMenu *menu = newMenu("ListMenu", this);
-    addCopyItems(*menu, family, row >= 0, true);
-    menu->addSeparator();
-    // What acts on a font is there when the menu is for one.
-    if (row >= 0) {
-        addShowDetailsItem(*menu, family, true);
-        addStarItem(*menu, family, true);
-        menu->addSeparator();
-    }
-    addListFilterItems(*menu);
-    menu->addSeparator();
-    addSaveSpecimensItem(*menu);
-    return menu;
-}
-
 void Typorium::Labels_ContextMenu(int index, QPoint at)
 {
-    specimenMenu(index)->popup(at);
+    Menus->specimenMenu(index, FontList->List(specimenRow(index)))->popup(at);
 }
 
 void Typorium::FontList_ContextMenu(int row, QPoint at)
 {
-    listMenu(row)->popup(at);
+    Menus->listMenu(row >= 0 ? FontList->List(row) : QString())->popup(at);
 }
 
 void Typorium::FontList_CopyAsCss()

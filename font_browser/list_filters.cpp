@@ -1,7 +1,8 @@
-#include "font_browser/typorium.h"
+#include "font_browser/list_filters.h"
 
-#include "fonts/coverage.h"
 #include "stars/starred_fonts.h"
+#include "toolkit/events.h"
+#include "toolkit/list_box.h"
 #include "toolkit/menu_item.h"
 
 #include <QAction>
@@ -11,14 +12,35 @@
 #include <algorithm>
 #include <numeric>
 
-// The list's filters, checkable items of its context menu: "Only Fonts That
-// Can Show This Text" keeps the fonts whose specimen face has every
-// character of the sample text that draws something, and follows the
-// sample text; "Only Starred Fonts" keeps the starred fonts, and follows
-// the stars. With both, the list holds the fonts that pass both, in list
-// order. The layout and the cap work over that list as over the whole one.
+ListFilters::ListFilters(toolkit::ListBox *list, const StarredFonts *stars, Showing showing, QObject *parent)
+    : QObject(parent)
+    , FontList(list)
+    , Stars(stars)
+    , m_showing(std::move(showing))
+    , OnlyShowable(new QAction(QStringLiteral("&Only Fonts That Can Show This Text"), this))
+    , OnlyStarred(new QAction(QStringLiteral("Only &Starred Fonts"), this))
+{
+    setObjectName(QStringLiteral("ListFilters"));
+    OnlyShowable->setObjectName(QStringLiteral("OnlyShowable"));
+    OnlyShowable->setCheckable(true);
+    OnlyStarred->setObjectName(QStringLiteral("OnlyStarred"));
+    OnlyStarred->setCheckable(true);
+    using toolkit::on;
+    on(OnlyShowable, &QAction::toggled, this, "OnlyShowable.Click", &ListFilters::OnlyShowable_Click);
+    on(OnlyStarred, &QAction::toggled, this, "OnlyStarred.Click", &ListFilters::OnlyStarred_Click);
+}
 
-void Typorium::addListFilterItems(QMenu &menu)
+bool ListFilters::onlyShowable() const
+{
+    return OnlyShowable->isChecked();
+}
+
+bool ListFilters::onlyStarred() const
+{
+    return OnlyStarred->isChecked();
+}
+
+void ListFilters::addItems(QMenu &menu)
 {
     toolkit::addSettingItem(menu, *OnlyShowable);
     QAction *starred = toolkit::addSettingItem(menu, *OnlyStarred);
@@ -31,17 +53,17 @@ void Typorium::addListFilterItems(QMenu &menu)
     }
 }
 
-void Typorium::OnlyShowable_Click()
+void ListFilters::OnlyShowable_Click()
 {
     ListFilters_Click();
 }
 
-void Typorium::OnlyStarred_Click()
+void ListFilters::OnlyStarred_Click()
 {
     ListFilters_Click();
 }
 
-void Typorium::ListFilters_Click()
+void ListFilters::ListFilters_Click()
 {
     const bool filtering = OnlyShowable->isChecked() || OnlyStarred->isChecked();
     if (filtering && !ListFiltered) {
@@ -62,16 +84,14 @@ void Typorium::ListFilters_Click()
         ShownFonts.clear();
         ListFiltered = false;
     }
-    ArrangeSpecimens();
+    emit Changed();
 }
 
-void Typorium::filterFontList()
+void ListFilters::filterFontList()
 {
     QList<int> rows;
     if (OnlyShowable->isChecked()) {
-        // Every specimen is in element 0's style, bold: the face asked is
-        // the one the specimens show.
-        rows = fonts::familiesShowing(AllFonts, Labels(0).font(), fonts::charactersToShow(FontText->Text()));
+        rows = m_showing(AllFonts);
     } else {
         rows.resize(AllFonts.size());
         std::iota(rows.begin(), rows.end(), 0);
@@ -84,9 +104,9 @@ void Typorium::filterFontList()
 // Puts these of AllFonts (positions, in order) in the list. The selected
 // font stays selected when it is among them, and the first visible one, or
 // failing that the next one kept, stays first. ShownFonts says which are
-// in the list now. The list raises no Click or
-// Scroll meanwhile: its caller lays the specimens out once, after.
-void Typorium::setFontListRows(const QList<int> &rows)
+// in the list now. The list raises no Click or Scroll meanwhile: the
+// window lays the specimens out once, after.
+void ListFilters::setFontListRows(const QList<int> &rows)
 {
     // Most keystrokes keep the same fonts: the list, its first visible row
     // and its selection are then already what a rebuild would make.

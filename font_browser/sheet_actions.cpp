@@ -1,4 +1,4 @@
-#include "font_browser/typorium.h"
+#include "font_browser/sheet_actions.h"
 
 #include "sheets/specimen_sheet.h"
 #include "toolkit/events.h"
@@ -13,9 +13,6 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QStandardPaths>
-
-// Around the design: the specimens shown saved as a sheet (a PDF or a PNG
-// file), and one specimen copied as a picture.
 
 namespace {
 
@@ -47,13 +44,18 @@ QList<QKeySequence> saveKeys()
 
 } // namespace
 
-void Typorium::addSheetActions()
+SheetAndCopyActions::SheetAndCopyActions(QWidget *window, Shown shown, Specimen specimen)
+    : QObject(window)
+    , m_window(window)
+    , m_shown(std::move(shown))
+    , m_specimen(std::move(specimen))
 {
-    toolkit::on(toolkit::addKeyAction(this, QStringLiteral("SaveSpecimensAction"), saveKeys()), &QAction::triggered,
-                this, "SaveSpecimensAction.Triggered", &Typorium::SaveSpecimens_Triggered);
+    setObjectName(QStringLiteral("SheetAndCopyActions"));
+    toolkit::on(toolkit::addKeyAction(window, QStringLiteral("SaveSpecimensAction"), saveKeys()), &QAction::triggered,
+                this, "SaveSpecimensAction.Triggered", &SheetAndCopyActions::SaveSpecimens_Triggered);
 }
 
-void Typorium::addSaveSpecimensItem(QMenu &menu)
+void SheetAndCopyActions::addSaveSpecimensItem(QMenu &menu)
 {
     // An item of this menu's own, naming the window's key: a screen reader
     // knows an item by its action as the first menu that showed it had it,
@@ -61,51 +63,22 @@ void Typorium::addSaveSpecimensItem(QMenu &menu)
     QAction *save = menu.addAction(SaveItemText);
     save->setObjectName(QStringLiteral("SaveSpecimens"));
     save->setShortcuts(saveKeys());
-    connect(save, &QAction::triggered, this,
-            [this] { toolkit::deliver("SaveSpecimens.Triggered", [&] { SaveSpecimens_Triggered(); }); });
+    toolkit::on(save, &QAction::triggered, this, "SaveSpecimens.Triggered", [this] { SaveSpecimens_Triggered(); });
 }
 
-void Typorium::addCopySpecimenImageItem(QMenu &menu, int index)
+void SheetAndCopyActions::addCopySpecimenImageItem(QMenu &menu, int index)
 {
     QAction *copy = menu.addAction(QStringLiteral("Copy Specimen as &Image"));
     copy->setObjectName(QStringLiteral("CopySpecimenImage"));
-    connect(copy, &QAction::triggered, this, [this, index] {
-        toolkit::deliver("CopySpecimenImage.Triggered", [&] { CopySpecimenImage_Triggered(index); });
-    });
+    toolkit::on(copy, &QAction::triggered, this, "CopySpecimenImage.Triggered",
+                [this, index] { CopySpecimenImage_Triggered(index); });
 }
 
-sheets::Sheet Typorium::shownSheet() const
-{
-    sheets::Sheet sheet;
-    // While the list holds only the starred fonts, the sheet holds them
-    // all, shown now or not.
-    if (OnlyStarred->isChecked()) {
-        // In the text and at the size the specimens show, as they last
-        // took them from the boxes.
-        sheet.text = Labels(0).Caption();
-        sheet.points = Labels(0).FontSize();
-        for (int row = 0; row < FontList->ListCount(); ++row)
-            sheet.families.append(FontList->List(row));
-        return sheet;
-    }
-    for (int i = 0; i < LabelsInUse; ++i) {
-        if (!Labels.isLoaded(i) || !Labels(i).Visible() || specimenRow(i) >= FontList->ListCount())
-            continue;
-        // Every specimen shows the same text at the same size.
-        if (sheet.families.isEmpty()) {
-            sheet.text = Labels(i).Caption();
-            sheet.points = Labels(i).FontSize();
-        }
-        sheet.families.append(FontList->List(specimenRow(i)));
-    }
-    return sheet;
-}
-
-void Typorium::SaveSpecimens_Triggered()
+void SheetAndCopyActions::SaveSpecimens_Triggered()
 {
     // What is shown when the user asks, whatever the window does meanwhile.
-    const sheets::Sheet sheet = shownSheet();
-    auto *dialog = new QFileDialog(this, QStringLiteral("Save Specimens"));
+    const sheets::Sheet sheet = m_shown();
+    auto *dialog = new QFileDialog(m_window, QStringLiteral("Save Specimens"));
     dialog->setObjectName(QStringLiteral("SaveSpecimensDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -117,31 +90,30 @@ void Typorium::SaveSpecimens_Triggered()
     connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString &filter) {
         dialog->setDefaultSuffix(filter == PngFilter ? QStringLiteral("png") : QStringLiteral("pdf"));
     });
-    connect(dialog, &QFileDialog::fileSelected, this, [this, sheet](const QString &path) {
-        toolkit::deliver("SaveSpecimensDialog.FileSelected", [&] { SaveSpecimensDialog_FileSelected(sheet, path); });
-    });
+    toolkit::on(dialog, &QFileDialog::fileSelected, this, "SaveSpecimensDialog.FileSelected",
+                [this, sheet](const QString &path) { SaveSpecimensDialog_FileSelected(sheet, path); });
     dialog->open();
 }
 
-void Typorium::SaveSpecimensDialog_FileSelected(const sheets::Sheet &sheet, const QString &path)
+void SheetAndCopyActions::SaveSpecimensDialog_FileSelected(const sheets::Sheet &sheet, const QString &path)
 {
     QString failed;
     {
         const BusyPointer busy;
-        failed = sheets::writeSheet(sheet, path, devicePixelRatioF());
+        failed = sheets::writeSheet(sheet, path, m_window->devicePixelRatioF());
     }
     if (failed.isEmpty())
         return;
-    toolkit::openWarning(this, QStringLiteral("SaveSpecimensFailed"), QStringLiteral("Save Specimens"),
+    toolkit::openWarning(m_window, QStringLiteral("SaveSpecimensFailed"), QStringLiteral("Save Specimens"),
                          QStringLiteral("The specimens could not be saved as %1.").arg(QDir::toNativeSeparators(path)),
                          failed.left(1).toUpper() + failed.mid(1) + u'.');
 }
 
-void Typorium::CopySpecimenImage_Triggered(int index)
+void SheetAndCopyActions::CopySpecimenImage_Triggered(int index)
 {
     // As it shows: on the window's colours, or on the highlight when its
     // font is the selected one, at the screen's pixel ratio.
-    const toolkit::Label &specimen = Labels(index);
-    const QPixmap shown = grab(QRect(specimen.mapTo(this, QPoint(0, 0)), specimen.size()));
+    const QWidget &specimen = m_specimen(index);
+    const QPixmap shown = m_window->grab(QRect(specimen.mapTo(m_window, QPoint(0, 0)), specimen.size()));
     QGuiApplication::clipboard()->setImage(shown.toImage());
 }

@@ -33,8 +33,7 @@ void Typorium::addShowDetailsItem(QMenu &menu, const QString &family, bool withK
     item->setObjectName(QStringLiteral("ShowDetails"));
     if (withKey)
         item->setShortcut(ShowDetailsKey);
-    connect(item, &QAction::triggered, &menu,
-            [this, family] { toolkit::deliver("ShowDetails.Triggered", [&] { showDetails(family); }); });
+    toolkit::on(item, &QAction::triggered, &menu, "ShowDetails.Triggered", [this, family] { showDetails(family); });
 }
 
 void Typorium::FontList_ShowDetails()

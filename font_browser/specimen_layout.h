@@ -3,6 +3,10 @@
 #include "toolkit/list_box.h"
 #include "toolkit/units.h"
 
+// The specimens' size in the design, points: the size box's first value,
+// and the sheet command's size when it is given none.
+inline constexpr toolkit::Int16 DesignSize = 24;
+
 // The measures of the specimen layout, pixels.
 
 // Height of one row of FontList.

@@ -1,5 +1,6 @@
 #include "font_browser/typorium.h"
 
+#include "font_browser/list_filters.h"
 #include "stars/starred_fonts.h"
 #include "toolkit/events.h"
 #include "toolkit/message_box.h"
@@ -15,7 +16,7 @@
 
 // Starring a font: "Star" in both context menus and Ctrl+D in the list,
 // a star after a starred font's name in the list, and "Only Starred Fonts"
-// (list_filters.cpp). The stars are the user's, kept in a file of their
+// (list_filters.h). The stars are the user's, kept in a file of their
 // own (stars/starred_fonts.h).
 
 namespace {
@@ -50,10 +51,6 @@ void Typorium::addStars()
     using toolkit::on;
     Stars = new StarredFonts(StarredFonts::defaultPath(), this);
     Stars->setObjectName(QStringLiteral("Stars"));
-    OnlyStarred = new QAction(QStringLiteral("Only &Starred Fonts"), this);
-    OnlyStarred->setObjectName(QStringLiteral("OnlyStarred"));
-    OnlyStarred->setCheckable(true);
-    on(OnlyStarred, &QAction::toggled, this, "OnlyStarred.Click", &Typorium::OnlyStarred_Click);
     on(Stars, &StarredFonts::Changed, this, "Stars.Changed", &Typorium::Stars_Changed);
     on(Stars, &StarredFonts::NotKept, this, "Stars.NotKept", &Typorium::Stars_NotKept);
     FontList->setMarks([this](const QString &family) { return Stars->isStarred(family); }, QStringLiteral("Starred"),
@@ -75,8 +72,8 @@ void Typorium::addStarItem(QMenu &menu, const QString &family, bool withKey)
     star->setEnabled(Stars->isAvailable());
     if (withKey)
         star->setShortcut(StarKey);
-    connect(star, &QAction::triggered, this,
-            [this, family](bool starred) { toolkit::deliver("Star.Triggered", [&] { starFont(family, starred); }); });
+    toolkit::on(star, &QAction::triggered, this, "Star.Triggered",
+                [this, family](bool starred) { starFont(family, starred); });
 }
 
 void Typorium::FontList_Star()
@@ -111,8 +108,8 @@ void Typorium::Stars_NotKept(const QString &family, bool starred, const QString 
 void Typorium::Stars_Changed()
 {
     FontList->marksChanged();
-    if (OnlyStarred->isChecked()) {
-        filterFontList();
+    if (Filters->onlyStarred()) {
+        Filters->filterFontList();
         ArrangeSpecimens();
     }
 }

@@ -1,11 +1,16 @@
 #include "font_browser/typorium.h"
 
 #include "about/about_form.h"
+#include "font_browser/font_menus.h"
 #include "font_browser/idle_release.h"
 #include "font_browser/input_rules.h"
+#include "font_browser/list_filters.h"
+#include "font_browser/sheet_actions.h"
 #include "font_browser/specimen_label.h"
+#include "fonts/coverage.h"
 #include "fonts/families.h"
 #include "fonts/specimen_workers.h"
+#include "sheets/specimen_sheet.h"
 #include "toolkit/events.h"
 #include "toolkit/screen.h"
 #include "toolkit/shell.h"
@@ -36,7 +41,7 @@ toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
     specimen->setFitsWhenNeeded(true);
     QFont font = specimen->font();
     font.setFamilies({QStringLiteral("Script")});
-    font.setPointSize(Typorium::DesignSize);
+    font.setPointSize(DesignSize);
     font.setBold(true);
     specimen->setFont(font);
     specimen->setCaption(DefaultSampleText);
@@ -108,10 +113,6 @@ Typorium::Typorium()
     FontList->setSorted(true);
     FontList->setAccessibleName(QStringLiteral("Installed fonts"));
 
-    OnlyShowable = new QAction(QStringLiteral("&Only Fonts That Can Show This Text"), this);
-    OnlyShowable->setObjectName(QStringLiteral("OnlyShowable"));
-    OnlyShowable->setCheckable(true);
-
     placeInTwips(FontFrame, 3045, 0, 3000, 1815);
     FontFrame->setAccessibleName(QStringLiteral("Specimens"));
     FontFrame->lower();
@@ -127,7 +128,6 @@ Typorium::Typorium()
     using toolkit::on;
     on(FontList, &toolkit::ListBox::Click, this, "FontList.Click", &Typorium::FontList_Click);
     on(FontList, &toolkit::ListBox::Scroll, this, "FontList.Scroll", &Typorium::FontList_Scroll);
-    on(OnlyShowable, &QAction::toggled, this, "OnlyShowable.Click", &Typorium::OnlyShowable_Click);
     on(CapFonts, &toolkit::CheckBox::Click, this, "CapFonts.Click", &Typorium::CapFonts_Click);
     on(FontText, &toolkit::TextBox::Change, this, "FontText.Change", &Typorium::FontText_Change);
     on(FontText, &toolkit::TextBox::LostFocus, this, "FontText.LostFocus", &Typorium::FontText_LostFocus);
@@ -142,13 +142,25 @@ Typorium::Typorium()
     addFontActions();
     addDesktopHabits();
     addStars();
-    addSheetActions();
+    Filters = new ListFilters(
+        FontList, Stars,
+        [this](const QStringList &families) {
+            // Every specimen is in element 0's style, bold: the face asked
+            // is the one the specimens show.
+            return fonts::familiesShowing(families, Labels(0).font(), fonts::charactersToShow(FontText->Text()));
+        },
+        this);
+    on(Filters, &ListFilters::Changed, this, "Filters.Changed", &Typorium::Filters_Changed);
+    Sheets = new SheetAndCopyActions(
+        this, [this] { return shownSheet(); }, [this](int index) -> const QWidget & { return Labels(index); });
 
     QIcon icon;
     for (const QImage &image : iconImages.get())
         icon.addPixmap(QPixmap::fromImage(image));
     setWindowIcon(icon);
 }
+
+Typorium::~Typorium() = default;
 
 void Typorium::Form_Load()
 {
@@ -191,8 +203,13 @@ void Typorium::FontText_Change()
     // specimens keep their old caption, and the list its fonts.
     if (input_rules::trimSpaces(FontText->Text()).isEmpty())
         return;
-    if (OnlyShowable->isChecked())
-        filterFontList();
+    if (Filters->onlyShowable())
+        Filters->filterFontList();
+    ArrangeSpecimens();
+}
+
+void Typorium::Filters_Changed()
+{
     ArrangeSpecimens();
 }
 
@@ -261,4 +278,31 @@ void Typorium::AboutButton_Click()
     if (!m_about)
         m_about = new AboutForm(this);
     m_about->Show();
+}
+
+sheets::Sheet Typorium::shownSheet() const
+{
+    sheets::Sheet sheet;
+    // While the list holds only the starred fonts, the sheet holds them
+    // all, shown now or not.
+    if (Filters->onlyStarred()) {
+        // In the text and at the size the specimens show, as they last
+        // took them from the boxes.
+        sheet.text = Labels(0).Caption();
+        sheet.points = Labels(0).FontSize();
+        for (int row = 0; row < FontList->ListCount(); ++row)
+            sheet.families.append(FontList->List(row));
+        return sheet;
+    }
+    for (int i = 0; i < LabelsInUse; ++i) {
+        if (!Labels.isLoaded(i) || !Labels(i).Visible() || specimenRow(i) >= FontList->ListCount())
+            continue;
+        // Every specimen shows the same text at the same size.
+        if (sheet.families.isEmpty()) {
+            sheet.text = Labels(i).Caption();
+            sheet.points = Labels(i).FontSize();
+        }
+        sheet.families.append(FontList->List(specimenRow(i)));
+    }
+    return sheet;
 }

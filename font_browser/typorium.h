@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
 #include "about/about_form.h"
 
 namespace sheets {
@@ -22,6 +24,9 @@ struct Sheet;
 }
 
 class FindField;
+class FontMenus;
+class SheetAndCopyActions;
+class ListFilters;
 class StarredFonts;
 class QMenu;
 class QWheelEvent;
@@ -33,9 +38,7 @@ class Typorium : public toolkit::Form {
     Q_OBJECT
 public:
     Typorium();
-
-    // The specimens' size in the design, points: the size box's first value.
-    static constexpr toolkit::Int16 DesignSize = 24;
+    ~Typorium() override;
 
     // Lays the specimens out for the current inputs, list position and
     // client size. Every event that changes what is shown ends here.
@@ -64,15 +67,8 @@ private:
     void FontSizeUp_Click();
     void FontSizeDown_Click();
 
-    // The list's filters, "Only Fonts That Can Show This Text" and "Only
-    // Starred Fonts" (list_filters.cpp).
-    void addListFilterItems(QMenu &menu);
-    void OnlyShowable_Click();
-    void OnlyStarred_Click();
-    void ListFilters_Click();
-    // Puts in the list the fonts that pass the filters that are on.
-    void filterFontList();
-    void setFontListRows(const QList<int> &rows);
+    // A filter of the list turned on or off (list_filters.h).
+    void Filters_Changed();
 
     // Around the design, in stars.cpp: starring fonts.
     void addStars();
@@ -89,29 +85,17 @@ private:
     // The list row whose font specimen `index` shows.
     toolkit::Int16 specimenRow(int index) const { return toolkit::wrap16(FontList->TopIndex() + index); }
 
-    // Around the design, in font_actions.cpp: a font's context menus, and
-    // copying and dragging its name.
+    // Around the design, in font_actions.cpp: a font's context menus, built
+    // by FontMenus (font_menus.h), and copying and dragging its name.
     void addFontActions();
     void Labels_ContextMenu(int index, QPoint at);
     void Labels_DragStart(int index);
     void FontList_ContextMenu(int row, QPoint at);
     void FontList_CopyAsCss();
-    // The context menus of a list row (-1 for none) and of a specimen;
-    // each deletes itself when it closes.
-    QMenu *listMenu(int row);
-    QMenu *specimenMenu(int index);
 
-    // Around the design, in sheet_actions.cpp: the specimens shown saved as
-    // a sheet, and one specimen copied as a picture.
-    void addSheetActions();
-    void addSaveSpecimensItem(QMenu &menu);
-    void addCopySpecimenImageItem(QMenu &menu, int index);
     // The families of the specimens shown, in their order, with their text
-    // and size.
+    // and size, for the sheet (sheet_actions.h).
     sheets::Sheet shownSheet() const;
-    void SaveSpecimens_Triggered();
-    void SaveSpecimensDialog_FileSelected(const sheets::Sheet &sheet, const QString &path);
-    void CopySpecimenImage_Triggered(int index);
     // Around the design, in show_details.cpp: a family's faces and facts in
     // a window of their own, from either menu or Ctrl+I in the list.
     void addShowDetailsKey();
@@ -154,15 +138,12 @@ private:
 
     QPointer<AboutForm> m_about;
 
-    // The list's context-menu items, checked while the list holds only the
-    // fonts that can show the sample text, or only the starred fonts.
-    QAction *OnlyShowable = nullptr;
-    QAction *OnlyStarred = nullptr;
-    // While either is checked: the rows the list held when the first was
-    // checked, and which of them it holds now, in order.
-    bool ListFiltered = false;
-    QStringList AllFonts;
-    QList<int> ShownFonts;
+    // The list's filters, which own its rows while one is on.
+    ListFilters *Filters = nullptr;
+    // The specimens saved as a sheet or copied as a picture.
+    SheetAndCopyActions *Sheets = nullptr;
+    // The two context menus, built at each opening.
+    std::unique_ptr<FontMenus> Menus;
 
     // The user's starred fonts.
     StarredFonts *Stars = nullptr;

@@ -259,8 +259,8 @@ void DetailsForm::addFace(int index)
     openFolder->setObjectName(QStringLiteral("OpenFolder"));
     openFolder->setAccessibleDescription(QStringLiteral("Shows the folder of %1 in the file manager").arg(style));
     openFolder->setEnabled(!face.file.isEmpty());
-    connect(openFolder, &QPushButton::clicked, this,
-            [this, index] { toolkit::deliver("OpenFolder.Click", [&] { OpenFolder_Click(index); }); });
+    toolkit::on(openFolder, &QPushButton::clicked, this, "OpenFolder.Click",
+                [this, index] { OpenFolder_Click(index); });
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(file, 1);
     fileRow->addWidget(openFolder, 0, Qt::AlignTop);

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -61,6 +62,29 @@ TEST(Toolkit, FailuresStopAtTheEventBoundary)
     ASSERT_EQ(warnings.messages().size(), 2);
     EXPECT_TRUE(warnings.messages().at(0).contains(QStringLiteral("Test.Click failed: no such thing")));
     EXPECT_TRUE(warnings.messages().at(1).contains(QStringLiteral("Test.Change failed: plain failure")));
+}
+
+TEST(Toolkit, ACallableHandlerIsNamedGuardedAndEndsWithItsContext)
+{
+    WarningCapture warnings;
+    QAction action;
+    action.setCheckable(true);
+    QStringList heard;
+    {
+        QObject context;
+        on(&action, &QAction::triggered, &context, "Item.Triggered",
+           [&](bool checked) { heard << (checked ? QStringLiteral("checked") : QStringLiteral("unchecked")); });
+        on(&action, &QAction::triggered, &context, "Plain.Triggered", [&] { heard << QStringLiteral("plain"); });
+        on(&action, &QAction::triggered, &context, "Failing.Triggered", [] { refuse(QStringLiteral("no such font")); });
+        action.trigger();
+        action.trigger();
+    }
+    // The context gone, so are its connections.
+    action.trigger();
+    EXPECT_EQ(heard, QStringList({QStringLiteral("checked"), QStringLiteral("plain"), QStringLiteral("unchecked"),
+                                  QStringLiteral("plain")}));
+    ASSERT_EQ(warnings.messages().size(), 2);
+    EXPECT_TRUE(warnings.messages().at(0).contains(QStringLiteral("Failing.Triggered failed: no such font")));
 }
 
 TEST(Toolkit, SkippingHelpersTreatRefusalsAsTheRulesSay)
