@@ -4,6 +4,9 @@
 // medians. Run it under an X
 // server: bench/run.sh launch starts one with xvfb-run.
 //   typorium_launch RUNS PROGRAM [ARGS...] -- FLOOR [ARGS...]
+
+#include "process_cpu.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include <dirent.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,28 +25,6 @@ struct Run {
     double cpuMilliseconds = 0;
     double peakMegabytes = 0;
 };
-
-// CPU time that all threads of a running process have had so far: far
-// less disturbed by other work on the machine than wall-clock time.
-double cpuMillisecondsSoFar(pid_t pid)
-{
-    double total = 0;
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    if (DIR *dir = ::opendir(tasks.c_str())) {
-        while (const dirent *task = ::readdir(dir)) {
-            if (task->d_name[0] == '.')
-                continue;
-            if (FILE *stat = std::fopen((tasks + "/" + task->d_name + "/schedstat").c_str(), "r")) {
-                unsigned long long nanoseconds = 0;
-                if (std::fscanf(stat, "%llu", &nanoseconds) == 1)
-                    total += nanoseconds / 1e6;
-                std::fclose(stat);
-            }
-        }
-        ::closedir(dir);
-    }
-    return total;
-}
 
 bool runOnce(std::vector<char *> argv, Run &run)
 {
@@ -72,7 +52,7 @@ bool runOnce(std::vector<char *> argv, Run &run)
     }
     const auto end = std::chrono::steady_clock::now();
     // Read at once: the program is quitting, and its exit is no part of it.
-    run.cpuMilliseconds = cpuMillisecondsSoFar(pid);
+    run.cpuMilliseconds = threadsCpuMilliseconds(pid);
     ::close(out[0]);
     int status = 0;
     rusage usage = {};

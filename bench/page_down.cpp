@@ -11,6 +11,9 @@
 // has exited. Programs named one after the other, split by --, run in
 // turn, round by round, so that the machine's drift falls on them alike.
 //   typorium_page_down PRESSES INTERVAL ROUNDS PROGRAM [ARGS...] [-- PROGRAM [ARGS...]]...
+
+#include "process_cpu.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -27,7 +30,6 @@
 #include <string>
 #include <vector>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -51,28 +53,6 @@ constexpr int ListY = 80;
 double millisecondsBetween(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double, std::milli>(to - from).count();
-}
-
-// CPU time that all live threads of a process have had so far,
-// milliseconds, to the nanosecond.
-double threadsCpuMilliseconds(pid_t pid)
-{
-    double total = 0;
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    if (DIR *dir = ::opendir(tasks.c_str())) {
-        while (const dirent *task = ::readdir(dir)) {
-            if (task->d_name[0] == '.')
-                continue;
-            if (FILE *stat = std::fopen((tasks + "/" + task->d_name + "/schedstat").c_str(), "r")) {
-                unsigned long long nanoseconds = 0;
-                if (std::fscanf(stat, "%llu", &nanoseconds) == 1)
-                    total += nanoseconds / 1e6;
-                std::fclose(stat);
-            }
-        }
-        ::closedir(dir);
-    }
-    return total;
 }
 
 // CPU time of the whole process so far, threads that have ended included,
