@@ -181,6 +181,7 @@ void FaceIndex::registerFace(Families &families, QHash<QString, QStringList> *al
             known = families.byFolded.insert(folded, int(families.list.size()));
             families.list.push_back(Family{name, folded, {}, false, int(families.list.size())});
         }
+        families.bySpelling.insert(name, *known);
         Family &entry = families.list[size_t(*known)];
         auto made = std::find_if(entry.foundries.begin(), entry.foundries.end(),
                                  [&](const Foundry &f) { return sameFoundry(f.name, foundry); });
@@ -227,6 +228,7 @@ FaceIndex::FaceIndex(const fc::FontSets &sets)
     m_faces.reserve(size_t(faces));
     m_families.list.reserve(size_t(faces));
     m_families.byFolded.reserve(faces);
+    m_families.bySpelling.reserve(faces);
     for (const FcFontSet *set : m_sets.sets) {
         for (int i = 0; set && i < set->nfont; ++i) {
             FcPattern *face = set->fonts[i];
@@ -246,6 +248,9 @@ FaceIndex::FaceIndex(const fc::FontSets &sets)
 
 const FaceIndex::Family *FaceIndex::family(const QString &name) const
 {
+    if (const auto spelt = m_families.bySpelling.constFind(name); spelt != m_families.bySpelling.cend())
+        return &m_families.list[size_t(*spelt)];
+    // Qt's family names are case-insensitive: "Foo" and "FOO" are one.
     return m_families.find(name.toCaseFolded());
 }
 

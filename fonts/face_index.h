@@ -160,6 +160,9 @@ private:
     struct Families {
         std::vector<Family> list;
         QHash<QString, int> byFolded;
+        // Each name as a face spells it: the list asks by these, and
+        // finding them needs no case folding.
+        QHash<QString, int> bySpelling;
         const Family *find(const QString &folded) const;
     };
     struct FaceKey {
