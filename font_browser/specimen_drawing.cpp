@@ -46,12 +46,16 @@ toolkit::DrawnCaption withNameAbove(const toolkit::Label &label, const toolkit::
     named.extent = QSize(std::max(sample.extent.width(), nameWidth), sample.extent.height() + band);
     if (!picture)
         return named;
-    // As the sample's picture is, at the label's pixel ratio and on the
-    // colour it shows on (transparent over the frame).
+    // As the sample's picture is: at the label's pixel ratio, on the colour
+    // it shows on (transparent over the frame), and no more of it than a
+    // screenful, all that ever shows of a specimen placed in the window.
     const qreal ratio = label.devicePixelRatioF();
     const toolkit::Label::CaptionColours colours = label.captionColours(label.BackStyle());
+    QSize covered = named.extent;
+    if (const QScreen *screen = label.screen())
+        covered = covered.boundedTo(screen->virtualSize());
     named.picture =
-        QImage((QSizeF(named.extent) * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        QImage((QSizeF(covered) * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     named.picture.setDevicePixelRatio(ratio);
     named.picture.fill(QColor::fromRgba(colours.back));
     QPainter painter(&named.picture);

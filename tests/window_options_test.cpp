@@ -20,6 +20,7 @@
 #include <QFontMetrics>
 #include <QListWidgetItem>
 #include <QMenu>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -339,6 +340,23 @@ TEST_F(WindowOptions, NamesOnTheWallStandAboveTheSamplesWithinTheLayoutsRules)
     // into the next column.
     toggle("NamesOnTheWall");
     window->resizeClient(400, 200);
+    EXPECT_EQ(specimenRuleBreaks(window->form()), QStringList());
+}
+
+// A specimen far larger than the screen is drawn, name and all, no larger
+// than a screenful, as its sample is.
+TEST_F(WindowOptions, ANamedSpecimenIsDrawnNoLargerThanTheScreen)
+{
+    toggle("NamesOnTheWall");
+    window->sampleBox().setText(QStringLiteral("Font Text ").repeated(40));
+    window->sizeBox().setText(QStringLiteral("1000"));
+    toolkit::Label &specimen = *window->specimen(0);
+    const QSize screen = specimen.screen()->virtualSize();
+    ASSERT_GT(specimen.width(), screen.width());
+    const QImage picture = specimen.captionDrawer()(specimen, true).picture;
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_LE(picture.deviceIndependentSize().width(), screen.width());
+    EXPECT_LE(picture.deviceIndependentSize().height(), screen.height());
     EXPECT_EQ(specimenRuleBreaks(window->form()), QStringList());
 }
 
