@@ -111,8 +111,12 @@ Options readCommandLine(int argc, char **argv)
     const QCommandLineOption sheetStarred(
         QStringLiteral("starred"),
         QStringLiteral("Put the starred families on the sheet (those of ~/.config/typorium/starred.txt)."));
-    const QList<QCommandLineOption> ours{platform,  exitAfterFirstPaint, exportSheet,  sheetText,
-                                         sheetSize, sheetFamily,         sheetStarred, sheetFormat};
+    const QCommandLineOption sheetOneRowAFamily(
+        QStringLiteral("one-row-a-family"),
+        QStringLiteral("Narrow the sheet's families to one a family, under the first name its faces give "
+                       "(as the list's One Row a Family)."));
+    const QList<QCommandLineOption> ours{platform,    exitAfterFirstPaint, exportSheet, sheetText,         sheetSize,
+                                         sheetFamily, sheetStarred,        sheetFormat, sheetOneRowAFamily};
     parser.addOptions(ours);
 
     QStringList arguments;
@@ -142,9 +146,11 @@ Options readCommandLine(int argc, char **argv)
     }
 
     const bool sheetOptionSet = parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFamily) ||
-                                parser.isSet(sheetStarred) || parser.isSet(sheetFormat);
+                                parser.isSet(sheetStarred) || parser.isSet(sheetFormat) ||
+                                parser.isSet(sheetOneRowAFamily);
     if (sheetOptionSet && !parser.isSet(exportSheet))
-        refuseOptions(QStringLiteral("--text, --size, --family, --starred and --format go with --export-sheet"));
+        refuseOptions(QStringLiteral(
+            "--text, --size, --family, --starred, --format and --one-row-a-family go with --export-sheet"));
 
     // Qt reads each byte that UTF-8 cannot carry as U+FFFD, and a sheet
     // would be written under that other name. The arguments read again
@@ -183,6 +189,7 @@ Options readCommandLine(int argc, char **argv)
         if (parser.isSet(sheetSize))
             options.sheet->size = parser.value(sheetSize);
         options.sheet->starred = parser.isSet(sheetStarred);
+        options.sheet->oneRowAFamily = parser.isSet(sheetOneRowAFamily);
         if (parser.isSet(sheetFormat))
             options.sheet->format = parser.value(sheetFormat);
     }

@@ -20,6 +20,9 @@ struct SheetOptions {
     QStringList families;
     // --starred: the starred families too, in the list's order.
     bool starred = false;
+    // --one-row-a-family: those families narrowed to one a family, each
+    // under its first name, as the list's One Row a Family shows them.
+    bool oneRowAFamily = false;
     // --format's word, for a name without a sheet's suffix (/dev/stdout);
     // none to go by the suffix.
     std::optional<QString> format;

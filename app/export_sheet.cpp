@@ -150,9 +150,12 @@ int exportSheet(const SheetOptions &options, char *program)
     int count = 3;
     QGuiApplication application(count, arguments);
 
-    const std::optional<QStringList> families = chosenFamilies(options, listedFamilies());
+    const QStringList listed = listedFamilies();
+    std::optional<QStringList> families = chosenFamilies(options, listed);
     if (!families)
         return 1;
+    if (options.oneRowAFamily)
+        families = fonts::installedFamilyNames().oneRowAFamily(*families, listed);
     const QString failed =
         sheets::writeSheet({*families, text, double(*size)}, options.path, *format, application.devicePixelRatio());
     if (!failed.isEmpty()) {

@@ -110,7 +110,7 @@ TEST_F(FontActions, AListMenuIsForTheRowUnderThePointer)
         EXPECT_EQ(menuItems(*menu),
                   (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C", "Show &Details\tCtrl+I",
                                "S&tar\tCtrl+D", "&Only Fonts That Can Show This Text", "Only &Starred Fonts",
-                               "Sa&ve Specimens As\u2026\tCtrl+S"}));
+                               "One &Row a Family", "&Names on the Wall", "Sa&ve Specimens As\u2026\tCtrl+S"}));
         pressKey(window.form(), Qt::Key_C);
         EXPECT_EQ(clipboardText(), name);
     }
