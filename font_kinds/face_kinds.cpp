@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -26,7 +27,7 @@ using fonts::fc::patternInteger;
 constexpr int ShapePixels = 200;
 // Pixels an em for the stroke contrast of letters other than Latin, which
 // needs strokes some pixels thick and no more.
-constexpr int ContrastPixels = 96;
+constexpr int ContrastPixels = 128;
 constexpr int ContrastLetters = 6;
 // Serifs reach at least this share of the stem's width beyond its edges
 // (sans faces measure about nothing, serif faces 0.6 and more).
@@ -35,15 +36,26 @@ constexpr double SerifReach = 0.25;
 // 'o' of nearly even stroke.
 constexpr double SlabTip = 0.55;
 constexpr double SlabContrast = 0.45;
-// Letters other than Latin: a serif design's thin strokes are under this
-// share of its thick ones.
-constexpr double SerifStrokeContrast = 0.45;
-// An upright face leaning more than this (the tangent, about 7 degrees) is
-// a script.
+// Letters other than Latin: a serif design's stroke contrast is at least
+// this (over the bench set's Noto families without Latin, 0.38 tells 172
+// of 183 Serif from Sans; the wedges of cuneiform scripts read as serifs).
+constexpr double SerifStrokeContrast = 0.38;
+// An upright face leaning more than this (the tangent, about 7 degrees)
+// with an 'n' reaching beyond its advance is a script. Leaning alone is not
+// enough: fontconfig calls a "Slanted" text face upright.
 constexpr double ScriptLean = 0.12;
-// An 'n' reaching this share of the em beyond its advance on either side
-// joins its neighbours.
+// An 'n' of an upright face reaching this share of the em beyond its
+// advance on either side joins its neighbours (no upright text face of the
+// bench set does; handwriting faces reach 0.015 to 0.08). An italic text
+// face's 'n' overhangs on the right, so an italic joins where both sides do.
 constexpr double JoiningBearing = 0.01;
+// Ink reaching this many stem widths beyond an 'H's stems is a frame or an
+// ornament around it (a key cap, a decorated initial), not a serif, which
+// reaches at most about two.
+constexpr double Framed = 3;
+// Fewer printable ASCII characters than this mapped say nothing of a
+// face's spacing: many faces of other scripts map a few punctuation marks.
+constexpr int FewestAscii = 47;
 // An x-height this close to the cap height is a face of capitals.
 constexpr double CapitalsOnly = 0.92;
 // Under this share of letters among the mapped characters, a face is of
@@ -76,23 +88,26 @@ FaceKinds fromPattern(const FcPattern *pattern)
 }
 
 // Whether every printable ASCII character the face maps has the same
-// advance; nothing where it maps none.
+// advance; nothing where it maps too few to tell.
 std::optional<bool> equalAsciiAdvances(FT_Face face)
 {
     std::optional<FT_Fixed> first;
+    bool equal = true;
+    int mapped = 0;
     for (FT_ULong c = 0x21; c <= 0x7E; ++c) {
         const FT_UInt glyph = FT_Get_Char_Index(face, c);
         FT_Fixed advance = 0;
         if (glyph == 0 || FT_Get_Advances(face, glyph, 1, FT_LOAD_NO_SCALE, &advance) != 0)
             continue;
+        ++mapped;
         if (!first)
             first = advance;
         else if (advance != *first)
-            return false;
+            equal = false;
     }
-    if (!first)
+    if (mapped < FewestAscii)
         return std::nullopt;
-    return true;
+    return equal;
 }
 
 struct Glyph {
@@ -202,12 +217,21 @@ bool measureLatin(FT_Face face, FaceKinds &kinds)
     const bool capitalsOnly = FT_Get_Char_Index(face, 'o') == FT_Get_Char_Index(face, 'O') ||
                               (x && x->top >= CapitalsOnly * h->top);
     const bool pieces = unusualPieces(h->ink, 0) || (o && unusualPieces(o->ink, 1));
-    const bool leaning = !kinds.italic && stems.found && stems.slant > ScriptLean;
+    const bool overhanging = n && std::min(n->leftBearing, n->rightBearing) < 0;
+    const bool leaning = !kinds.italic && stems.found && stems.slant > ScriptLean && overhanging;
     const bool joining = n && (kinds.italic ? n->leftBearing < -JoiningBearing && n->rightBearing < -JoiningBearing
                                             : n->leftBearing < -JoiningBearing || n->rightBearing < -JoiningBearing);
+    const bool framed = stems.found && stems.serifs >= Framed;
+    if (std::getenv("KINDS_DEBUG"))
+        std::fprintf(stderr, "DBG\t%s\t%s\tlsb=%.3f rsb=%.3f slant=%.3f ser=%.3f tips=%.3f con=%.3f cap=%d pieces=%d found=%d\n",
+                     face->family_name, face->style_name, n ? n->leftBearing : 9, n ? n->rightBearing : 9, stems.slant,
+                     stems.serifs, stems.tips, shape[Contrast], capitalsOnly, pieces, stems.found);
     if (joining || leaning)
         kinds.fontClass = FontClass::Script;
-    else if (capitalsOnly || pieces)
+    else if (framed && equalAsciiAdvances(face).value_or(false))
+        // Letters in frames of one width are signs: the keys of a keyboard.
+        kinds.fontClass = FontClass::Symbol;
+    else if (capitalsOnly || pieces || framed)
         kinds.fontClass = FontClass::Display;
     else if (!stems.found)
         kinds.fontClass = FontClass::None;
@@ -243,9 +267,12 @@ void measureOtherScript(FT_Face face, FaceKinds &kinds)
     }
     if (letters.empty())
         return;
-    const double contrast = strokeContrast(letters);
+    const Strokes strokes = measureStrokes(letters);
+    const double contrast = strokes.contrast;
+    if (std::getenv("KINDS_DEBUG"))
+        std::fprintf(stderr, "OTHER\t%s\t%s\t%s\t%.3f\n", face->family_name, face->style_name, main.c_str(), contrast);
     kinds.shape[Contrast] = static_cast<float>(contrast);
-    kinds.shape[StemWeight] = static_cast<float>(strokeThickness(letters) / ContrastPixels);
+    kinds.shape[StemWeight] = static_cast<float>(strokes.thickness / ContrastPixels);
     kinds.shape[Width] = static_cast<float>(advances / static_cast<double>(letters.size()));
     kinds.fontClass = contrast >= SerifStrokeContrast ? FontClass::Serif : FontClass::SansSerif;
 }

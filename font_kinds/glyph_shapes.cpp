@@ -18,6 +18,13 @@ constexpr double EndZone = 0.1;
 // Pieces and holes smaller than this share of the ink are specks of the
 // rendering, not of the design.
 constexpr double Speck = 0.005;
+// The thin and the thick strokes among a script's letters, as shares of
+// their pixels ordered by thickness: the thinnest tenth are mostly the
+// fringes where strokes end, and above seven tenths come the joins where
+// strokes cross. Chosen over the bench set's Noto Serif and Sans families
+// without Latin (172 of 183 told apart; 0.2 and 0.8 told 170).
+constexpr double ThinStrokes = 0.1;
+constexpr double ThickStrokes = 0.7;
 
 // A stretch of ink along a row or a column, its edges to a fraction of a
 // pixel from the coverage of the pixels they cross.
@@ -248,65 +255,72 @@ Pieces countPieces(const Ink &ink)
 
 namespace {
 
-// Each inked pixel's stroke thickness: the shorter of its runs of ink
-// across and down.
-std::vector<int> thicknesses(const std::vector<Ink> &letters)
+// Each inked pixel's stroke thickness: the shortest of its runs of ink
+// across, down and along both diagonals (those a diagonal's pixels apart,
+// times the square root of two), so that a diagonal stroke counts as
+// thick as it is drawn.
+std::vector<double> thicknesses(const std::vector<Ink> &letters)
 {
-    std::vector<int> all;
+    constexpr int Directions[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    std::vector<double> all;
     for (const Ink &ink : letters) {
-        std::vector<int> across(ink.coverage.size(), 0);
-        for (int y = 0; y < ink.height; ++y)
-            for (int x = 0; x < ink.width;) {
-                if (!ink.inked(x, y)) {
-                    ++x;
-                    continue;
+        std::vector<double> shortest(ink.coverage.size(), 1e9);
+        for (const auto &[dx, dy] : Directions) {
+            const double step = dx != 0 && dy != 0 ? std::sqrt(2.0) : 1.0;
+            std::vector<std::uint8_t> done(ink.coverage.size(), 0);
+            for (int y = 0; y < ink.height; ++y)
+                for (int x = 0; x < ink.width; ++x) {
+                    const size_t at = static_cast<size_t>(y) * static_cast<size_t>(ink.width) + static_cast<size_t>(x);
+                    if (done[at] || !ink.inked(x, y))
+                        continue;
+                    // Back to the run's first pixel, then along it.
+                    int sx = x;
+                    int sy = y;
+                    while (sx - dx >= 0 && sx - dx < ink.width && sy - dy >= 0 && sy - dy < ink.height &&
+                           ink.inked(sx - dx, sy - dy)) {
+                        sx -= dx;
+                        sy -= dy;
+                    }
+                    int length = 0;
+                    for (int ex = sx, ey = sy; ex >= 0 && ex < ink.width && ey >= 0 && ey < ink.height && ink.inked(ex, ey);
+                         ex += dx, ey += dy)
+                        ++length;
+                    for (int i = 0, ex = sx, ey = sy; i < length; ++i, ex += dx, ey += dy) {
+                        const size_t on = static_cast<size_t>(ey) * static_cast<size_t>(ink.width) + static_cast<size_t>(ex);
+                        done[on] = 1;
+                        shortest[on] = std::min(shortest[on], length * step);
+                    }
                 }
-                int end = x;
-                while (end < ink.width && ink.inked(end, y))
-                    ++end;
-                for (int i = x; i < end; ++i)
-                    across[static_cast<size_t>(y) * static_cast<size_t>(ink.width) + static_cast<size_t>(i)] = end - x;
-                x = end;
-            }
-        for (int x = 0; x < ink.width; ++x)
-            for (int y = 0; y < ink.height;) {
-                if (!ink.inked(x, y)) {
-                    ++y;
-                    continue;
-                }
-                int end = y;
-                while (end < ink.height && ink.inked(x, end))
-                    ++end;
-                for (int i = y; i < end; ++i)
-                    all.push_back(std::min(
-                        end - y, across[static_cast<size_t>(i) * static_cast<size_t>(ink.width) + static_cast<size_t>(x)]));
-                y = end;
-            }
+        }
+        for (size_t i = 0; i < shortest.size(); ++i)
+            if (ink.coverage[i] >= 128)
+                all.push_back(shortest[i]);
     }
-    std::sort(all.begin(), all.end());
     return all;
 }
 
-double percentile(const std::vector<int> &sorted, double share)
+// The value at that share of the way through the values, which it leaves
+// partly ordered.
+double percentile(std::vector<double> &values, double share)
 {
-    return sorted[static_cast<size_t>(share * static_cast<double>(sorted.size() - 1))];
+    const auto at = values.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(values.size() - 1));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
 }
 
 } // namespace
 
-double strokeContrast(const std::vector<Ink> &letters)
+Strokes measureStrokes(const std::vector<Ink> &letters)
 {
-    const std::vector<int> all = thicknesses(letters);
+    std::vector<double> all = thicknesses(letters);
+    Strokes strokes;
     if (all.empty())
-        return 0;
-    const double thick = percentile(all, 0.8);
-    return thick > 0 ? std::clamp(1 - percentile(all, 0.2) / thick, 0.0, 1.0) : 0;
-}
-
-double strokeThickness(const std::vector<Ink> &letters)
-{
-    const std::vector<int> all = thicknesses(letters);
-    return all.empty() ? 0 : percentile(all, 0.5);
+        return strokes;
+    const double thick = percentile(all, ThickStrokes);
+    const double thin = percentile(all, ThinStrokes);
+    strokes.thickness = percentile(all, 0.5);
+    strokes.contrast = thick > 0 ? std::clamp(1 - thin / thick, 0.0, 1.0) : 0;
+    return strokes;
 }
 
 } // namespace font_kinds

@@ -48,11 +48,14 @@ struct Pieces {
 };
 Pieces countPieces(const Ink &ink);
 
-// Stroke contrast over letters of any script: 1 - the thin strokes' over
-// the thick strokes' thickness, each pixel's stroke taken as the shorter of
-// its runs across and down.
-double strokeContrast(const std::vector<Ink> &letters);
-// The typical stroke thickness in pixels over those letters.
-double strokeThickness(const std::vector<Ink> &letters);
+// The strokes of letters of any script, each inked pixel's stroke taken
+// as the shortest of its runs across, down and along the diagonals.
+struct Strokes {
+    // 1 - the thin strokes' over the thick strokes' thickness.
+    double contrast = 0;
+    // Pixels; the typical stroke.
+    double thickness = 0;
+};
+Strokes measureStrokes(const std::vector<Ink> &letters);
 
 } // namespace font_kinds
