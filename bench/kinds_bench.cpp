@@ -72,9 +72,8 @@ int main(int argc, char **argv)
     }
     FcInit();
     const fonts::fc::Pattern all(FcPatternCreate());
-    const fonts::fc::ObjectSet properties(FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_SLANT, FC_WEIGHT,
-                                                           FC_WIDTH, FC_SPACING, FC_VARIABLE, FC_COLOR,
-                                                           FC_CHARSET, nullptr));
+    const fonts::fc::ObjectSet properties(FcObjectSetBuild(FC_FILE, FC_INDEX, FC_FAMILY, FC_SLANT, FC_WEIGHT, FC_WIDTH,
+                                                           FC_SPACING, FC_VARIABLE, FC_COLOR, FC_CHARSET, nullptr));
     const double listStart = cpuSeconds();
     const fonts::fc::FontSet faces(FcFontList(nullptr, all.get(), properties.get()));
     const double listCpu = cpuSeconds() - listStart;
@@ -128,7 +127,7 @@ int main(int argc, char **argv)
             return 1;
         }
         std::fprintf(out, "file\tindex\tfamily\tclass\tmonospace\titalic\tvariable\tcolour\tweight\twidth\tscripts");
-        static const char *const measures[] = {"x_height", "cap_height", "width", "stem", "contrast",
+        static const char *const measures[] = {"x_height", "cap_height", "width", "stem",   "contrast",
                                                "serifs",   "slant",      "round", "spacing"};
         for (const char *measure : measures)
             std::fprintf(out, "\t%s", measure);

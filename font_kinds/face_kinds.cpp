@@ -10,8 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 namespace font_kinds {
@@ -36,10 +34,13 @@ constexpr double SerifReach = 0.25;
 // 'o' of nearly even stroke.
 constexpr double SlabTip = 0.55;
 constexpr double SlabContrast = 0.45;
-// Letters other than Latin: a serif design's stroke contrast is at least
-// this (over the bench set's Noto families without Latin, 0.38 tells 172
-// of 183 Serif from Sans; the wedges of cuneiform scripts read as serifs).
-constexpr double SerifStrokeContrast = 0.38;
+// Letters other than Latin: a serif design's stroke contrast, less its
+// typical stroke's share of the em (bold strokes crowd their joins, which
+// reads as contrast), is at least this. Over the bench set's 1,860 Noto
+// Serif and Sans faces without Latin it tells 1,688 apart (91 %), contrast
+// alone at its best threshold 1,625; the wedges of cuneiform scripts read
+// as serifs.
+constexpr double SerifStrokeContrast = 0.28;
 // An upright face leaning more than this (the tangent, about 7 degrees)
 // with an 'n' reaching beyond its advance is a script. Leaning alone is not
 // enough: fontconfig calls a "Slanted" text face upright.
@@ -49,10 +50,10 @@ constexpr double ScriptLean = 0.12;
 // bench set does; handwriting faces reach 0.015 to 0.08). An italic text
 // face's 'n' overhangs on the right, so an italic joins where both sides do.
 constexpr double JoiningBearing = 0.01;
-// Ink reaching this many stem widths beyond an 'H's stems is a frame or an
-// ornament around it (a key cap, a decorated initial), not a serif, which
-// reaches at most about two.
-constexpr double Framed = 3;
+// Ink reaching this share of the em beyond an 'H's stems is a frame or an
+// ornament around it (a key cap, a decorated initial), not a serif: the
+// longest serifs of the bench set, of hairline display faces, reach 0.06.
+constexpr double Framed = 0.15;
 // Fewer printable ASCII characters than this mapped say nothing of a
 // face's spacing: many faces of other scripts map a few punctuation marks.
 constexpr int FewestAscii = 47;
@@ -134,7 +135,8 @@ std::optional<Glyph> render(FT_Face face, FT_UInt index, int pixels)
     glyph.ink.coverage.resize(static_cast<size_t>(bitmap.width) * bitmap.rows);
     for (unsigned row = 0; row < bitmap.rows; ++row) {
         const unsigned char *line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-        std::copy(line, line + bitmap.width, glyph.ink.coverage.begin() + static_cast<std::ptrdiff_t>(row * bitmap.width));
+        std::copy(line, line + bitmap.width,
+                  glyph.ink.coverage.begin() + static_cast<std::ptrdiff_t>(row * bitmap.width));
     }
     const double em = pixels;
     glyph.top = slot->bitmap_top / em;
@@ -199,8 +201,7 @@ bool measureLatin(FT_Face face, FaceKinds &kinds)
     shape[Serifs] = static_cast<float>(stems.serifs);
     shape[Slant] = static_cast<float>(stems.slant);
     // Across the stem, as a slanted stem's horizontal section is wider.
-    shape[StemWeight] =
-        static_cast<float>(stems.stemWidth / std::sqrt(1 + stems.slant * stems.slant) / ShapePixels);
+    shape[StemWeight] = static_cast<float>(stems.stemWidth / std::sqrt(1 + stems.slant * stems.slant) / ShapePixels);
     shape[Contrast] = o ? static_cast<float>(roundContrast(o->ink)) : 0;
     shape[Roundness] = o ? static_cast<float>(fullness(o->ink)) : 0;
     double advances = h->advance;
@@ -214,27 +215,22 @@ bool measureLatin(FT_Face face, FaceKinds &kinds)
     if (n)
         shape[Spacing] = static_cast<float>((n->leftBearing + n->rightBearing) / 2);
 
-    const bool capitalsOnly = FT_Get_Char_Index(face, 'o') == FT_Get_Char_Index(face, 'O') ||
-                              (x && x->top >= CapitalsOnly * h->top);
+    const bool capitalsOnly =
+        FT_Get_Char_Index(face, 'o') == FT_Get_Char_Index(face, 'O') || (x && x->top >= CapitalsOnly * h->top);
     const bool pieces = unusualPieces(h->ink, 0) || (o && unusualPieces(o->ink, 1));
     const bool overhanging = n && std::min(n->leftBearing, n->rightBearing) < 0;
     const bool leaning = !kinds.italic && stems.found && stems.slant > ScriptLean && overhanging;
     const bool joining = n && (kinds.italic ? n->leftBearing < -JoiningBearing && n->rightBearing < -JoiningBearing
                                             : n->leftBearing < -JoiningBearing || n->rightBearing < -JoiningBearing);
-    const bool framed = stems.found && stems.serifs >= Framed;
-    if (std::getenv("KINDS_DEBUG"))
-        std::fprintf(stderr, "DBG\t%s\t%s\tlsb=%.3f rsb=%.3f slant=%.3f ser=%.3f tips=%.3f con=%.3f cap=%d pieces=%d found=%d\n",
-                     face->family_name, face->style_name, n ? n->leftBearing : 9, n ? n->rightBearing : 9, stems.slant,
-                     stems.serifs, stems.tips, shape[Contrast], capitalsOnly, pieces, stems.found);
+    const bool framed = stems.found && stems.serifs * stems.stemWidth / ShapePixels >= Framed;
     if (joining || leaning)
         kinds.fontClass = FontClass::Script;
     else if (framed && equalAsciiAdvances(face).value_or(false))
         // Letters in frames of one width are signs: the keys of a keyboard.
         kinds.fontClass = FontClass::Symbol;
-    else if (capitalsOnly || pieces || framed)
+    else if (capitalsOnly || pieces || framed || !stems.found)
+        // An 'H' without two stems standing apart is a design of its own.
         kinds.fontClass = FontClass::Display;
-    else if (!stems.found)
-        kinds.fontClass = FontClass::None;
     else if (stems.serifs < SerifReach)
         kinds.fontClass = FontClass::SansSerif;
     else if (stems.tips >= SlabTip && shape[Contrast] < SlabContrast)
@@ -269,12 +265,11 @@ void measureOtherScript(FT_Face face, FaceKinds &kinds)
         return;
     const Strokes strokes = measureStrokes(letters);
     const double contrast = strokes.contrast;
-    if (std::getenv("KINDS_DEBUG"))
-        std::fprintf(stderr, "OTHER\t%s\t%s\t%s\t%.3f\n", face->family_name, face->style_name, main.c_str(), contrast);
     kinds.shape[Contrast] = static_cast<float>(contrast);
     kinds.shape[StemWeight] = static_cast<float>(strokes.thickness / ContrastPixels);
     kinds.shape[Width] = static_cast<float>(advances / static_cast<double>(letters.size()));
-    kinds.fontClass = contrast >= SerifStrokeContrast ? FontClass::Serif : FontClass::SansSerif;
+    kinds.fontClass =
+        contrast - strokes.thickness / ContrastPixels >= SerifStrokeContrast ? FontClass::Serif : FontClass::SansSerif;
 }
 
 // One FreeType library a thread, as faces are never shared between threads.

@@ -98,8 +98,8 @@ End measureEnd(const Ink &h, const Run &stem, int row, double shift, int from, i
         return end;
     end.reach = std::max(0.0, *std::max_element(reaches.begin(), reaches.end()));
     if (end.reach > 0)
-        end.tip = static_cast<double>(std::count_if(reaches.begin(), reaches.end(),
-                                                    [&](double reach) { return reach >= end.reach / 2; }));
+        end.tip = static_cast<double>(
+            std::count_if(reaches.begin(), reaches.end(), [&](double reach) { return reach >= end.reach / 2; }));
     return end;
 }
 
@@ -282,11 +282,13 @@ std::vector<double> thicknesses(const std::vector<Ink> &letters)
                         sy -= dy;
                     }
                     int length = 0;
-                    for (int ex = sx, ey = sy; ex >= 0 && ex < ink.width && ey >= 0 && ey < ink.height && ink.inked(ex, ey);
+                    for (int ex = sx, ey = sy;
+                         ex >= 0 && ex < ink.width && ey >= 0 && ey < ink.height && ink.inked(ex, ey);
                          ex += dx, ey += dy)
                         ++length;
                     for (int i = 0, ex = sx, ey = sy; i < length; ++i, ex += dx, ey += dy) {
-                        const size_t on = static_cast<size_t>(ey) * static_cast<size_t>(ink.width) + static_cast<size_t>(ex);
+                        const size_t on =
+                            static_cast<size_t>(ey) * static_cast<size_t>(ink.width) + static_cast<size_t>(ex);
                         done[on] = 1;
                         shortest[on] = std::min(shortest[on], length * step);
                     }

@@ -53,8 +53,8 @@ Set basicLetters(UScriptCode script, const USet *ofScript)
         status = U_ZERO_ERROR;
         ULocaleData *data = ulocdata_open(likely, &status);
         if (U_SUCCESS(status) && status != U_USING_DEFAULT_WARNING) {
-            letters.reset(ulocdata_getExemplarSet(data, nullptr, USET_ADD_CASE_MAPPINGS, ULOCDATA_ES_STANDARD,
-                                                  &status));
+            letters.reset(
+                ulocdata_getExemplarSet(data, nullptr, USET_ADD_CASE_MAPPINGS, ULOCDATA_ES_STANDARD, &status));
             if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING)
                 letters.reset();
         }
