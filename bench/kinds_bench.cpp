@@ -1,16 +1,21 @@
 // Measuring the kinds of every installed face, as a first start would:
 // the CPU time on one thread, then the wall time on several; with --dump,
 // each face's kinds as tab-separated lines for bench/kinds_quality.py.
+// Last, how many faces have each share of a script's basic letters, over
+// every script: the figures ScriptLetterShare is chosen by.
 //   typorium_kinds_bench [--threads N] [--dump FILE]
 
 #include "font_kinds/face_kinds.h"
+#include "font_kinds/script_letters.h"
 #include "fonts/fontconfig_objects.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -119,6 +124,30 @@ int main(int argc, char **argv)
     std::printf("measuring every face, one thread: %.3f CPU s (%.0f us a face)\n", oneCpu,
                 listed.empty() ? 0.0 : oneCpu * 1e6 / static_cast<double>(listed.size()));
     std::printf("measuring every face, %u threads: %.3f s wall, %.3f CPU s\n", threads, wall, manyCpu);
+
+    // Buckets of a tenth, the last for all of them; scripts of which a face
+    // has no letter at all are left out.
+    const std::vector<std::string> scripts = font_kinds::scriptCodes();
+    std::map<std::string, int> nearlyAll;
+    int buckets[11] = {};
+    for (const Listed &face : listed)
+        for (const std::string &script : scripts) {
+            const double share = font_kinds::scriptShare(fonts::fc::patternCharSet(face.pattern), script);
+            if (share > 0)
+                ++buckets[std::min(10, static_cast<int>(share * 10))];
+            if (share >= 0.5 && share < 1)
+                ++nearlyAll[script];
+        }
+    std::printf("faces by their share of a script's basic letters (%zu scripts):", scripts.size());
+    for (int b = 0; b < 11; ++b)
+        if (b < 10)
+            std::printf(" %d0-%d0 %%: %d,", b, b + 1, buckets[b]);
+        else
+            std::printf(" all: %d\n", buckets[b]);
+    std::printf("of 50-100 %%, by script:");
+    for (const auto &[script, faces] : nearlyAll)
+        std::printf(" %s %d", script.c_str(), faces);
+    std::printf("\n");
 
     if (dump) {
         FILE *out = std::fopen(dump, "w");

@@ -38,10 +38,56 @@ Set scriptCharacters(UScriptCode script)
     return U_SUCCESS(status) ? std::move(set) : nullptr;
 }
 
+// Adds the title case of each letter: the capitals of a cased script's
+// exemplars (which list only the lower case), and no more. Upper case
+// would add Georgian's Mtavruli, in which Georgian text is not written.
+void withTitleCase(USet *letters)
+{
+    const int ranges = uset_getItemCount(letters);
+    std::vector<UChar32> titles;
+    for (int i = 0; i < ranges; ++i) {
+        UChar32 start = 0;
+        UChar32 end = 0;
+        UErrorCode status = U_ZERO_ERROR;
+        if (uset_getItem(letters, i, &start, &end, nullptr, 0, &status) != 0)
+            continue;
+        for (UChar32 c = start; c <= end; ++c)
+            titles.push_back(u_totitle(c));
+    }
+    for (const UChar32 title : titles)
+        uset_add(letters, title);
+}
+
+// Keeps the letters encoded with the script's first version in Unicode:
+// the letters added since (Tagalog's and Ahom's of Unicode 14) are the
+// rare ones that fonts made before lack.
+void keepFirstEncoded(USet *letters)
+{
+    std::vector<std::pair<UChar32, int>> aged;
+    int first = 1 << 16;
+    const int ranges = uset_getItemCount(letters);
+    for (int i = 0; i < ranges; ++i) {
+        UChar32 start = 0;
+        UChar32 end = 0;
+        UErrorCode status = U_ZERO_ERROR;
+        if (uset_getItem(letters, i, &start, &end, nullptr, 0, &status) != 0)
+            continue;
+        for (UChar32 c = start; c <= end; ++c) {
+            UVersionInfo age = {};
+            u_charAge(c, age);
+            aged.emplace_back(c, age[0] << 8 | age[1]);
+            first = std::min(first, aged.back().second);
+        }
+    }
+    for (const auto &[c, age] : aged)
+        if (age != first)
+            uset_remove(letters, c);
+}
+
 // The basic letters of a script: the standard exemplars of the locale that
 // most likely writes it ("und_Cyrl" gives Russian), in both cases, that are
 // of the script itself; where no locale has them (historic scripts), every
-// letter Unicode gives the script.
+// letter Unicode gave the script when it first encoded it.
 Set basicLetters(UScriptCode script, const USet *ofScript)
 {
     const std::string tag = std::string("und_") + uscript_getShortName(script);
@@ -53,8 +99,7 @@ Set basicLetters(UScriptCode script, const USet *ofScript)
         status = U_ZERO_ERROR;
         ULocaleData *data = ulocdata_open(likely, &status);
         if (U_SUCCESS(status) && status != U_USING_DEFAULT_WARNING) {
-            letters.reset(
-                ulocdata_getExemplarSet(data, nullptr, USET_ADD_CASE_MAPPINGS, ULOCDATA_ES_STANDARD, &status));
+            letters.reset(ulocdata_getExemplarSet(data, nullptr, 0, ULOCDATA_ES_STANDARD, &status));
             if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING)
                 letters.reset();
         }
@@ -62,6 +107,7 @@ Set basicLetters(UScriptCode script, const USet *ofScript)
             ulocdata_close(data);
     }
     if (letters) {
+        withTitleCase(letters.get());
         uset_retainAll(letters.get(), ofScript);
         if (uset_size(letters.get()) >= FewestExemplars)
             return letters;
@@ -70,7 +116,10 @@ Set basicLetters(UScriptCode script, const USet *ofScript)
     letters.reset(uset_openEmpty());
     uset_applyIntPropertyValue(letters.get(), UCHAR_GENERAL_CATEGORY_MASK, U_GC_L_MASK, &status);
     uset_retainAll(letters.get(), ofScript);
-    return U_SUCCESS(status) ? std::move(letters) : nullptr;
+    if (U_FAILURE(status))
+        return nullptr;
+    keepFirstEncoded(letters.get());
+    return letters;
 }
 
 CharSet toCharSet(const USet *set, std::vector<FcChar32> *list)
@@ -157,6 +206,14 @@ double scriptShare(const FcCharSet *characters, const std::string &code)
         if (script.code == code)
             return share(characters, script);
     return 0;
+}
+
+std::vector<std::string> scriptCodes()
+{
+    std::vector<std::string> codes;
+    for (const Script &script : scripts())
+        codes.push_back(script.code);
+    return codes;
 }
 
 std::vector<FcChar32> sampleLetters(const std::string &code, int count)
