@@ -98,13 +98,13 @@ class Score:
         else:
             self.tn += 1
 
-    def line(self, what):
+    def line(self, what, unit="faces"):
         precision = self.tp / (self.tp + self.fp) if self.tp + self.fp else 1.0
         recall = self.tp / (self.tp + self.fn) if self.tp + self.fn else 1.0
         total = self.tp + self.fp + self.fn + self.tn
         accuracy = (self.tp + self.tn) / total if total else 1.0
-        return "%-22s precision %5.1f %%  recall %5.1f %%  accuracy %5.1f %%  (%d faces: %d found, %d wrongly, %d missed)" % (
-            what, 100 * precision, 100 * recall, 100 * accuracy, total, self.tp, self.fp, self.fn)
+        return "%-22s precision %5.1f %%  recall %5.1f %%  accuracy %5.1f %%  (%d %s: %d found, %d wrongly, %d missed)" % (
+            what, 100 * precision, 100 * recall, 100 * accuracy, total, unit, self.tp, self.fp, self.fn)
 
 
 scores = collections.defaultdict(Score)
@@ -136,6 +136,9 @@ for row in rows:
             measured_sans = measured_class == "sans"
             scores["serif (by name)"].add(ref["serif"] == "serif", measured_serif)
             scores["sans (by name)"].add(ref["serif"] == "sans", measured_sans)
+            # Split by whether the measure drew a Latin 'H' (its cap height).
+            latin = "with Latin H" if float(row["cap_height"]) > 0 else "without"
+            scores["serif vs sans, " + latin].add(ref["serif"] == "serif", measured_serif)
             if (ref["serif"] == "serif") != measured_serif or (ref["serif"] == "sans") != measured_sans:
                 misses["serif or sans"].add(row["family"])
     if label is not None:
@@ -156,12 +159,12 @@ for family, classes in families.items():
 print("%d faces, %d of them not readable by fontTools as sfnt (Type 1), %d families unlabelled" % (
     len(rows), unread, len(unlabelled)))
 print("by face:")
-for what in ("monospace", "italic", "serif (by name)", "sans (by name)", "script (by eye)", "display (by eye)",
-             "symbol (by eye)"):
+for what in ("monospace", "italic", "serif (by name)", "sans (by name)", "serif vs sans, with Latin H",
+             "serif vs sans, without", "script (by eye)", "display (by eye)", "symbol (by eye)"):
     print("  " + scores[what].line(what))
 print("by family (the class most of its faces have):")
 for kind in ("script", "display", "symbol"):
-    print("  " + family_scores[kind].line(kind))
+    print("  " + family_scores[kind].line(kind, "families"))
 non_text = Score()
 for family, classes in families.items():
     label = labels.get(family)
@@ -170,7 +173,9 @@ for family, classes in families.items():
     measured = collections.Counter(classes).most_common(1)[0][0]
     if label != "text" or measured in ("script", "display", "symbol"):
         non_text.add(label != "text", measured == label)
-print("  " + non_text.line("script/display/symbol"))
+# Precision and recall of the three together, each family right only in
+# its own class.
+print("  " + non_text.line("any of the three", "families"))
 if "-v" in sys.argv:
     for what, families_missed in sorted(misses.items()):
         print("%s wrong for: %s" % (what, ", ".join(sorted(families_missed))))
