@@ -59,6 +59,10 @@ TEST(FaceKinds, EachHardCaseIsMeasuredFromItsShapes)
         // Its 'n' joins its neighbours; post's italic angle makes it no italic.
         {"DrawnScript.ttf", FontClass::Script, true, false, {"Latn"}},
         {"DrawnCapitals.ttf", FontClass::Display, true, false, {"Latn"}},
+        // Its 'H' in three pieces.
+        {"DrawnStencil.ttf", FontClass::Display, true, false, {"Latn"}},
+        // Letters in frames of one width: the keys of a keyboard.
+        {"DrawnKeys.ttf", FontClass::Symbol, false, false, {"Latn"}},
         // Every ASCII character of one width, but no font for code.
         {"DrawnSymbols.ttf", FontClass::Symbol, false, false, {"Latn"}},
         {"CyrillicSans.ttf", FontClass::SansSerif, false, false, {"Cyrl", "Latn"}},

@@ -5,8 +5,8 @@ post.isFixedPitch says proportional and whose other glyphs make fontconfig
 say so too, a sans with a serif PANOSE, a serif whose PANOSE says sans, a
 sans whose 'I' has serifs but whose 'H' has none), faces with some or all
 of the Cyrillic basic letters, and faces drawn of rectangles here: a slab,
-a script regular face that sets an italic angle, a font of symbols of one
-width and a face of capitals only.
+a script regular face that sets an italic angle, fonts of symbols of one
+width (icons, key caps), a stencil and a face of capitals only.
 Usage: make_fonts.py SANS SANS_MONO SERIF OUT"""
 import os
 import sys
@@ -186,6 +186,14 @@ drawn_font("DrawnSans.ttf", "Drawn Sans", text_glyphs(H_SANS, N_SANS, O_RING), l
 drawn_font("DrawnScript.ttf", "Drawn Script", text_glyphs(H_SANS, N_JOINING, O_RING), letters_to(usual),
            italic_angle=-12)
 # Lower case drawn as the capitals: 'o' is the glyph of 'O'.
+# A stencil: the 'H's bar stands apart from its stems.
+drawn_font("DrawnStencil.ttf", "Drawn Stencil",
+           text_glyphs([(100, 0, 200, 700), (400, 0, 500, 700), (230, 320, 370, 400)], N_SANS, O_RING),
+           letters_to(usual))
+# Key caps: every letter in a frame, all of one width.
+key_caps = text_glyphs(H_SANS, N_SANS, O_RING)
+key_caps["H"] = drawn([*FRAME["boxes"], *H_SANS], FRAME["holes"])
+drawn_font("DrawnKeys.ttf", "Drawn Keys", key_caps, letters_to(usual))
 drawn_font("DrawnCapitals.ttf", "Drawn Capitals", text_glyphs(H_SANS, N_SANS, O_RING),
            letters_to(lambda letter: usual(letter.upper())))
 # Every printable ASCII character of one advance, and 256 icons in the
