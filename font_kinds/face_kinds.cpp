@@ -27,8 +27,9 @@ constexpr int ShapePixels = 200;
 // needs strokes some pixels thick and no more.
 constexpr int ContrastPixels = 128;
 constexpr int ContrastLetters = 6;
-// Serifs reach at least this share of the stem's width beyond its edges
-// (sans faces measure about nothing, serif faces 0.6 and more).
+// Serifs reach at least this share of the stem's width beyond its edges:
+// of the bench set's families, those named Sans reach at most 0.05 (0.14
+// the hand-drawn Humor Sans), those named Serif at least 0.44.
 constexpr double SerifReach = 0.25;
 // A slab's serifs are this thick half way out, of the stem's width, and its
 // 'o' of nearly even stroke.
@@ -47,12 +48,14 @@ constexpr double SerifStrokeContrast = 0.28;
 constexpr double ScriptLean = 0.12;
 // An 'n' of an upright face reaching this share of the em beyond its
 // advance on either side joins its neighbours (no upright text face of the
-// bench set does; handwriting faces reach 0.015 to 0.08). An italic text
+// bench set does; handwriting faces reach 0.015 to 0.22). An italic text
 // face's 'n' overhangs on the right, so an italic joins where both sides do.
 constexpr double JoiningBearing = 0.01;
 // Ink reaching this share of the em beyond an 'H's stems is a frame or an
 // ornament around it (a key cap, a decorated initial), not a serif: the
-// longest serifs of the bench set, of hairline display faces, reach 0.06.
+// longest serifs of the bench set reach 0.13 (a blackletter's; TeX Gyre
+// Schola Italic's 0.12), Linux Libertine's initials 0.21 and the key caps
+// of Linux Biolinum Keyboard 0.77.
 constexpr double Framed = 0.15;
 // Fewer printable ASCII characters than this mapped say nothing of a
 // face's spacing: many faces of other scripts map a few punctuation marks.

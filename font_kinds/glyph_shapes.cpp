@@ -22,7 +22,8 @@ constexpr double Speck = 0.005;
 // their pixels ordered by thickness: the thinnest tenth are mostly the
 // fringes where strokes end, and above seven tenths come the joins where
 // strokes cross. Chosen over the bench set's Noto Serif and Sans families
-// without Latin (172 of 183 told apart; 0.2 and 0.8 told 170).
+// without Latin (172 of 183 families told apart by contrast alone, 170
+// with 0.2 and 0.8).
 constexpr double ThinStrokes = 0.1;
 constexpr double ThickStrokes = 0.7;
 
