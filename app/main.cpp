@@ -5,6 +5,8 @@
 #include "app/runtime_folder.h"
 #include "app/termination.h"
 #include "font_browser/typorium.h"
+#include "font_kinds/kinds_index.h"
+#include "toolkit/failure.h"
 
 int main(int argc, char *argv[])
 {
@@ -17,6 +19,10 @@ int main(int argc, char *argv[])
         return 1;
     Typorium window;
     app::closeOnTerminationSignals(window);
+    // What each family is, measured once the first page is up; the
+    // launch's own exit, filtered after it, comes first.
+    font_kinds::KindsIndex kinds(font_kinds::measureFace, font_kinds::kindsCachePath());
+    app::afterFirstPaint(window, [&kinds] { toolkit::deliver("KindsIndex.Start", [&kinds] { kinds.start(); }); });
     if (options.exitAfterFirstPaint)
         app::exitAfterFirstPaint(window);
     window.Show();
