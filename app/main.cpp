@@ -2,6 +2,7 @@
 #include "app/display.h"
 #include "app/export_sheet.h"
 #include "app/first_paint.h"
+#include "app/list_families.h"
 #include "app/runtime_folder.h"
 #include "app/termination.h"
 #include "font_browser/typorium.h"
@@ -14,6 +15,8 @@ int main(int argc, char *argv[])
     app::provideRuntimeFolder();
     if (options.sheet)
         return app::exportSheet(*options.sheet, argv[0]);
+    if (options.list)
+        return app::listFamilies(*options.list, argv[0]);
     const auto application = app::openDisplay(argc, argv, options.platformNamed);
     if (!application)
         return 1;
