@@ -26,7 +26,7 @@ int measuringThreads()
 }
 
 // A job whose failure (out of memory) ends its part of the run, said once,
-// and never the program: the index is not ready until started again.
+// and never the program: the index stays unready, as without measuring.
 template <class Job>
 auto guarded(Job job)
 {

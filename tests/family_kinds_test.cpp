@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sched.h>
+
 #include <atomic>
 #include <future>
 #include <mutex>
@@ -216,7 +218,8 @@ struct WatchedMeasure {
             ++calls;
             if (QThread::currentThread() == interfaceThread)
                 ++onInterfaceThread;
-            if (QThread::currentThread()->priority() != QThread::IdlePriority)
+            // Qt's idle priority is Linux's idle scheduling.
+            if (QThread::currentThread()->priority() != QThread::IdlePriority || sched_getscheduler(0) != SCHED_IDLE)
                 ++notIdle;
             return byFile(file, index);
         };
