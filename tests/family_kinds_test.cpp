@@ -268,6 +268,30 @@ TEST(KindsIndex, MeasuresInTheBackgroundAtIdlePriorityAndKeepsWhatItMeasured)
     EXPECT_EQ(second.kindsOf(QStringLiteral("DejaVu Sans Mono")), index.kindsOf(QStringLiteral("DejaVu Sans Mono")));
 }
 
+// Started again, the index measures only the face added since, and answers
+// with the kinds before until it is ready.
+TEST(KindsIndex, StartedAgainItMeasuresOnlyWhatWasAddedAndAnswersMeanwhile)
+{
+    QTemporaryDir folder;
+    WatchedMeasure watched;
+    font_kinds::KindsIndex index(watched.measure(), folder.filePath(QStringLiteral("font-kinds")));
+    QSignalSpy ready(&index, &font_kinds::KindsIndex::Ready);
+    index.start();
+    ASSERT_TRUE(ready.wait(60000));
+    const std::optional<FamilyKinds> before = index.kindsOf(QStringLiteral("DejaVu Sans"));
+    ASSERT_TRUE(before);
+    const int measured = watched.calls;
+
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(EXTRA_FONT_DIR "/RegularOnlySans.ttf"));
+    ASSERT_GE(id, 0);
+    index.start();
+    EXPECT_EQ(index.kindsOf(QStringLiteral("DejaVu Sans")), before);
+    ASSERT_TRUE(ready.wait(60000));
+    QFontDatabase::removeApplicationFont(id);
+    EXPECT_EQ(watched.calls, measured + 1);
+    EXPECT_EQ(index.kindsOf(QStringLiteral("DejaVu Sans")), before);
+}
+
 // An index that goes while it measures stops: it waits for the faces
 // under way, not for the rest, and says nothing.
 TEST(KindsIndex, AnIndexThatGoesWhileItMeasuresStops)
