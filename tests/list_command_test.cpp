@@ -81,6 +81,37 @@ TEST(ListCommand, PrintsTheChosenFamiliesOfTheKindsAskedForInTheListsOrder)
     }
 }
 
+// --starred adds the starred families in the list's order after those
+// asked for, and the filters narrow them too.
+TEST(ListCommand, StarredFamiliesComeAfterThoseAskedForInTheListsOrder)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir().mkpath(config.filePath(QStringLiteral("typorium"))));
+    QFile stars(config.filePath(QStringLiteral("typorium/starred.txt")));
+    ASSERT_TRUE(stars.open(QIODevice::WriteOnly));
+    stars.write("Liberation Mono\nNot Installed Sans\nDejaVu Sans\n");
+    stars.close();
+    const CacheFolder cache;
+    ProgramSetup setup = cache.setup();
+    setup.environment << QStringLiteral("XDG_CONFIG_HOME=") + config.path();
+    const QString notInstalled =
+        QStringLiteral("typorium: the starred family \"Not Installed Sans\" is not installed; it is left out");
+    const struct {
+        QStringList arguments;
+        QStringList listed;
+    } cases[] = {
+        {{"--starred"}, {"DejaVu Sans", "Liberation Mono"}},
+        {{"--family", "Latin Only Sans", "--starred"}, {"Latin Only Sans", "DejaVu Sans", "Liberation Mono"}},
+        {{"--starred", "--monospace"}, {"Liberation Mono"}},
+    };
+    for (const auto &c : cases) {
+        const ProgramRun ran = list(c.arguments, setup);
+        EXPECT_EQ(ran.status, 0) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(ran.outputLines, c.listed) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(ran.errorLines, QStringList{notInstalled}) << c.arguments.join(u' ').toStdString();
+    }
+}
+
 // --has-italic finds the family that has an italic face among others.
 TEST(ListCommand, HasItalicFindsTheFamilyWithAnItalicFace)
 {
