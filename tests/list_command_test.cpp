@@ -128,7 +128,7 @@ TEST(ListCommand, HasItalicFindsTheFamilyWithAnItalicFace)
         true, {}, {QStringLiteral("XDG_CACHE_HOME=") + folder.path(), QStringLiteral("FONTCONFIG_FILE=") + config}};
     const ProgramRun ran = list({QStringLiteral("--has-italic")}, setup);
     EXPECT_EQ(ran.status, 0) << ran.errorLines.join(u'\n').toStdString();
-    EXPECT_EQ(ran.outputLines, QStringList{QStringLiteral("DejaVu Serif")});
+    EXPECT_EQ(ran.outputLines, QStringList{QStringLiteral("Liberation Serif")});
     EXPECT_EQ(ran.errorLines, QStringList());
     // The sheet takes the same filter.
     const QString pdf = folder.filePath(QStringLiteral("italic.pdf"));
@@ -136,8 +136,9 @@ TEST(ListCommand, HasItalicFindsTheFamilyWithAnItalicFace)
         runProgram(Program, {QStringLiteral("--export-sheet"), pdf, QStringLiteral("--has-italic")}, setup);
     EXPECT_EQ(sheet.status, 0) << sheet.errorLines.join(u'\n').toStdString();
     const QString text = pdfText(pdf);
-    EXPECT_TRUE(text.contains(QStringLiteral("DejaVu Serif"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Liberation Serif"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("DejaVu Sans"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Liberation Sans"))) << text.toStdString();
 }
 
 // The sheet's families are chosen as the list's: only the monospaced.
