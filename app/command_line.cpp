@@ -69,16 +69,19 @@ Options readCommandLine(int argc, char **argv)
     QCoreApplication::setApplicationName(QLatin1String(config::Name));
     QCoreApplication::setApplicationVersion(QLatin1String(config::Version));
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Shows every installed font family with your own sample text at the size you pick.\n\n"
-                       "With --export-sheet it writes a specimen sheet instead, and needs no display: each family's\n"
-                       "sample under its name, for every listed family in the list's order, or for each --family in\n"
-                       "the order given and, with --starred, each starred family in the list's order. A family that\n"
-                       "is not installed is named on stderr and left out.\n"
-                       "Exit status: 0 written; 1 not written (no family left, the stars cannot be read, or the file\n"
-                       "cannot be written: a file already there is left as it was); 2 a refused option (the size,\n"
-                       "the file's suffix or --format, a file name that is not UTF-8, an option or a word it does\n"
-                       "not know)."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Shows every installed font family with your own sample text at the size you pick.\n\n"
+        "With --export-sheet it writes a specimen sheet instead, and with --list it prints the families' names,\n"
+        "one a line; neither needs a display. Each holds every listed family in the list's order, or each\n"
+        "--family in the order given and, with --starred, each starred family in the list's order. A family\n"
+        "that is not installed is named on stderr and left out. --class, --monospace, --has-italic,\n"
+        "--variable, --colour, --script and --covers keep only the families that are so: any of the classes\n"
+        "given, every other kind given. What each face is, is measured once and kept in\n"
+        "~/.cache/typorium/font-kinds ($XDG_CACHE_HOME when set); a face added or changed is measured again.\n"
+        "Exit status: 0 written or listed; 1 not written or nothing listed (no family left, the stars cannot\n"
+        "be read, or the file cannot be written: a file already there is left as it was); 2 a refused option\n"
+        "(the size, the file's suffix or --format, a file name that is not UTF-8, a class or script it does\n"
+        "not know, an option or a word it does not know)."));
     // Qt's options are spelled with one dash and a word: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
@@ -106,17 +109,45 @@ Options readCommandLine(int argc, char **argv)
                        "is 1; at most 1000 (default: 24)."),
         QStringLiteral("points"));
     const QCommandLineOption sheetFamily(
-        QStringLiteral("family"), QStringLiteral("A family to put on the sheet; give it again for each one more."),
+        QStringLiteral("family"),
+        QStringLiteral("A family to put on the sheet or the list; give it again for each one more."),
         QStringLiteral("name"));
-    const QCommandLineOption sheetStarred(
-        QStringLiteral("starred"),
-        QStringLiteral("Put the starred families on the sheet (those of ~/.config/typorium/starred.txt)."));
-    const QCommandLineOption sheetOneRowAFamily(
+    const QCommandLineOption sheetStarred(QStringLiteral("starred"),
+                                          QStringLiteral("Put the starred families on the sheet or the list (those of "
+                                                         "~/.config/typorium/starred.txt)."));
+    const QCommandLineOption list(QStringLiteral("list"),
+                                  QStringLiteral("Print the families' names, one a line, in the list's order, and "
+                                                 "open no window."));
+    const QCommandLineOption kindClass(
+        QStringLiteral("class"),
+        QStringLiteral("Only families of this class; give it again for any of several: %1.")
+            .arg(font_kinds::classNames().join(QStringLiteral(", "))),
+        QStringLiteral("class"));
+    const QCommandLineOption monospace(QStringLiteral("monospace"),
+                                       QStringLiteral("Only families whose regular face is monospaced."));
+    const QCommandLineOption hasItalic(QStringLiteral("has-italic"),
+                                       QStringLiteral("Only families with an italic or oblique face."));
+    const QCommandLineOption variable(QStringLiteral("variable"),
+                                      QStringLiteral("Only families with a variable face."));
+    const QCommandLineOption colour(QStringLiteral("colour"), QStringLiteral("Only families with a colour face."));
+    const QCommandLineOption script(
+        QStringLiteral("script"),
+        QStringLiteral("Only families whose regular face has the script's letters, named in English or by its "
+                       "ISO 15924 code (Cyrillic or Cyrl); give it again for all of several."),
+        QStringLiteral("name"));
+    const QCommandLineOption covers(
+        QStringLiteral("covers"),
+        QStringLiteral("Only families that have every character of <text>, as \"Only Fonts That Can Show This "
+                       "Text\" judges it."),
+        QStringLiteral("text"));
+    const QCommandLineOption oneRowAFamily(
         QStringLiteral("one-row-a-family"),
-        QStringLiteral("Narrow the sheet's families to one a family, under the first name its faces give "
-                       "(as the list's One Row a Family)."));
-    const QList<QCommandLineOption> ours{platform,    exitAfterFirstPaint, exportSheet, sheetText,         sheetSize,
-                                         sheetFamily, sheetStarred,        sheetFormat, sheetOneRowAFamily};
+        QStringLiteral("Narrow the families to one a family, under the first name its faces give (as the list's "
+                       "One Row a Family)."));
+    const QList<QCommandLineOption> ours{platform,    exitAfterFirstPaint, exportSheet, sheetText, sheetSize,
+                                         sheetFamily, sheetStarred,        sheetFormat, list,      kindClass,
+                                         monospace,   hasItalic,           variable,    colour,    script,
+                                         covers,      oneRowAFamily};
     parser.addOptions(ours);
 
     QStringList arguments;
@@ -145,12 +176,18 @@ Options readCommandLine(int argc, char **argv)
         parser.showVersion();
     }
 
-    const bool sheetOptionSet = parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFamily) ||
-                                parser.isSet(sheetStarred) || parser.isSet(sheetFormat) ||
-                                parser.isSet(sheetOneRowAFamily);
+    const bool sheetOptionSet = parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFormat);
+    const bool choiceSet = parser.isSet(sheetFamily) || parser.isSet(sheetStarred) || parser.isSet(kindClass) ||
+                           parser.isSet(monospace) || parser.isSet(hasItalic) || parser.isSet(variable) ||
+                           parser.isSet(colour) || parser.isSet(script) || parser.isSet(covers) ||
+                           parser.isSet(oneRowAFamily);
+    if (parser.isSet(list) && parser.isSet(exportSheet))
+        refuseOptions(QStringLiteral("--list and --export-sheet go one at a time"));
     if (sheetOptionSet && !parser.isSet(exportSheet))
-        refuseOptions(QStringLiteral(
-            "--text, --size, --family, --starred, --format and --one-row-a-family go with --export-sheet"));
+        refuseOptions(QStringLiteral("--text, --size and --format go with --export-sheet"));
+    if (choiceSet && !parser.isSet(exportSheet) && !parser.isSet(list))
+        refuseOptions(QStringLiteral("--family, --starred, --class, --monospace, --has-italic, --variable, --colour, "
+                                     "--script, --covers and --one-row-a-family go with --export-sheet or --list"));
 
     // Qt reads each byte that UTF-8 cannot carry as U+FFFD, and a sheet
     // would be written under that other name. The arguments read again
@@ -170,12 +207,40 @@ Options readCommandLine(int argc, char **argv)
 
     // With no window to open, an option unknown here is no Qt option but a
     // mistyped one, and a word alone is most likely a family name that was
-    // not quoted: writing a sheet without it would only look right.
-    if (parser.isSet(exportSheet) && !parser.unknownOptionNames().isEmpty())
+    // not quoted: writing a sheet or a list without it would only look
+    // right.
+    const bool windowless = parser.isSet(exportSheet) || parser.isSet(list);
+    if (windowless && !parser.unknownOptionNames().isEmpty())
         refuseOptions(QStringLiteral("unknown option \"%1\"").arg(parser.unknownOptionNames().first()));
-    if (parser.isSet(exportSheet) && !parser.positionalArguments().isEmpty())
+    if (windowless && !parser.positionalArguments().isEmpty())
         refuseOptions(QStringLiteral("\"%1\" is no option: a family whose name has spaces goes in quotes")
                           .arg(parser.positionalArguments().first()));
+
+    FamilyChoice choice;
+    choice.families = parser.values(sheetFamily);
+    choice.starred = parser.isSet(sheetStarred);
+    for (const QString &name : parser.values(kindClass)) {
+        const std::optional<font_kinds::FontClass> named = font_kinds::classNamed(name);
+        if (!named)
+            refuseOptions(QStringLiteral("--class \"%1\" is no class: give %2")
+                              .arg(name, font_kinds::classNames().join(QStringLiteral(", "))));
+        choice.kinds.classes.push_back(*named);
+    }
+    for (const QString &name : parser.values(script)) {
+        const std::optional<std::string> code = font_kinds::scriptNamed(name);
+        if (!code)
+            refuseOptions(QStringLiteral("--script \"%1\" is no script: give its English name or its ISO 15924 "
+                                         "code, as Cyrillic or Cyrl")
+                              .arg(name));
+        choice.kinds.scripts.push_back(*code);
+    }
+    choice.kinds.monospace = parser.isSet(monospace);
+    choice.kinds.hasItalic = parser.isSet(hasItalic);
+    choice.kinds.variable = parser.isSet(variable);
+    choice.kinds.colour = parser.isSet(colour);
+    choice.oneRowAFamily = parser.isSet(oneRowAFamily);
+    if (parser.isSet(covers))
+        choice.covers = parser.value(covers);
 
     Options options;
     options.platformNamed = parser.isSet(platform) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -185,14 +250,14 @@ Options readCommandLine(int argc, char **argv)
         options.sheet = SheetOptions{};
         options.sheet->path = parser.value(exportSheet);
         options.sheet->text = parser.value(sheetText);
-        options.sheet->families = parser.values(sheetFamily);
+        options.sheet->choice = choice;
         if (parser.isSet(sheetSize))
             options.sheet->size = parser.value(sheetSize);
-        options.sheet->starred = parser.isSet(sheetStarred);
-        options.sheet->oneRowAFamily = parser.isSet(sheetOneRowAFamily);
         if (parser.isSet(sheetFormat))
             options.sheet->format = parser.value(sheetFormat);
     }
+    if (parser.isSet(list))
+        options.list = choice;
     return options;
 }
 

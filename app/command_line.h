@@ -1,11 +1,30 @@
 #pragma once
 
+#include "font_kinds/kind_filter.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <optional>
 
 namespace app {
+
+// The families that a sheet holds or --list prints.
+struct FamilyChoice {
+    // In the order given; with neither these nor `starred`, every listed
+    // family.
+    QStringList families;
+    // --starred: the starred families too, in the list's order.
+    bool starred = false;
+    // --class, --monospace, --has-italic, --variable, --colour, --script:
+    // only the families of those kinds.
+    font_kinds::KindFilter kinds;
+    // --covers: only the families that have every character of it.
+    std::optional<QString> covers;
+    // --one-row-a-family: those families narrowed to one a family, each
+    // under its first name, as the list's One Row a Family shows them.
+    bool oneRowAFamily = false;
+};
 
 // --export-sheet FILE and what goes with it: a specimen sheet to write
 // instead of opening the window. The values are as given; export_sheet.h
@@ -15,14 +34,7 @@ struct SheetOptions {
     QString text;
     // The size box's text; none for its first size.
     std::optional<QString> size;
-    // In the order given; with neither these nor `starred`, every listed
-    // family.
-    QStringList families;
-    // --starred: the starred families too, in the list's order.
-    bool starred = false;
-    // --one-row-a-family: those families narrowed to one a family, each
-    // under its first name, as the list's One Row a Family shows them.
-    bool oneRowAFamily = false;
+    FamilyChoice choice;
     // --format's word, for a name without a sheet's suffix (/dev/stdout);
     // none to go by the suffix.
     std::optional<QString> format;
@@ -40,6 +52,9 @@ struct Options {
     // first time, and quit. The launch benchmark times that.
     bool exitAfterFirstPaint = false;
     std::optional<SheetOptions> sheet;
+    // --list: the chosen families' names to print, one a line, instead of
+    // opening the window.
+    std::optional<FamilyChoice> list;
 };
 
 // The text with its control characters written out (a newline as \n,
@@ -52,10 +67,11 @@ QString escapeControls(QStringView text);
 void sayOnStderr(const QString &line);
 
 // Reads the options. --help and --version are answered on stdout at once
-// and end the program, without a display. An option without its value, or
-// a sheet's option without --export-sheet, ends it too: one line on stderr,
-// status 2; so does a sheet's file name that is not valid UTF-8, which Qt
-// would read as another name.
+// and end the program, without a display. An option without its value, a
+// sheet's option without --export-sheet, a choice of families without
+// --export-sheet or --list, or a --class or --script that names no class
+// or script, ends it too: one line on stderr, status 2; so does a sheet's
+// file name that is not valid UTF-8, which Qt would read as another name.
 Options readCommandLine(int argc, char **argv);
 
 } // namespace app

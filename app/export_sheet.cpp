@@ -1,17 +1,14 @@
 #include "app/export_sheet.h"
 
+#include "app/chosen_families.h"
 #include "font_browser/input_rules.h"
 #include "font_browser/specimen_layout.h"
-#include "fonts/families.h"
 #include "fonts/specimen_font.h"
 #include "sheets/specimen_sheet.h"
-#include "stars/starred_fonts.h"
-#include "toolkit/list_box.h"
 #include "toolkit/units.h"
 
 #include <QGuiApplication>
 
-#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -22,55 +19,6 @@ namespace {
 QString cannotWrite(const QString &path, const QString &reason)
 {
     return QStringLiteral("cannot write %1: %2").arg(path, reason);
-}
-
-// The families as the main window's list holds them.
-QStringList listedFamilies()
-{
-    QStringList families = fonts::installedFamilies();
-    std::stable_sort(families.begin(), families.end(), toolkit::sortsBefore);
-    return families;
-}
-
-// The listed family of this name (names are matched regardless of case,
-// as fontconfig matches them), or none.
-std::optional<QString> listed(const QString &name, const QStringList &families)
-{
-    const auto found = std::find_if(families.cbegin(), families.cend(), [&](const QString &family) {
-        return family.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    return found == families.cend() ? std::nullopt : std::optional<QString>(*found);
-}
-
-// The families asked for, in their order, each as it is installed, then the
-// starred ones in the list's order; one that is not installed is named and
-// left out. None when the stars were asked for and cannot be read.
-std::optional<QStringList> chosenFamilies(const SheetOptions &options, const QStringList &families)
-{
-    if (options.families.isEmpty() && !options.starred)
-        return families;
-    QStringList chosen;
-    for (const QString &name : options.families) {
-        if (const auto family = listed(name, families))
-            chosen.append(*family);
-        else
-            sayOnStderr(QStringLiteral("no installed font family is named \"%1\"; it is left out").arg(name));
-    }
-    if (!options.starred)
-        return chosen;
-    // Stars that cannot be read say so themselves, in a line of their own.
-    const StarredFonts stars;
-    if (!stars.isAvailable())
-        return std::nullopt;
-    for (const QString &name : stars.families()) {
-        if (!listed(name, families))
-            sayOnStderr(QStringLiteral("the starred family \"%1\" is not installed; it is left out").arg(name));
-    }
-    for (const QString &family : families) {
-        if (stars.isStarred(family) && !chosen.contains(family))
-            chosen.append(family);
-    }
-    return chosen;
 }
 
 // The format that --format names, or else the file's suffix; none, said in
@@ -150,12 +98,9 @@ int exportSheet(const SheetOptions &options, char *program)
     int count = 3;
     QGuiApplication application(count, arguments);
 
-    const QStringList listed = listedFamilies();
-    std::optional<QStringList> families = chosenFamilies(options, listed);
+    const std::optional<QStringList> families = chosenFamilies(options.choice, font_kinds::measureFace);
     if (!families)
         return 1;
-    if (options.oneRowAFamily)
-        families = fonts::installedFamilyNames().oneRowAFamily(*families, listed);
     const QString failed =
         sheets::writeSheet({*families, text, double(*size)}, options.path, *format, application.devicePixelRatio());
     if (!failed.isEmpty()) {

@@ -4,8 +4,9 @@
 
 namespace app {
 
-// Writes the specimen sheet that --export-sheet asks for, on Qt's
-// offscreen platform so that no display is needed, and gives the program's
+// Writes the specimen sheet that --export-sheet asks for, of the families
+// chosen and narrowed as chosenFamilies says, on Qt's offscreen platform
+// so that no display is needed, and gives the program's
 // exit status: 0 written, 1 not written (no family left to show, starred
 // families asked for that cannot be read, or the file cannot be written),
 // 2 a refused option (the file's suffix or --format, the size). Each

@@ -16,30 +16,40 @@ namespace {
 // after its first paint finds it fully painted.
 class FirstPaintWatch : public QObject {
 public:
-    using QObject::QObject;
+    FirstPaintWatch(QWidget *window, std::function<void()> then)
+        : QObject(window)
+        , m_then(std::move(then))
+    {
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, this, [] {
-                std::fputs("painted\n", stdout);
-                std::fflush(stdout);
-                QCoreApplication::quit();
-            });
+            QTimer::singleShot(0, this, m_then);
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    std::function<void()> m_then;
     bool m_seen = false;
 };
 
 } // namespace
 
+void afterFirstPaint(QWidget &window, std::function<void()> then)
+{
+    window.installEventFilter(new FirstPaintWatch(&window, std::move(then)));
+}
+
 void exitAfterFirstPaint(QWidget &window)
 {
-    window.installEventFilter(new FirstPaintWatch(&window));
+    afterFirstPaint(window, [] {
+        std::fputs("painted\n", stdout);
+        std::fflush(stdout);
+        QCoreApplication::quit();
+    });
 }
 
 } // namespace app

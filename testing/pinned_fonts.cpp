@@ -17,6 +17,9 @@ void usePinnedFonts()
     // Nor the user's stars.
     if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"))
         qputenv("XDG_CONFIG_HOME", TYPORIUM_TEST_CONFIG_DIR);
+    // Nor the user's cache of the fonts' kinds.
+    if (qEnvironmentVariableIsEmpty("XDG_CACHE_HOME"))
+        qputenv("XDG_CACHE_HOME", TYPORIUM_TEST_CACHE_DIR);
 }
 
 const char *pinnedFontDir()

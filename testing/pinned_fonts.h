@@ -7,8 +7,8 @@
 // Qt's offscreen platform, unless a platform is named already.
 void useOffscreenPlatform();
 
-// The offscreen platform and the pinned fonts, and a configuration folder
-// of the build's, unless the environment names others already (as
+// The offscreen platform and the pinned fonts, and a configuration and a
+// cache folder of the build's, unless the environment names others already (as
 // ctest's does). Call before the application is
 // made: fontconfig reads its configuration once.
 void usePinnedFonts();

@@ -29,6 +29,8 @@ Output run(const QString &program, const QStringList &arguments, const ProgramSe
         static const QTemporaryDir runtime;
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     }
+    for (const QString &setting : setup.environment)
+        environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     process.setProcessEnvironment(environment);
     if (setup.inChild)
         process.setChildProcessModifier(setup.inChild);
@@ -50,7 +52,8 @@ Output run(const QString &program, const QStringList &arguments, const ProgramSe
 ProgramRun runProgram(const QString &program, const QStringList &arguments, const ProgramSetup &setup)
 {
     const Output output = run(program, arguments, setup);
-    return {output.status, QString::fromUtf8(output.err).split(u'\n', Qt::SkipEmptyParts)};
+    return {output.status, QString::fromUtf8(output.err).split(u'\n', Qt::SkipEmptyParts),
+            QString::fromUtf8(output.out).split(u'\n', Qt::SkipEmptyParts)};
 }
 
 QString pdfText(const QString &path)

@@ -10,10 +10,11 @@
 // and the program itself started as a user starts it.
 
 // A program's run to its end: its exit status (-1 when it crashed or did
-// not start) and what it wrote on stderr, line by line.
+// not start) and what it wrote on stderr, line by line, and on stdout.
 struct ProgramRun {
     int status = -1;
     QStringList errorLines;
+    QStringList outputLines;
 };
 
 // How a program is started, beyond its arguments.
@@ -25,6 +26,8 @@ struct ProgramSetup {
     // Done in the child before it starts the program: a limit lowered, a
     // signal ignored. Only what is safe between fork and exec.
     std::function<void()> inChild;
+    // NAME=VALUE, set in the program's environment over the test's.
+    QStringList environment = {};
 };
 
 // Runs a program with these arguments and the test's environment (as a

@@ -1,0 +1,93 @@
+#include "font_kinds/kind_filter.h"
+
+#include <unicode/uscript.h>
+
+#include <algorithm>
+#include <array>
+
+namespace font_kinds {
+
+namespace {
+
+struct ClassName {
+    FontClass fontClass;
+    const char *name;
+};
+constexpr std::array<ClassName, 6> ClassNames{{
+    {FontClass::Serif, "serif"},
+    {FontClass::SansSerif, "sans-serif"},
+    {FontClass::SlabSerif, "slab-serif"},
+    {FontClass::Script, "script"},
+    {FontClass::Display, "display"},
+    {FontClass::Symbol, "symbol"},
+}};
+
+// A property value's name as ICU matches it: case, spaces, hyphens and
+// underscores aside.
+QString loose(const QString &name)
+{
+    QString kept;
+    for (const QChar c : name) {
+        if (c != u' ' && c != u'-' && c != u'_')
+            kept += c.toCaseFolded();
+    }
+    return kept;
+}
+
+} // namespace
+
+bool KindFilter::narrows() const
+{
+    return !classes.empty() || monospace || hasItalic || variable || colour || !scripts.empty();
+}
+
+bool KindFilter::passes(const FamilyKinds &family) const
+{
+    if (!classes.empty() && std::find(classes.begin(), classes.end(), family.fontClass) == classes.end())
+        return false;
+    if ((monospace && !family.monospace) || (hasItalic && !family.hasItalic) || (variable && !family.variable) ||
+        (colour && !family.colour))
+        return false;
+    return std::all_of(scripts.begin(), scripts.end(), [&](const std::string &script) {
+        return std::find(family.scripts.begin(), family.scripts.end(), script) != family.scripts.end();
+    });
+}
+
+std::optional<FontClass> classNamed(const QString &name)
+{
+    for (const ClassName &named : ClassNames) {
+        if (name.compare(QLatin1String(named.name), Qt::CaseInsensitive) == 0)
+            return named.fontClass;
+    }
+    return std::nullopt;
+}
+
+QStringList classNames()
+{
+    QStringList names;
+    for (const ClassName &named : ClassNames)
+        names << QLatin1String(named.name);
+    return names;
+}
+
+std::optional<std::string> scriptNamed(const QString &name)
+{
+    const QByteArray asked = name.toUtf8();
+    // A name gives one script; a locale may give several (ja: Kana, Hira,
+    // Hani), and one that gives a single script is refused below.
+    UScriptCode codes[8];
+    UErrorCode error = U_ZERO_ERROR;
+    const int32_t count = uscript_getCode(asked.constData(), codes, 8, &error);
+    if (U_FAILURE(error) || count != 1)
+        return std::nullopt;
+    const char *longName = uscript_getName(codes[0]);
+    const char *shortName = uscript_getShortName(codes[0]);
+    if (!longName || !shortName)
+        return std::nullopt;
+    const QString given = loose(name);
+    if (given != loose(QString::fromLatin1(longName)) && given != loose(QString::fromLatin1(shortName)))
+        return std::nullopt;
+    return std::string(shortName);
+}
+
+} // namespace font_kinds
