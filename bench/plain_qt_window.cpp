@@ -2,7 +2,10 @@
 // time beside the program: the installed families in a QListWidget, the
 // size and sample text line edits, and the first page of specimens, bold
 // QLabels of 24 points in each family, placed down columns as the main
-// window places them; painted once and closed the same way.
+// window places them; painted once and closed the same way. With
+// --no-specimens it stops short of the specimens: what is left is Qt's own
+// start, its font database and the controls' font, which no program that
+// lists the families can do without.
 #include "app/first_paint.h"
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 #include <QListWidget>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -26,8 +30,10 @@ constexpr int SpecimenPoints = 24;
 
 class PlainWindow : public QWidget {
 public:
-    PlainWindow()
+    explicit PlainWindow(bool specimens)
+        : m_specimensShown(specimens)
     {
+        // The controls in the desktop's family at the main window's size.
         QFont controlsFont = font();
         controlsFont.setPixelSize(10);
         setFont(controlsFont);
@@ -46,6 +52,8 @@ protected:
     void resizeEvent(QResizeEvent *) override
     {
         m_list->setGeometry(0, ListTop, ListWidth, height() - ListTop);
+        if (!m_specimensShown)
+            return;
         // As many specimens as the list shows rows, as the program's cap.
         const int rowHeight = std::max(1, m_list->sizeHintForRow(0));
         const int rows = (height() - ListTop - 2 * m_list->frameWidth()) / rowHeight;
@@ -83,6 +91,7 @@ private:
         return m_specimens[row];
     }
 
+    const bool m_specimensShown;
     QListWidget *m_list = nullptr;
     std::vector<QLabel *> m_specimens;
 };
@@ -92,7 +101,7 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    PlainWindow window;
+    PlainWindow window(!QCoreApplication::arguments().contains(QStringLiteral("--no-specimens")));
     app::exitAfterFirstPaint(window);
     window.show();
     return QApplication::exec();
