@@ -4,13 +4,15 @@
 #   bench/compare.sh layout BEFORE AFTER [REGEX]   each layout benchmark of AFTER in a
 #                                                  process of its own, BEFORE's first
 #   bench/compare.sh launch BEFORE AFTER [ROUNDS]  bench/run.sh launch's two sizes,
-#                                                  BEFORE and AFTER in turn, ROUNDS times
+#                                                  BEFORE and AFTER in turn, ROUNDS times,
+#                                                  each beside AFTER's bare and plain Qt windows
 # BEFORE and AFTER are checkouts whose build/ has the benchmarks
-# (-DTYPORIUM_BENCH=ON, as bench/run.sh and ./dev.sh build them).
+# (-DTYPORIUM_BENCH=ON, as bench/run.sh and ./dev.sh build them). The X
+# server takes the first free display from BENCH_DISPLAY (":150") on.
 set -eu
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 [ $# -ge 3 ] || { echo "usage: $0 layout|launch BEFORE AFTER [REGEX|ROUNDS]" >&2; exit 2; }
-before=$2 after=$3
+before=$2 after=$(cd "$3" && pwd)
 
 case "$1" in
 layout)
@@ -37,9 +39,11 @@ launch)
         for size in 569x359 1920x1080; do
             for tree in "$before" "$after"; do
                 echo "== round $round $size $tree"
-                (cd "$tree" && xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/typorium_launch 21 \
-                    build/typorium --exit-after-first-paint -geometry "$size+0+0" \
-                    -- build/bench/bare_window -geometry "$size+0+0" 2>&1 | tail -n 3)
+                # The same measuring and the same windows beside both, AFTER's.
+                (cd "$tree" && xvfb-run ${BENCH_DISPLAY:+-n "${BENCH_DISPLAY#:}"} -a -s "-screen 0 1920x1080x24" \
+                    "$after/build/bench/typorium_launch" 21 build/typorium --exit-after-first-paint \
+                    -geometry "$size+0+0" -- "$after/build/bench/bare_window" -geometry "$size+0+0" \
+                    -- "$after/build/bench/plain_qt_window" -geometry "$size+0+0" 2>&1 | tail -n 5)
             done
         done
     done

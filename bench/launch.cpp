@@ -1,9 +1,9 @@
 // Times programs from exec to their first fully painted window (the line
 // "painted" that --exit-after-first-paint writes), in wall-clock and CPU
 // time, and takes their peak memory, over repeated runs, and prints the
-// medians. Run it under an X
+// medians, beside each program it is measured against. Run it under an X
 // server: bench/run.sh launch starts one with xvfb-run.
-//   typorium_launch RUNS PROGRAM [ARGS...] -- FLOOR [ARGS...]
+//   typorium_launch RUNS PROGRAM [ARGS...] -- FLOOR [ARGS...] [-- OTHER [ARGS...]]...
 
 #include "process_cpu.h"
 
@@ -80,27 +80,27 @@ struct Medians {
 int main(int argc, char *argv[])
 {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: %s RUNS PROGRAM [ARGS...] -- FLOOR [ARGS...]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s RUNS PROGRAM [ARGS...] -- FLOOR [ARGS...] [-- OTHER [ARGS...]]...\n", argv[0]);
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
-    std::vector<char *> programs[2];
-    int which = 0;
+    std::vector<std::vector<char *>> programs(1);
     for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--") == 0 && which == 0)
-            which = 1;
+        if (std::strcmp(argv[i], "--") == 0)
+            programs.emplace_back();
         else
-            programs[which].push_back(argv[i]);
+            programs.back().push_back(argv[i]);
     }
-    if (programs[0].empty() || programs[1].empty()) {
+    const size_t count = programs.size();
+    if (count < 2 || std::any_of(programs.begin(), programs.end(), [](const auto &p) { return p.empty(); })) {
         std::fprintf(stderr, "%s: name a program and a floor, split by --\n", argv[0]);
         return 2;
     }
-    // Alternating the two spreads any drift of the machine over both; the
+    // Taking each in turn spreads any drift of the machine over all; the
     // first round warms the page cache and is not counted.
-    std::vector<double> times[2], cpuTimes[2], peaks[2];
+    std::vector<std::vector<double>> times(count), cpuTimes(count), peaks(count);
     for (int round = 0; round <= runs; ++round) {
-        for (int p = 0; p < 2; ++p) {
+        for (size_t p = 0; p < count; ++p) {
             Run run;
             if (!runOnce(programs[p], run)) {
                 std::fprintf(stderr, "%s: %s did not paint and exit cleanly\n", argv[0], programs[p][0]);
@@ -113,18 +113,22 @@ int main(int argc, char *argv[])
             }
         }
     }
-    Medians m[2];
-    for (int p = 0; p < 2; ++p)
+    std::vector<Medians> m(count);
+    for (size_t p = 0; p < count; ++p)
         m[p] = {median(times[p]), median(cpuTimes[p]), median(peaks[p])};
     std::printf("medians of %d runs: exec to first full paint, wall and CPU; peak memory\n", runs);
-    for (int p = 0; p < 2; ++p) {
+    for (size_t p = 0; p < count; ++p) {
         std::string command;
         for (const char *word : programs[p])
             command += (command.empty() ? "" : " ") + std::string(word);
-        std::printf("  %-8s %8.1f ms  %8.1f ms CPU  %7.1f MB   %s\n", p == 0 ? "program" : "floor", m[p].milliseconds,
-                    m[p].cpuMilliseconds, m[p].peakMegabytes, command.c_str());
+        const char *role = p == 0 ? "program" : p == 1 ? "floor" : "other";
+        std::printf("  %-8s %8.1f ms  %8.1f ms CPU  %7.1f MB   %s\n", role, m[p].milliseconds, m[p].cpuMilliseconds,
+                    m[p].peakMegabytes, command.c_str());
     }
-    std::printf("  ratio    %8.2fx     %8.2fx\n", m[0].milliseconds / m[1].milliseconds,
-                m[0].cpuMilliseconds / m[1].cpuMilliseconds);
+    // The program's times as a share of each other's: the floor's line
+    // first, as "ratio", then one for each further program.
+    for (size_t p = 1; p < count; ++p)
+        std::printf("  %-8s %8.2fx     %8.2fx      %s\n", p == 1 ? "ratio" : "to other",
+                    m[0].milliseconds / m[p].milliseconds, m[0].cpuMilliseconds / m[p].cpuMilliseconds, programs[p][0]);
     return 0;
 }

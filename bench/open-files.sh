@@ -3,22 +3,15 @@
 # whole list, and once it has rested: the built program under Xvfb and
 # openbox, maximised, Page Down pressed 60 times into the list.
 #   bench/open-files.sh [PROGRAM]    default: build/typorium
+# The X server takes the first free display, or BENCH_DISPLAY (":150").
 set -eu
 cd "$(dirname "$0")/.."
 program=${1:-build/typorium}
 work=$(mktemp -d)
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work/runtime}"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
+app="" wm="" xvfb=""
 trap 'kill $app $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-app="" wm=""
-while [ ! -s "$work/display" ]; do sleep 0.05; done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+. bench/xvfb.sh
+start_desktop 1600x1000
 "$program" >/dev/null 2>&1 &
 app=$!
 window=$(xdotool search --sync --onlyvisible --name '^Typorium$' | head -n 1)

@@ -18,23 +18,9 @@ for program in "$@"; do
     programs="$programs${programs:+ -- }$program"
 done
 work=$(mktemp -d)
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$work/runtime}"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-if [ -n "${BENCH_DISPLAY:-}" ]; then
-    Xvfb "$BENCH_DISPLAY" -screen 0 1920x1080x24 -nolisten tcp 2>/dev/null &
-    echo "${BENCH_DISPLAY#:}" >"$work/display"
-    sleep 1
-else
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-fi
-xvfb=$!
-wm=""
+xvfb="" wm=""
 trap 'kill $wm $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-while [ ! -s "$work/display" ]; do sleep 0.05; done
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 1
+. bench/xvfb.sh
+start_desktop 1920x1080
 # shellcheck disable=SC2086 # one word a program, -- between them
 build/bench/typorium_page_down "$presses" "$interval" "$rounds" $programs

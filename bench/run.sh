@@ -4,7 +4,9 @@
 #   bench/run.sh layout [REGEX]   each layout benchmark in a process of its own
 #   bench/run.sh details [REGEX]  each details-window benchmark in a process of its own
 #   bench/run.sh launch [RUNS]    exec to first full paint under Xvfb, against a bare Qt window
+#                                 and the same work written plainly in Qt
 #   bench/run.sh list [RUNS]      --list with a kind filter, its cache cold and warm, against --list alone
+# The X server takes the first free display from BENCH_DISPLAY (":150") on.
 set -eu
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTYPORIUM_BENCH=ON >/dev/null
@@ -25,9 +27,9 @@ launch)
     runs=${2:-21}
     for size in 569x359 1920x1080; do
         echo "window at $size"
-        xvfb-run -a -s "-screen 0 1920x1080x24" \
+        xvfb-run ${BENCH_DISPLAY:+-n "${BENCH_DISPLAY#:}"} -a -s "-screen 0 1920x1080x24" \
             $bench/typorium_launch "$runs" build/typorium --exit-after-first-paint -geometry "$size+0+0" \
-            -- $bench/bare_window -geometry "$size+0+0"
+            -- $bench/bare_window -geometry "$size+0+0" -- $bench/plain_qt_window -geometry "$size+0+0"
     done
     ;;
 list)
