@@ -21,6 +21,9 @@ struct FamilyChoice {
     font_kinds::KindFilter kinds;
     // --covers: only the families that have every character of it.
     std::optional<QString> covers;
+    // --similar-to (with --list alone): of those, the ones most like this
+    // family in shape, most alike first.
+    std::optional<QString> similarTo;
 };
 
 // --export-sheet FILE and what goes with it: a specimen sheet to write
