@@ -135,7 +135,9 @@ KindCorrections::Kept KindCorrections::readFile(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return unreadable(file.errorString());
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless: a file cut inside a character is not UTF-8 either, where
+    // a decoder with state would keep the start of it for more to come.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (utf8.hasError()) {
         kept.problem = QStringLiteral("%1 is not valid UTF-8").arg(path);

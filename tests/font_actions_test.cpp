@@ -78,10 +78,9 @@ TEST_F(FontActions, ASpecimensMenuCopiesTheNameOrTheCssOrSelectsTheFont)
     QMenu *menu = rightClick(*window.specimen(k));
     ASSERT_NE(menu, nullptr);
     // A specimen never has the keyboard's focus: no keys to name.
-    EXPECT_EQ(menuItems(*menu),
-              (QStringList{"&Copy Font Name", "Copy &as CSS", "Copy Specimen as &Image", "&Select in List",
-                           "Show &Details", "Show Si&milar Fonts", "S&tar", "Font &Kind",
-                           "Sa&ve Specimens As\u2026\tCtrl+S"}));
+    EXPECT_EQ(menuItems(*menu), (QStringList{"&Copy Font Name", "Copy &as CSS", "Copy Specimen as &Image",
+                                             "&Select in List", "Show &Details", "Show Si&milar Fonts", "S&tar",
+                                             "Font &Kind", "Sa&ve Specimens As\u2026\tCtrl+S"}));
     pressKey(window.form(), Qt::Key_C);
     EXPECT_EQ(clipboardText(), Quoted);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -108,10 +107,10 @@ TEST_F(FontActions, AListMenuIsForTheRowUnderThePointer)
         list.setTopIndex(row - 1);
         QMenu *menu = rightClick(*list.viewport(), rowCentre(row));
         ASSERT_NE(menu, nullptr) << name.toStdString();
-        EXPECT_EQ(menuItems(*menu),
-                  (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C", "Show &Details\tCtrl+I",
-                               "Show Si&milar Fonts", "S&tar\tCtrl+D", "Font &Kind", "&Only Fonts That Can Show This Text", "Only &Starred Fonts",
-                               "Sa&ve Specimens As\u2026\tCtrl+S"}));
+        EXPECT_EQ(menuItems(*menu), (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C",
+                                                 "Show &Details\tCtrl+I", "Show Si&milar Fonts", "S&tar\tCtrl+D",
+                                                 "Font &Kind", "&Only Fonts That Can Show This Text",
+                                                 "Only &Starred Fonts", "Sa&ve Specimens As\u2026\tCtrl+S"}));
         pressKey(window.form(), Qt::Key_C);
         EXPECT_EQ(clipboardText(), name);
     }
