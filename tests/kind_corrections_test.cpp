@@ -420,8 +420,12 @@ TEST(KindCorrections, TwoProgramsCorrectingAtOnceKeepEveryCorrection)
             said += racer.readAll();
         }
     }
-    for (QProcess &racer : racers)
+    // Written at once: QProcess would otherwise keep the second's word
+    // until the first has finished.
+    for (QProcess &racer : racers) {
         racer.write("go\n");
+        ASSERT_TRUE(racer.waitForBytesWritten(30000));
+    }
     for (QProcess &racer : racers) {
         ASSERT_TRUE(racer.waitForFinished(120000));
         std::cout << racer.readAll().toStdString();
@@ -430,13 +434,15 @@ TEST(KindCorrections, TwoProgramsCorrectingAtOnceKeepEveryCorrection)
     }
     const KindCorrections corrections;
     EXPECT_EQ(corrections.all().size(), 2 * Each);
+    QStringList wrong;
     for (const char *racer : {"First", "Second"}) {
         for (int i = 0; i < Each; ++i) {
-            const font_kinds::KindCorrection expected{FontClass::Script, i % 2 == 0};
-            EXPECT_EQ(corrections.correctionOf(QStringLiteral("%1 %2").arg(QLatin1String(racer)).arg(i)), expected)
-                << racer << i;
+            const QString family = QStringLiteral("%1 %2").arg(QLatin1String(racer)).arg(i);
+            if (corrections.correctionOf(family) != font_kinds::KindCorrection{FontClass::Script, i % 2 == 0})
+                wrong << family;
         }
     }
+    EXPECT_EQ(wrong.join(QStringLiteral(", ")).toStdString(), "");
 }
 
 // A correction is in the file by the time the menu closes: a program
