@@ -76,15 +76,14 @@ Options readCommandLine(int argc, char **argv)
         "--family in the order given and, with --starred, each starred family in the list's order. A family\n"
         "that is not installed is named on stderr and left out. --class, --monospace, --has-italic,\n"
         "--variable, --colour, --script and --covers keep only the families that are so: any of the classes\n"
-        "given, every other kind given, as corrected in ~/.config/typorium/kind-corrections.txt.\n"
-        "--similar-to lists, of those, the 20 most like a family in shape, most alike first. What each face\n"
-        "is, is measured once and kept in\n"
-        "~/.cache/typorium/font-kinds ($XDG_CACHE_HOME when set); a face added or changed is measured again.\n"
+        "given, every other kind given, as corrected in ~/.config/typorium/kind-corrections.txt. With\n"
+        "--list, --similar-to lists, of those, the 20 most like a family in shape, most alike first. What\n"
+        "each face is, is measured once and kept in ~/.cache/typorium/font-kinds ($XDG_CACHE_HOME when set);\n"
+        "a face added or changed is measured again.\n"
         "Exit status: 0 written or listed; 1 not written or nothing listed (no family left, the stars cannot\n"
-        "be read, --similar-to's family is not installed, or the file cannot be written: a file already there is left "
-        "as it was); 2 a refused option\n"
-        "(the size, the file's suffix or --format, a file name that is not UTF-8, a class or script it does\n"
-        "not know, an option or a word it does not know)."));
+        "be read, --similar-to's family is not installed, or the file cannot be written: a file already\n"
+        "there is left as it was); 2 a refused option (the size, the file's suffix or --format, a file name\n"
+        "that is not UTF-8, a class or script it does not know, an option or a word it does not know)."));
     // Qt's options are spelled with one dash and a word: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();

@@ -166,19 +166,17 @@ QStringList Typorium::similarTo(const QString &family) const
     // Every installed family, whatever the list's filters show: the spread
     // of each measure is theirs.
     QStringList families;
-    std::vector<font_kinds::Shape> shapes;
     const int count = toolkit::Screen::FontCount();
     families.reserve(count);
-    shapes.reserve(size_t(count));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
         families << toolkit::Screen::Fonts(i);
-        const std::optional<font_kinds::FamilyKinds> kinds = m_kinds->kindsOf(families.back());
-        shapes.push_back(kinds ? kinds->shape : font_kinds::Shape{});
-    }
-    QStringList alike;
-    for (const int index : font_kinds::mostAlike(shapes, int(families.indexOf(family))))
-        alike << families.at(index);
-    return alike;
+    return font_kinds::mostAlikeFamilies(
+        families,
+        [kinds = m_kinds.data()](const QString &name) {
+            const std::optional<font_kinds::FamilyKinds> of = kinds->kindsOf(name);
+            return of ? of->shape : font_kinds::Shape{};
+        },
+        family);
 }
 
 void Typorium::showSimilar(const QString &family)

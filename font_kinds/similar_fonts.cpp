@@ -75,4 +75,17 @@ std::vector<int> mostAlike(const std::vector<Shape> &shapes, int of, int count)
     return alike;
 }
 
+QStringList mostAlikeFamilies(const QStringList &families, const std::function<Shape(const QString &)> &shapeOf,
+                              const QString &family, int count)
+{
+    std::vector<Shape> shapes;
+    shapes.reserve(size_t(families.size()));
+    for (const QString &name : families)
+        shapes.push_back(shapeOf(name));
+    QStringList alike;
+    for (const int index : mostAlike(shapes, int(families.indexOf(family)), count))
+        alike << families.at(index);
+    return alike;
+}
+
 } // namespace font_kinds

@@ -2,6 +2,10 @@
 
 #include "font_kinds/face_kinds.h"
 
+#include <QString>
+#include <QStringList>
+
+#include <functional>
 #include <vector>
 
 // "Show Similar Fonts": the families whose measured shapes are nearest to
@@ -29,5 +33,11 @@ float shapeDistance(const Shape &a, const Shape &b, const Shape &spread);
 // out, and every unmeasured one), most alike first; of two equally alike,
 // the lower index. None when shapes[of] is unmeasured.
 std::vector<int> mostAlike(const std::vector<Shape> &shapes, int of, int count = SimilarCount);
+
+// The same over families: those of `families` most like `family` by the
+// shapes that `shapeOf` gives (all zero for one not measured), each
+// measure's spread being theirs.
+QStringList mostAlikeFamilies(const QStringList &families, const std::function<Shape(const QString &)> &shapeOf,
+                              const QString &family, int count = SimilarCount);
 
 } // namespace font_kinds

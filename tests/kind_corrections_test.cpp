@@ -309,9 +309,14 @@ TEST(KindCorrections, TheFileIsReadAsWrittenAndKeepsWhatItDoesNotUnderstand)
     const OwnFolders folders;
     OwnFolders::write("future-word\tDejaVu Sans\n\nserif\tNot Installed\n");
     KindCorrections corrections;
+    // Another program's sees the change as it is made.
+    const KindCorrections other;
+    QSignalSpy otherChanged(&other, &KindCorrections::Changed);
     QSignalSpy changed(&corrections, &KindCorrections::Changed);
     ASSERT_TRUE(corrections.setMonospace(QStringLiteral("DejaVu Sans"), true));
     EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(otherChanged.wait(10000));
+    EXPECT_EQ(other.correctionOf(QStringLiteral("DejaVu Sans")), (font_kinds::KindCorrection{std::nullopt, true}));
     EXPECT_EQ(OwnFolders::content(), "future-word\tDejaVu Sans\nserif\tNot Installed\nmonospace\tDejaVu Sans\n");
     // A name that no line can hold is refused, and so said.
     QSignalSpy notKept(&corrections, &KindCorrections::NotKept);
