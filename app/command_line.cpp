@@ -111,11 +111,12 @@ Options readCommandLine(int argc, char **argv)
                        "is 1; at most 1000 (default: 24)."),
         QStringLiteral("points"));
     const QCommandLineOption sheetFamily(
-        QStringLiteral("family"), QStringLiteral("A family to put on the sheet; give it again for each one more."),
+        QStringLiteral("family"),
+        QStringLiteral("A family to put on the sheet or the list; give it again for each one more."),
         QStringLiteral("name"));
-    const QCommandLineOption sheetStarred(
-        QStringLiteral("starred"),
-        QStringLiteral("Put the starred families on the sheet (those of ~/.config/typorium/starred.txt)."));
+    const QCommandLineOption sheetStarred(QStringLiteral("starred"),
+                                          QStringLiteral("Put the starred families on the sheet or the list (those of "
+                                                         "~/.config/typorium/starred.txt)."));
     const QCommandLineOption list(QStringLiteral("list"),
                                   QStringLiteral("Print the families' names, one a line, in the list's order, and "
                                                  "open no window."));

@@ -110,7 +110,8 @@ public:
     // Each face's kinds, in the list's order.
     const std::vector<FaceKinds> &kinds() const { return m_kinds; }
 
-    // Measures the faces the cache lacked, one after the other.
+    // Measures the faces the cache lacked, on as many threads as there are
+    // cores, and returns once all are measured.
     void measureRest(const Measure &measure, const std::vector<ListedFace> &faces);
 
     // Writes the cache whole, when it held other faces than these or one
