@@ -61,8 +61,12 @@ void Typorium::addFontKindMenu(QMenu &menu, const QString &family)
     QMenu *kind = menu.addMenu(QStringLiteral("Font &Kind"));
     kind->setObjectName(QStringLiteral("FontKind"));
     kind->setEnabled(Corrections->isAvailable());
-    if (!Corrections->isAvailable())
-        kind->setToolTip(Corrections->problem());
+    // Said where the user looks, as the stars say theirs.
+    if (!Corrections->isAvailable()) {
+        QAction *why = menu.addAction(QStringLiteral("Font kinds cannot be corrected: %1").arg(Corrections->problem()));
+        why->setObjectName(QStringLiteral("KindCorrectionsUnavailable"));
+        why->setEnabled(false);
+    }
     auto *classes = new QActionGroup(kind);
     QAction *asMeasured = kind->addAction(QStringLiteral("&As Measured"));
     asMeasured->setObjectName(QStringLiteral("AsMeasured"));

@@ -358,7 +358,10 @@ TEST(KindCorrections, AFileThatCannotBeReadIsLeftUntouchedAndSaid)
         auto *kind = menu->findChild<QMenu *>(QStringLiteral("FontKind"));
         ASSERT_NE(kind, nullptr);
         EXPECT_FALSE(kind->isEnabled()) << c.what;
-        EXPECT_TRUE(kind->toolTip().contains(QLatin1String(c.reason))) << c.what;
+        auto *why = menu->findChild<QAction *>(QStringLiteral("KindCorrectionsUnavailable"));
+        ASSERT_NE(why, nullptr) << c.what;
+        EXPECT_FALSE(why->isEnabled());
+        EXPECT_TRUE(why->text().contains(QLatin1String(c.reason))) << c.what;
         closeMenus();
 
         auto *corrections = window.form().findChild<KindCorrections *>();
