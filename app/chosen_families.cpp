@@ -146,6 +146,8 @@ std::optional<QStringList> chosenFamilies(const FamilyChoice &choice, const font
     std::optional<QStringList> chosen = askedFor(choice, all);
     if (!chosen)
         return std::nullopt;
+    if (choice.oneRowAFamily)
+        *chosen = fonts::installedFamilyNames().oneRowAFamily(*chosen, all);
     if (choice.covers)
         *chosen = covering(*chosen, *choice.covers);
     if (!choice.kinds.narrows() && !like)

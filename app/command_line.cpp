@@ -142,14 +142,19 @@ Options readCommandLine(int argc, char **argv)
         QStringLiteral("Only families that have every character of <text>, as \"Only Fonts That Can Show This "
                        "Text\" judges it."),
         QStringLiteral("text"));
+    const QCommandLineOption oneRowAFamily(
+        QStringLiteral("one-row-a-family"),
+        QStringLiteral("Narrow the families to one a family, under the first name its faces give (as the list's "
+                       "One Row a Family)."));
     const QCommandLineOption similarTo(
         QStringLiteral("similar-to"),
         QStringLiteral("With --list, the 20 families most like this one in their measured shape, most alike first, "
                        "itself left out."),
         QStringLiteral("name"));
-    const QList<QCommandLineOption> ours{
-        platform,  exitAfterFirstPaint, exportSheet, sheetText, sheetSize, sheetFamily, sheetStarred, sheetFormat, list,
-        kindClass, monospace,           hasItalic,   variable,  colour,    script,      covers,       similarTo};
+    const QList<QCommandLineOption> ours{platform,    exitAfterFirstPaint, exportSheet, sheetText, sheetSize,
+                                         sheetFamily, sheetStarred,        sheetFormat, list,      kindClass,
+                                         monospace,   hasItalic,           variable,    colour,    script,
+                                         covers,      oneRowAFamily,       similarTo};
     parser.addOptions(ours);
 
     QStringList arguments;
@@ -181,7 +186,8 @@ Options readCommandLine(int argc, char **argv)
     const bool sheetOptionSet = parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFormat);
     const bool choiceSet = parser.isSet(sheetFamily) || parser.isSet(sheetStarred) || parser.isSet(kindClass) ||
                            parser.isSet(monospace) || parser.isSet(hasItalic) || parser.isSet(variable) ||
-                           parser.isSet(colour) || parser.isSet(script) || parser.isSet(covers);
+                           parser.isSet(colour) || parser.isSet(script) || parser.isSet(covers) ||
+                           parser.isSet(oneRowAFamily);
     if (parser.isSet(list) && parser.isSet(exportSheet))
         refuseOptions(QStringLiteral("--list and --export-sheet go one at a time"));
     if (parser.isSet(similarTo) && !parser.isSet(list))
@@ -190,7 +196,7 @@ Options readCommandLine(int argc, char **argv)
         refuseOptions(QStringLiteral("--text, --size and --format go with --export-sheet"));
     if (choiceSet && !parser.isSet(exportSheet) && !parser.isSet(list))
         refuseOptions(QStringLiteral("--family, --starred, --class, --monospace, --has-italic, --variable, --colour, "
-                                     "--script and --covers go with --export-sheet or --list"));
+                                     "--script, --covers and --one-row-a-family go with --export-sheet or --list"));
 
     // Qt reads each byte that UTF-8 cannot carry as U+FFFD, and a sheet
     // would be written under that other name. The arguments read again
@@ -241,6 +247,7 @@ Options readCommandLine(int argc, char **argv)
     choice.kinds.hasItalic = parser.isSet(hasItalic);
     choice.kinds.variable = parser.isSet(variable);
     choice.kinds.colour = parser.isSet(colour);
+    choice.oneRowAFamily = parser.isSet(oneRowAFamily);
     if (parser.isSet(covers))
         choice.covers = parser.value(covers);
     if (parser.isSet(similarTo))

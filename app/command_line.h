@@ -24,6 +24,9 @@ struct FamilyChoice {
     // --similar-to (with --list alone): of those, the ones most like this
     // family in shape, most alike first.
     std::optional<QString> similarTo;
+    // --one-row-a-family: those families narrowed to one a family, each
+    // under its first name, as the list's One Row a Family shows them.
+    bool oneRowAFamily = false;
 };
 
 // --export-sheet FILE and what goes with it: a specimen sheet to write

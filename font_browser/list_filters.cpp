@@ -89,6 +89,11 @@ void ListFilters::ListFilters_Click()
 
 void ListFilters::filterFontList()
 {
+    setFontListRows(passingRows());
+}
+
+QList<int> ListFilters::passingRows() const
+{
     QList<int> rows;
     if (OnlyShowable->isChecked()) {
         rows = m_showing(AllFonts);
@@ -98,7 +103,45 @@ void ListFilters::filterFontList()
     }
     if (OnlyStarred->isChecked())
         rows.removeIf([this](int row) { return !Stars->isStarred(AllFonts.at(row)); });
-    setFontListRows(rows);
+    return rows;
+}
+
+QStringList ListFilters::allFonts() const
+{
+    if (ListFiltered)
+        return AllFonts;
+    QStringList fonts;
+    fonts.reserve(FontList->ListCount());
+    for (int row = 0; row < FontList->ListCount(); ++row)
+        fonts << FontList->List(row);
+    return fonts;
+}
+
+void ListFilters::setAllFonts(const QStringList &fonts, const std::function<QString(const QString &)> &rowOf)
+{
+    const QString selected = FontList->ListIndex() >= 0 ? rowOf(FontList->List(FontList->ListIndex())) : QString();
+    const QString top = FontList->ListCount() > 0 ? rowOf(FontList->List(FontList->TopIndex())) : QString();
+    QStringList names;
+    if (ListFiltered) {
+        AllFonts = fonts;
+        ShownFonts = passingRows();
+        names.reserve(ShownFonts.size());
+        for (const int row : std::as_const(ShownFonts))
+            names << AllFonts.at(row);
+    } else {
+        names = fonts;
+    }
+
+    const QSignalBlocker quiet(FontList);
+    FontList->replaceItems(names);
+    if (names.isEmpty())
+        return;
+    qsizetype first = names.indexOf(top);
+    if (first < 0)
+        first = std::lower_bound(names.cbegin(), names.cend(), top, toolkit::sortsBefore) - names.cbegin();
+    FontList->setTopIndex(int(std::min(first, names.size() - 1)));
+    if (const qsizetype row = selected.isNull() ? -1 : names.indexOf(selected); row >= 0)
+        FontList->setListIndex(int(row));
 }
 
 // Puts these of AllFonts (positions, in order) in the list. The selected

@@ -40,6 +40,16 @@ public:
     // after a change of the sample text or of the stars.
     void filterFontList();
 
+    // Every font of the list, the filters' narrowing aside.
+    QStringList allFonts() const;
+    // Gives the list these fonts in place of every one it had (one row a
+    // family turned on or off), narrowed by the filters that are on. The
+    // selected font and the first visible one stay so as `rowOf` names
+    // them among these fonts, where they pass; failing that, the first row
+    // after that one in the list's order comes first. The list raises no
+    // Click or Scroll, nor this Changed: the caller lays out once, after.
+    void setAllFonts(const QStringList &fonts, const std::function<QString(const QString &)> &rowOf);
+
 signals:
     void Changed();
 
@@ -48,6 +58,8 @@ private:
     void OnlyStarred_Click();
     void ListFilters_Click();
     void setFontListRows(const QList<int> &rows);
+    // Which of AllFonts pass the filters that are on, in order.
+    QList<int> passingRows() const;
 
     toolkit::ListBox *FontList;
     const StarredFonts *Stars;

@@ -29,9 +29,11 @@ class KindsIndex;
 enum class FontClass;
 } // namespace font_kinds
 
+class FamilyRows;
 class FindField;
 class FontMenus;
 class SheetAndCopyActions;
+class SpecimenNames;
 class ListFilters;
 class StarredFonts;
 class QMenu;
@@ -80,6 +82,12 @@ private:
 
     // A filter of the list turned on or off (list_filters.h).
     void Filters_Changed();
+    // Around the design: one row a family turned on or off (family_rows.h),
+    // and the names above the specimens (specimen_names.h).
+    void FamilyRows_Changed();
+    void SpecimenNames_Changed();
+    // Every specimen loaded so far shows its name or not, as the option is.
+    void showSpecimenNames();
 
     // Around the design, in stars.cpp: starring fonts.
     void addStars();
@@ -170,6 +178,9 @@ private:
 
     // The list's filters, which own its rows while one is on.
     ListFilters *Filters = nullptr;
+    // One row a family, over the filters' list; names above the specimens.
+    FamilyRows *Rows = nullptr;
+    SpecimenNames *Names = nullptr;
     // The specimens saved as a sheet or copied as a picture.
     SheetAndCopyActions *Sheets = nullptr;
     // The two context menus, built at each opening.

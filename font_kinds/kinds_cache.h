@@ -1,6 +1,7 @@
 #pragma once
 
 #include "font_kinds/face_kinds.h"
+#include "fonts/face_index.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,13 +43,8 @@ namespace font_kinds {
 
 inline constexpr quint32 KindsCacheFormat = 1;
 
-// A face as fontconfig lists it. The pattern is shared: fontconfig counts
-// its references.
-struct ListedFace {
-    std::string file;
-    int index = 0;
-    std::shared_ptr<FcPattern> pattern;
-};
+// A face as fontconfig lists it, as the index of the faces keeps it.
+using fonts::ListedFace;
 
 // What a face's kept kinds are valid for: the face, and its file as it
 // was when they were measured.

@@ -49,7 +49,7 @@ struct KindsIndex::Run {
     Measure measure;
     std::vector<ListedFace> faces;
     QStringList families;
-    std::shared_ptr<const fonts::SpecimenFaces> specimenFaces;
+    std::shared_ptr<const fonts::FaceIndex> specimenFaces;
     std::unique_ptr<KindsCache> cache;
     std::atomic<bool> stopping = false;
     std::atomic<size_t> jobsLeft = 0;
@@ -86,7 +86,7 @@ void KindsIndex::start()
     // change.
     run->faces = installedFaces();
     run->families = fonts::installedFamilies();
-    run->specimenFaces = fonts::specimenFaces();
+    run->specimenFaces = fonts::faceIndex();
     m_run = run;
 
     m_pool.start(guarded([this, run, cachePath = m_cachePath] {

@@ -118,7 +118,7 @@ TEST(FamilyKinds, EachFamilyOfThePinnedSetHasFontconfigsFacesAndItsRegularFacesK
     const QStringList families = fonts::installedFamilies();
     ASSERT_GE(families.size(), 7);
     const QHash<QString, FamilyKinds> byFamily =
-        font_kinds::kindsOfFamilies(families, faces, kinds, *fonts::specimenFaces());
+        font_kinds::kindsOfFamilies(families, faces, kinds, *fonts::faceIndex());
     for (const QString &family : families) {
         const FamilyKinds &kindsOf = byFamily[family];
         EXPECT_EQ(kindsOf.weights, listedWeights(family)) << family.toStdString();
@@ -142,7 +142,7 @@ TEST(FamilyKinds, AFamilyWithoutABoldFaceHasNoItalic)
         kinds.push_back(byFile(listed.file, listed.index));
     const QStringList families{QStringLiteral("Regular Only Sans"), QStringLiteral("DejaVu Sans")};
     const QHash<QString, FamilyKinds> byFamily =
-        font_kinds::kindsOfFamilies(families, faces, kinds, *fonts::specimenFaces());
+        font_kinds::kindsOfFamilies(families, faces, kinds, *fonts::faceIndex());
     QFontDatabase::removeApplicationFont(id);
     EXPECT_FALSE(byFamily[QStringLiteral("Regular Only Sans")].hasItalic);
     EXPECT_EQ(byFamily[QStringLiteral("Regular Only Sans")].weights.size(), 1u);
