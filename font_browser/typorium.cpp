@@ -147,6 +147,7 @@ Typorium::Typorium()
     addFontActions();
     addDesktopHabits();
     addStars();
+    addKindCorrections();
     Filters = new ListFilters(
         FontList, Stars,
         [this](const QStringList &families) {

@@ -16,12 +16,18 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 #include "about/about_form.h"
 
 namespace sheets {
 struct Sheet;
 }
+namespace font_kinds {
+class KindCorrections;
+class KindsIndex;
+enum class FontClass;
+} // namespace font_kinds
 
 class FamilyRows;
 class FindField;
@@ -49,6 +55,11 @@ public:
     toolkit::Int16 currentSize() const { return CurrentSize; }
     toolkit::Int16 labelsInUse() const { return LabelsInUse; }
     AboutForm *aboutForm() const { return m_about; }
+
+    // What the families are, measured in the background (main.cpp starts
+    // it once the window is up). Until it is given and ready, a family's
+    // kind is its correction alone, and no family has similar ones.
+    void setKindsIndex(font_kinds::KindsIndex *kinds);
 
 protected:
     void Form_Load() override;
@@ -85,6 +96,25 @@ private:
     void starFont(const QString &family, bool starred);
     void Stars_Changed();
     void Stars_NotKept(const QString &family, bool starred, const QString &why);
+
+    // Around the design, in font_kinds_items.cpp: the user's corrections
+    // of a family's kind ("Font Kind" in both menus, shown in the details
+    // window), and "Show Similar Fonts" in both menus and the details
+    // window.
+    void addKindCorrections();
+    void addFontKindMenu(QMenu &menu, const QString &family);
+    void addShowSimilarItem(QMenu &menu, const QString &family);
+    void correctClass(const QString &family, std::optional<font_kinds::FontClass> fontClass);
+    void correctMonospace(const QString &family, bool monospace);
+    void Corrections_Changed();
+    void Corrections_NotKept(const QString &family, const QString &why);
+    void Kinds_Ready();
+    // The family's kind in words, as the details window shows it.
+    QString kindWords(const QString &family) const;
+    void showSimilar(const QString &family);
+    // The families most like this one, most alike first.
+    QStringList similarTo(const QString &family) const;
+    void SimilarFonts_Picked(const QString &family);
 
     void setSizeText(toolkit::Int16 size);
     // Has the specimens `first` to `first + count - 1` drawn ahead, as the
@@ -158,4 +188,7 @@ private:
 
     // The user's starred fonts.
     StarredFonts *Stars = nullptr;
+    // The user's corrections of the measured kinds, and the measure.
+    font_kinds::KindCorrections *Corrections = nullptr;
+    QPointer<font_kinds::KindsIndex> m_kinds;
 };

@@ -78,9 +78,9 @@ TEST_F(FontActions, ASpecimensMenuCopiesTheNameOrTheCssOrSelectsTheFont)
     QMenu *menu = rightClick(*window.specimen(k));
     ASSERT_NE(menu, nullptr);
     // A specimen never has the keyboard's focus: no keys to name.
-    EXPECT_EQ(menuItems(*menu),
-              (QStringList{"&Copy Font Name", "Copy &as CSS", "Copy Specimen as &Image", "&Select in List",
-                           "Show &Details", "S&tar", "Sa&ve Specimens As\u2026\tCtrl+S"}));
+    EXPECT_EQ(menuItems(*menu), (QStringList{"&Copy Font Name", "Copy &as CSS", "Copy Specimen as &Image",
+                                             "&Select in List", "Show &Details", "Show Si&milar Fonts", "S&tar",
+                                             "Font &Kind", "Sa&ve Specimens As\u2026\tCtrl+S"}));
     pressKey(window.form(), Qt::Key_C);
     EXPECT_EQ(clipboardText(), Quoted);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -109,8 +109,9 @@ TEST_F(FontActions, AListMenuIsForTheRowUnderThePointer)
         ASSERT_NE(menu, nullptr) << name.toStdString();
         EXPECT_EQ(menuItems(*menu),
                   (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C", "Show &Details\tCtrl+I",
-                               "S&tar\tCtrl+D", "&Only Fonts That Can Show This Text", "Only &Starred Fonts",
-                               "One &Row a Family", "&Names on the Wall", "Sa&ve Specimens As\u2026\tCtrl+S"}));
+                               "Show Si&milar Fonts", "S&tar\tCtrl+D", "Font &Kind",
+                               "&Only Fonts That Can Show This Text", "Only &Starred Fonts", "One &Row a Family",
+                               "&Names on the Wall", "Sa&ve Specimens As\u2026\tCtrl+S"}));
         pressKey(window.form(), Qt::Key_C);
         EXPECT_EQ(clipboardText(), name);
     }
