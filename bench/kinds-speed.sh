@@ -74,8 +74,8 @@ paint_wall=${painted% *} paint_cpu=${painted#* }
 echo "  exec to the cache written: $wall ms wall, $cpu ms CPU; exec to first paint: $paint_wall ms wall, $paint_cpu ms CPU"
 echo "  first paint to the cache written: $(echo "$wall - $paint_wall" | bc) ms wall," \
     "$(echo "$cpu - $paint_cpu" | bc) ms CPU"
-kill $wm $xvfb
-wait $wm $xvfb 2>/dev/null || true
+kill "$wm" "$xvfb"
+wait "$wm" "$xvfb" 2>/dev/null || true
 wm="" xvfb=""
 
 echo "== the launch, kinds cache warm, against $before (bench/compare.sh launch, 3 rounds)"
