@@ -80,7 +80,7 @@ wm="" xvfb=""
 
 echo "== the launch, kinds cache warm, against $before (bench/compare.sh launch, 3 rounds)"
 build/typorium --list --monospace >/dev/null
-bench/compare.sh launch "$before" . 3 | grep -E "^==|typorium:" | sed 's/^/  /'
+bench/compare.sh launch "$before" . 3 | grep -E "^==|^  (program|floor|other|ratio)" | sed 's/^/  /'
 
 echo "== a filter change over every family, the window at design size and maximised"
 each_benchmark $bench/typorium_kinds_window_bench 'KindFilter'
