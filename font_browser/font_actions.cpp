@@ -61,7 +61,10 @@ void Typorium::addFontActions()
         addStarItem(menu, family, withKey);
     };
     calls.addCopySpecimenImageItem = [this](QMenu &menu, int index) { Sheets->addCopySpecimenImageItem(menu, index); };
-    calls.addListFilterItems = [this](QMenu &menu) { Filters->addItems(menu); };
+    calls.addListFilterItems = [this](QMenu &menu) {
+        addKindFiltersItem(menu);
+        Filters->addItems(menu);
+    };
     calls.addSaveSpecimensItem = [this](QMenu &menu) { Sheets->addSaveSpecimensItem(menu); };
     calls.selectInList = [this](int index) { Labels_Click(index); };
     Menus = std::make_unique<FontMenus>(this, std::move(calls));

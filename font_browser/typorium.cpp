@@ -151,6 +151,7 @@ Typorium::Typorium()
         },
         this);
     on(Filters, &ListFilters::Changed, this, "Filters.Changed", &Typorium::Filters_Changed);
+    addKindFilters();
     Sheets = new SheetAndCopyActions(
         this, [this] { return shownSheet(); }, [this](int index) -> const QWidget & { return Labels(index); });
 

@@ -23,7 +23,12 @@ namespace sheets {
 struct Sheet;
 }
 
+namespace font_kinds {
+class KindsIndex;
+}
+
 class FindField;
+class KindFiltersWindow;
 class FontMenus;
 class SheetAndCopyActions;
 class ListFilters;
@@ -48,6 +53,10 @@ public:
     toolkit::Int16 labelsInUse() const { return LabelsInUse; }
     AboutForm *aboutForm() const { return m_about; }
 
+    // The families' kinds for the kind filters, once the index has them
+    // (again whenever it has measured anew). It may go before the window.
+    void useKinds(font_kinds::KindsIndex &index);
+
 protected:
     void Form_Load() override;
     void Form_Resize() override;
@@ -69,6 +78,13 @@ private:
 
     // A filter of the list turned on or off (list_filters.h).
     void Filters_Changed();
+
+    // Around the design, in kind_filters.cpp: the Font Kinds panel, and the
+    // filters that are on said in the window's title.
+    void addKindFilters();
+    void addKindFiltersItem(QMenu &menu);
+    void showKindFilters();
+    void Filters_Narrowed();
 
     // Around the design, in stars.cpp: starring fonts.
     void addStars();
@@ -140,6 +156,8 @@ private:
 
     // The list's filters, which own its rows while one is on.
     ListFilters *Filters = nullptr;
+    // The Font Kinds panel, once asked for.
+    QPointer<KindFiltersWindow> KindFilters;
     // The specimens saved as a sheet or copied as a picture.
     SheetAndCopyActions *Sheets = nullptr;
     // The two context menus, built at each opening.
