@@ -111,8 +111,13 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, QWidget *owner)
     Scripts = new QListWidget(scripts);
     Scripts->setObjectName(QStringLiteral("Scripts"));
     Scripts->setAccessibleName(QStringLiteral("Scripts"));
+    NoScripts = new QLabel(QStringLiteral("No font's scripts are known."), scripts);
+    NoScripts->setObjectName(QStringLiteral("NoScripts"));
+    NoScripts->setAlignment(Qt::AlignCenter);
+    NoScripts->setVisible(false);
     scriptColumn->addWidget(ScriptSearch);
     scriptColumn->addWidget(Scripts);
+    scriptColumn->addWidget(NoScripts);
 
     auto *grid = new QGridLayout;
     grid->addWidget(classes, 0, 0);
@@ -272,6 +277,7 @@ void KindFiltersWindow::refreshScripts(const std::map<std::string, int> &counts)
         const bool checked = std::find(asked.begin(), asked.end(), rows.at(i).code) != asked.end();
         item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
+    NoScripts->setVisible(rows.isEmpty());
     ScriptSearch_Change();
 }
 

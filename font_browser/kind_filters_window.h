@@ -69,6 +69,8 @@ private:
     QLineEdit *ScriptSearch = nullptr;
     // A checkable row a script, its ISO 15924 code as its data.
     QListWidget *Scripts = nullptr;
+    // In place of the scripts while no family's are known.
+    QLabel *NoScripts = nullptr;
     QLabel *Shown = nullptr;
     QComboBox *SavedSets = nullptr;
     QPushButton *SaveSet = nullptr;

@@ -432,6 +432,7 @@ TEST(KindFiltersWaiting, UntilTheKindsAreKnownThePanelSaysSo)
     QCheckBox *monospace = panel->findChild<QCheckBox *>(QStringLiteral("Monospace"));
     EXPECT_TRUE(monospace->isEnabled());
     EXPECT_EQ(monospace->text(), counted("Monospace", 2));
+    EXPECT_FALSE(panel->findChild<QLabel *>(QStringLiteral("NoScripts"))->isVisible());
 }
 
 // With the index of the pinned fonts' kinds as the program measures them,
@@ -459,6 +460,12 @@ TEST(KindFiltersWaiting, WithTheIndexThePanelCountsWhatItMeasured)
     }
     ASSERT_FALSE(measured.isEmpty());
     EXPECT_EQ(monospace->text(), counted("Monospace", int(measured.size())));
+    // Where no family's scripts were measured, the panel says so.
+    bool anyScripts = false;
+    for (const QString &family : rowsOf(window.list()))
+        anyScripts = anyScripts || (index.kindsOf(family) && !index.kindsOf(family)->scripts.empty());
+    EXPECT_EQ(panel->findChild<QLabel *>(QStringLiteral("NoScripts"))->isVisible(), !anyScripts);
+    EXPECT_EQ(panel->findChild<QListWidget *>(QStringLiteral("Scripts"))->count() > 0, anyScripts);
     clickBox(*monospace);
     EXPECT_EQ(line(rowsOf(window.list())), line(measured));
 }
