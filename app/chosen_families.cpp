@@ -95,9 +95,12 @@ QStringList listedFamilies()
 
 std::optional<QStringList> chosenFamilies(const FamilyChoice &choice, const font_kinds::Measure &measure)
 {
-    std::optional<QStringList> chosen = askedFor(choice, listedFamilies());
+    const QStringList listed = listedFamilies();
+    std::optional<QStringList> chosen = askedFor(choice, listed);
     if (!chosen)
         return std::nullopt;
+    if (choice.oneRowAFamily)
+        *chosen = fonts::installedFamilyNames().oneRowAFamily(*chosen, listed);
     if (choice.covers)
         *chosen = covering(*chosen, *choice.covers);
     return ofKinds(*chosen, choice.kinds, measure);

@@ -109,11 +109,12 @@ Options readCommandLine(int argc, char **argv)
                        "is 1; at most 1000 (default: 24)."),
         QStringLiteral("points"));
     const QCommandLineOption sheetFamily(
-        QStringLiteral("family"), QStringLiteral("A family to put on the sheet; give it again for each one more."),
+        QStringLiteral("family"),
+        QStringLiteral("A family to put on the sheet or the list; give it again for each one more."),
         QStringLiteral("name"));
-    const QCommandLineOption sheetStarred(
-        QStringLiteral("starred"),
-        QStringLiteral("Put the starred families on the sheet (those of ~/.config/typorium/starred.txt)."));
+    const QCommandLineOption sheetStarred(QStringLiteral("starred"),
+                                          QStringLiteral("Put the starred families on the sheet or the list (those of "
+                                                         "~/.config/typorium/starred.txt)."));
     const QCommandLineOption list(QStringLiteral("list"),
                                   QStringLiteral("Print the families' names, one a line, in the list's order, and "
                                                  "open no window."));
@@ -139,9 +140,14 @@ Options readCommandLine(int argc, char **argv)
         QStringLiteral("Only families that have every character of <text>, as \"Only Fonts That Can Show This "
                        "Text\" judges it."),
         QStringLiteral("text"));
-    const QList<QCommandLineOption> ours{
-        platform, exitAfterFirstPaint, exportSheet, sheetText, sheetSize, sheetFamily, sheetStarred, sheetFormat,
-        list,     kindClass,           monospace,   hasItalic, variable,  colour,      script,       covers};
+    const QCommandLineOption oneRowAFamily(
+        QStringLiteral("one-row-a-family"),
+        QStringLiteral("Narrow the families to one a family, under the first name its faces give (as the list's "
+                       "One Row a Family)."));
+    const QList<QCommandLineOption> ours{platform,    exitAfterFirstPaint, exportSheet, sheetText, sheetSize,
+                                         sheetFamily, sheetStarred,        sheetFormat, list,      kindClass,
+                                         monospace,   hasItalic,           variable,    colour,    script,
+                                         covers,      oneRowAFamily};
     parser.addOptions(ours);
 
     QStringList arguments;
@@ -173,14 +179,15 @@ Options readCommandLine(int argc, char **argv)
     const bool sheetOptionSet = parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFormat);
     const bool choiceSet = parser.isSet(sheetFamily) || parser.isSet(sheetStarred) || parser.isSet(kindClass) ||
                            parser.isSet(monospace) || parser.isSet(hasItalic) || parser.isSet(variable) ||
-                           parser.isSet(colour) || parser.isSet(script) || parser.isSet(covers);
+                           parser.isSet(colour) || parser.isSet(script) || parser.isSet(covers) ||
+                           parser.isSet(oneRowAFamily);
     if (parser.isSet(list) && parser.isSet(exportSheet))
         refuseOptions(QStringLiteral("--list and --export-sheet go one at a time"));
     if (sheetOptionSet && !parser.isSet(exportSheet))
         refuseOptions(QStringLiteral("--text, --size and --format go with --export-sheet"));
     if (choiceSet && !parser.isSet(exportSheet) && !parser.isSet(list))
         refuseOptions(QStringLiteral("--family, --starred, --class, --monospace, --has-italic, --variable, --colour, "
-                                     "--script and --covers go with --export-sheet or --list"));
+                                     "--script, --covers and --one-row-a-family go with --export-sheet or --list"));
 
     // Qt reads each byte that UTF-8 cannot carry as U+FFFD, and a sheet
     // would be written under that other name. The arguments read again
@@ -231,6 +238,7 @@ Options readCommandLine(int argc, char **argv)
     choice.kinds.hasItalic = parser.isSet(hasItalic);
     choice.kinds.variable = parser.isSet(variable);
     choice.kinds.colour = parser.isSet(colour);
+    choice.oneRowAFamily = parser.isSet(oneRowAFamily);
     if (parser.isSet(covers))
         choice.covers = parser.value(covers);
 

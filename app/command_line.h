@@ -21,6 +21,9 @@ struct FamilyChoice {
     font_kinds::KindFilter kinds;
     // --covers: only the families that have every character of it.
     std::optional<QString> covers;
+    // --one-row-a-family: those families narrowed to one a family, each
+    // under its first name, as the list's One Row a Family shows them.
+    bool oneRowAFamily = false;
 };
 
 // --export-sheet FILE and what goes with it: a specimen sheet to write

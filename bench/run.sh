@@ -4,6 +4,7 @@
 #   bench/run.sh layout [REGEX]   each layout benchmark in a process of its own
 #   bench/run.sh details [REGEX]  each details-window benchmark in a process of its own
 #   bench/run.sh launch [RUNS]    exec to first full paint under Xvfb, against a bare Qt window
+#   bench/run.sh list [RUNS]      --list with a kind filter, its cache cold and warm, against --list alone
 set -eu
 cd "$(dirname "$0")/.."
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTYPORIUM_BENCH=ON >/dev/null
@@ -29,8 +30,30 @@ launch)
             -- $bench/bare_window -geometry "$size+0+0"
     done
     ;;
+list)
+    runs=${2:-21}
+    cache=$(mktemp -d)
+    trap 'rm -rf "$cache"' EXIT
+    # The median of RUNS runs' wall-clock time, in milliseconds; `cold`
+    # takes the cache away before each run.
+    median() {
+        cold=$1
+        shift
+        for _ in $(seq "$runs"); do
+            [ "$cold" = cold ] && rm -rf "$cache/typorium"
+            start=$(date +%s%N)
+            XDG_CACHE_HOME=$cache build/typorium "$@" >/dev/null 2>&1 || true
+            echo $((($(date +%s%N) - start) / 1000000))
+        done | sort -n | sed -n "$(((runs + 1) / 2))p"
+    }
+    echo "families: $(build/typorium --list | wc -l)"
+    echo "--list alone: $(median warm --list) ms"
+    echo "--list --monospace, cache cold: $(median cold --list --monospace) ms"
+    echo "--list --monospace, cache warm: $(median warm --list --monospace) ms"
+    echo "--list --has-italic --script Latn --covers abc, cache warm: $(median warm --list --has-italic --script Latn --covers abc) ms"
+    ;;
 *)
-    echo "usage: $0 layout [REGEX] | details [REGEX] | launch [RUNS]" >&2
+    echo "usage: $0 layout [REGEX] | details [REGEX] | launch [RUNS] | list [RUNS]" >&2
     exit 2
     ;;
 esac

@@ -1,9 +1,11 @@
 #include "font_browser/font_name_formats.h"
 #include "font_browser/typorium.h"
 
+#include "font_browser/family_rows.h"
 #include "font_browser/font_menus.h"
 #include "font_browser/list_filters.h"
 #include "font_browser/sheet_actions.h"
+#include "font_browser/specimen_names.h"
 #include "toolkit/events.h"
 
 #include <QClipboard>
@@ -64,6 +66,10 @@ void Typorium::addFontActions()
     calls.addListFilterItems = [this](QMenu &menu) {
         addKindFiltersItem(menu);
         Filters->addItems(menu);
+    };
+    calls.addListOptionItems = [this](QMenu &menu) {
+        Rows->addItem(menu);
+        Names->addItem(menu);
     };
     calls.addSaveSpecimensItem = [this](QMenu &menu) { Sheets->addSaveSpecimensItem(menu); };
     calls.selectInList = [this](int index) { Labels_Click(index); };

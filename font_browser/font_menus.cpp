@@ -83,6 +83,8 @@ QMenu *FontMenus::listMenu(const QString &family) const
     }
     m_calls.addListFilterItems(*menu);
     menu->addSeparator();
+    m_calls.addListOptionItems(*menu);
+    menu->addSeparator();
     m_calls.addSaveSpecimensItem(*menu);
     return menu;
 }

@@ -20,6 +20,9 @@ public:
         std::function<void(QMenu &, const QString &family, bool withKey)> addStarItem;
         std::function<void(QMenu &, int index)> addCopySpecimenImageItem;
         std::function<void(QMenu &)> addListFilterItems;
+        // The list's options around the filters: one row a family, names
+        // above the specimens.
+        std::function<void(QMenu &)> addListOptionItems;
         std::function<void(QMenu &)> addSaveSpecimensItem;
         // Select in List: the specimen's font selected in the list.
         std::function<void(int index)> selectInList;

@@ -123,6 +123,13 @@ void ListFilters::ListFilters_Click()
 
 void ListFilters::filterFontList()
 {
+    BaseFonts = baseRows();
+    setFontListRows(passingRows());
+    emit Narrowed();
+}
+
+QList<int> ListFilters::baseRows() const
+{
     QList<int> rows;
     if (OnlyShowable->isChecked()) {
         rows = m_showing(AllFonts);
@@ -132,11 +139,92 @@ void ListFilters::filterFontList()
     }
     if (OnlyStarred->isChecked())
         rows.removeIf([this](int row) { return !Stars->isStarred(AllFonts.at(row)); });
-    BaseFonts = rows;
+    return rows;
+}
+
+QList<int> ListFilters::passingRows() const
+{
+    QList<int> rows = BaseFonts;
     if (Kinds.narrows())
         rows.removeIf([this](int row) { return !passesKinds(AllFonts.at(row)); });
-    setFontListRows(rows);
+    return rows;
+}
+
+QStringList ListFilters::allFonts() const
+{
+    if (ListFiltered)
+        return AllFonts;
+    QStringList fonts;
+    fonts.reserve(FontList->ListCount());
+    for (int row = 0; row < FontList->ListCount(); ++row)
+        fonts << FontList->List(row);
+    return fonts;
+}
+
+void ListFilters::setAllFonts(const QStringList &fonts, const std::function<QString(const QString &)> &rowOf)
+{
+    const QString selected = FontList->ListIndex() >= 0 ? rowOf(FontList->List(FontList->ListIndex())) : QString();
+    const QString top = FontList->ListCount() > 0 ? rowOf(FontList->List(FontList->TopIndex())) : QString();
+    QStringList names;
+    if (ListFiltered) {
+        AllFonts = fonts;
+        BaseFonts = baseRows();
+        ShownFonts = passingRows();
+        names.reserve(ShownFonts.size());
+        for (const int row : std::as_const(ShownFonts))
+            names << AllFonts.at(row);
+    } else {
+        names = fonts;
+    }
+
+    {
+        const QSignalBlocker quiet(FontList);
+        FontList->replaceItems(names);
+        placeRows(names, top, selected);
+    }
     emit Narrowed();
+}
+
+void ListFilters::placeRows(const QStringList &names, const QString &top, const QString &selected)
+{
+    if (names.isEmpty())
+        return;
+    qsizetype first = names.indexOf(top);
+    if (first < 0)
+        first = std::lower_bound(names.cbegin(), names.cend(), top, toolkit::sortsBefore) - names.cbegin();
+    FontList->setTopIndex(int(std::min(first, names.size() - 1)));
+    if (const qsizetype row = selected.isNull() ? -1 : names.indexOf(selected); row >= 0)
+        FontList->setListIndex(int(row));
+}
+
+// Puts these of AllFonts (positions, in order) in the list. The selected
+// font stays selected when it is among them, and the first visible one, or
+// failing that the next one kept, stays first. ShownFonts says which are
+// in the list now. The list raises no Click or Scroll meanwhile: the
+// window lays the specimens out once, after.
+void ListFilters::setFontListRows(const QList<int> &rows)
+{
+    // Most keystrokes keep the same fonts: the list, its first visible row
+    // and its selection are then already what a rebuild would make.
+    if (rows == ShownFonts)
+        return;
+    const int selected = FontList->ListIndex() >= 0 ? ShownFonts.value(FontList->ListIndex(), -1) : -1;
+    const int top = ShownFonts.value(FontList->TopIndex(), 0);
+    QStringList names;
+    names.reserve(rows.size());
+    for (const int row : rows)
+        names << AllFonts.at(row);
+
+    const QSignalBlocker quiet(FontList);
+    FontList->replaceItems(names);
+    ShownFonts = rows;
+    if (rows.isEmpty())
+        return;
+    const auto firstKept = std::lower_bound(rows.cbegin(), rows.cend(), top);
+    FontList->setTopIndex(int(std::min(firstKept - rows.cbegin(), rows.size() - 1)));
+    const auto stillSelected = std::lower_bound(rows.cbegin(), rows.cend(), selected);
+    if (selected >= 0 && stillSelected != rows.cend() && *stillSelected == selected)
+        FontList->setListIndex(int(stillSelected - rows.cbegin()));
 }
 
 void ListFilters::setKinds(KindsOf kinds)
@@ -193,32 +281,12 @@ bool ListFilters::passesKinds(const QString &family) const
     return kinds && Kinds.passes(*kinds);
 }
 
-QStringList ListFilters::everyFont() const
-{
-    if (ListFiltered)
-        return AllFonts;
-    QStringList fonts;
-    fonts.reserve(FontList->ListCount());
-    for (int row = 0; row < FontList->ListCount(); ++row)
-        fonts << FontList->List(row);
-    return fonts;
-}
-
-QList<int> ListFilters::baseRows() const
-{
-    if (ListFiltered)
-        return BaseFonts;
-    QList<int> every(FontList->ListCount());
-    std::iota(every.begin(), every.end(), 0);
-    return every;
-}
-
 ListFilters::KindCounts ListFilters::kindCounts() const
 {
     KindCounts counts;
     for (const FontClass fontClass : font_kinds::ChosenClasses)
         counts.classes[fontClass] = 0;
-    const QStringList fonts = everyFont();
+    const QStringList fonts = allFonts();
     for (const QString &family : fonts) {
         if (const FamilyKinds *kinds = kindsOf(family)) {
             for (const std::string &script : kinds->scripts)
@@ -227,7 +295,12 @@ ListFilters::KindCounts ListFilters::kindCounts() const
     }
     KindFilter anyClass = Kinds;
     anyClass.classes.clear();
-    for (const int row : baseRows()) {
+    QList<int> base = BaseFonts;
+    if (!ListFiltered) {
+        base.resize(fonts.size());
+        std::iota(base.begin(), base.end(), 0);
+    }
+    for (const int row : std::as_const(base)) {
         const FamilyKinds *kinds = kindsOf(fonts.at(row));
         if (!kinds)
             continue;
@@ -287,34 +360,4 @@ QString ListFilters::titleOf(const QString &program, int shown, int total, const
     const QLocale locale;
     return QStringLiteral("%1 \u2014 %2 of %3 fonts: %4")
         .arg(program, locale.toString(shown), locale.toString(total), filters.join(QStringLiteral(", ")));
-}
-
-// Puts these of AllFonts (positions, in order) in the list. The selected
-// font stays selected when it is among them, and the first visible one, or
-// failing that the next one kept, stays first. ShownFonts says which are
-// in the list now. The list raises no Click or Scroll meanwhile: the
-// window lays the specimens out once, after.
-void ListFilters::setFontListRows(const QList<int> &rows)
-{
-    // Most keystrokes keep the same fonts: the list, its first visible row
-    // and its selection are then already what a rebuild would make.
-    if (rows == ShownFonts)
-        return;
-    const int selected = FontList->ListIndex() >= 0 ? ShownFonts.value(FontList->ListIndex(), -1) : -1;
-    const int top = ShownFonts.value(FontList->TopIndex(), 0);
-    QStringList names;
-    names.reserve(rows.size());
-    for (const int row : rows)
-        names << AllFonts.at(row);
-
-    const QSignalBlocker quiet(FontList);
-    FontList->replaceItems(names);
-    ShownFonts = rows;
-    if (rows.isEmpty())
-        return;
-    const auto firstKept = std::lower_bound(rows.cbegin(), rows.cend(), top);
-    FontList->setTopIndex(int(std::min(firstKept - rows.cbegin(), rows.size() - 1)));
-    const auto stillSelected = std::lower_bound(rows.cbegin(), rows.cend(), selected);
-    if (selected >= 0 && stillSelected != rows.cend() && *stillSelected == selected)
-        FontList->setListIndex(int(stillSelected - rows.cbegin()));
 }

@@ -55,6 +55,16 @@ public:
     // after a change of the sample text or of the stars.
     void filterFontList();
 
+    // Every font of the list, the filters' narrowing aside.
+    QStringList allFonts() const;
+    // Gives the list these fonts in place of every one it had (one row a
+    // family turned on or off), narrowed by the filters that are on. The
+    // selected font and the first visible one stay so as `rowOf` names
+    // them among these fonts, where they pass; failing that, the first row
+    // after that one in the list's order comes first. The list raises no
+    // Click or Scroll, nor this Changed: the caller lays out once, after.
+    void setAllFonts(const QStringList &fonts, const std::function<QString(const QString &)> &rowOf);
+
     // The families' kinds from now on, as once they have been measured;
     // null while they are not known, when a kind filter keeps no font.
     void setKinds(KindsOf kinds);
@@ -100,13 +110,16 @@ private:
     void OnlyStarred_Click();
     void ListFilters_Click();
     void setFontListRows(const QList<int> &rows);
+    // Which of AllFonts pass the coverage and the stars, and which of
+    // those the kinds too (BaseFonts narrowed), in order.
+    QList<int> baseRows() const;
+    QList<int> passingRows() const;
+    // Makes the first visible row and the selected one these fonts, or the
+    // next row after the first where it is not among them.
+    void placeRows(const QStringList &names, const QString &top, const QString &selected);
     // The family's kinds, asked once; null where not measured.
     const font_kinds::FamilyKinds *kindsOf(const QString &family) const;
     bool passesKinds(const QString &family) const;
-    // The families the list holds unfiltered, and which of them pass the
-    // coverage and the stars.
-    QStringList everyFont() const;
-    QList<int> baseRows() const;
 
     toolkit::ListBox *FontList;
     const StarredFonts *Stars;

@@ -2,9 +2,70 @@
 
 #include "fonts/specimen_workers.h"
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace specimen_drawing {
+
+namespace {
+
+// The name's size, points: small beside any sample, as on the sheets.
+constexpr double NamePoints = 8;
+// Empty space between the name and its sample, pixels.
+constexpr int NameGap = 1;
+constexpr int NameFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+
+} // namespace
+
+QFont nameFont()
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSizeF(NamePoints);
+    font.setBold(false);
+    return font;
+}
+
+int nameBandHeight(const QWidget &label)
+{
+    return int(std::ceil(QFontMetricsF(nameFont(), &label).height())) + NameGap;
+}
+
+toolkit::DrawnCaption withNameAbove(const toolkit::Label &label, const toolkit::DrawnCaption &sample, bool picture)
+{
+    const QFont font = nameFont();
+    const QString name = label.FontName();
+    const QFontMetricsF metrics(font, &label);
+    const int band = nameBandHeight(label);
+    const int nameWidth = int(std::ceil(metrics.horizontalAdvance(name)));
+    toolkit::DrawnCaption named;
+    named.extent = QSize(std::max(sample.extent.width(), nameWidth), sample.extent.height() + band);
+    if (!picture)
+        return named;
+    // As the sample's picture is: at the label's pixel ratio, on the colour
+    // it shows on (transparent over the frame), and no more of it than a
+    // screenful, all that ever shows of a specimen placed in the window.
+    const qreal ratio = label.devicePixelRatioF();
+    const toolkit::Label::CaptionColours colours = label.captionColours(label.BackStyle());
+    QSize covered = named.extent;
+    if (const QScreen *screen = label.screen())
+        covered = covered.boundedTo(screen->virtualSize());
+    named.picture =
+        QImage((QSizeF(covered) * ratio).toSize().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    named.picture.setDevicePixelRatio(ratio);
+    named.picture.fill(QColor::fromRgba(colours.back));
+    QPainter painter(&named.picture);
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgba(colours.fore));
+    painter.drawText(QRectF(0, 0, nameWidth, band - NameGap), NameFlags, name);
+    if (!sample.picture.isNull())
+        painter.drawImage(QPointF(0, band), sample.picture);
+    return named;
+}
 
 fonts::SpecimenLook lookOf(const toolkit::Label &label, const QFont &font, const QString &caption, int backStyle)
 {

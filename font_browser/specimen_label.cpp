@@ -9,7 +9,26 @@ SpecimenLabel::SpecimenLabel(const QString &name, QWidget *parent)
 {
     setDescriber(&specimen_tips::describeSpecimen);
     // Drawn by the font stack on worker threads, any number at once.
-    setCaptionDrawer(&specimen_drawing::drawSpecimen);
+    setCaptionDrawer([](const toolkit::Label &label, bool picture) {
+        return static_cast<const SpecimenLabel &>(label).drawn(picture);
+    });
+}
+
+void SpecimenLabel::setShowsName(bool shows)
+{
+    if (shows == m_showsName)
+        return;
+    m_showsName = shows;
+    // Its extent changes as a new caption's would; the drawer gives the
+    // picture anew at the next paint.
+    setCaptionDrawer(captionDrawer());
+    setCaption(Caption());
+}
+
+toolkit::DrawnCaption SpecimenLabel::drawn(bool picture) const
+{
+    const toolkit::DrawnCaption sample = specimen_drawing::drawSpecimen(*this, picture);
+    return m_showsName ? specimen_drawing::withNameAbove(*this, sample, picture) : sample;
 }
 
 QFont SpecimenLabel::fontInFamily(const QString &family) const

@@ -12,10 +12,21 @@ class SpecimenLabel : public toolkit::Label {
 public:
     SpecimenLabel(const QString &name, QWidget *parent);
 
+    // With this, the family's name stands in small type above the sample,
+    // and the label's extent takes it in (Names on the Wall). Off by
+    // default.
+    bool showsName() const { return m_showsName; }
+    void setShowsName(bool shows);
+
 protected:
     // In the family alone (fonts::inFamilyOnly): a glyph the family lacks
     // is not drawn from another font.
     QFont fontInFamily(const QString &family) const override;
     // Only a size the renderer draws (fonts::isDrawableSize).
     bool takesFontSize(double points) const override;
+
+private:
+    toolkit::DrawnCaption drawn(bool picture) const;
+
+    bool m_showsName = false;
 };

@@ -1,12 +1,14 @@
 #include "font_browser/typorium.h"
 
 #include "about/about_form.h"
+#include "font_browser/family_rows.h"
 #include "font_browser/font_menus.h"
 #include "font_browser/idle_release.h"
 #include "font_browser/input_rules.h"
 #include "font_browser/list_filters.h"
 #include "font_browser/sheet_actions.h"
 #include "font_browser/specimen_label.h"
+#include "font_browser/specimen_names.h"
 #include "fonts/coverage.h"
 #include "fonts/families.h"
 #include "fonts/specimen_workers.h"
@@ -57,8 +59,11 @@ toolkit::Label *makeFirstSpecimen(toolkit::Frame *frame)
 Typorium::Typorium()
     : Form(QStringLiteral("Typorium"), nullptr, Qt::Window)
     , FontFrame(new toolkit::Frame(QStringLiteral("FontFrame"), this))
-    , Labels(QStringLiteral("Labels"), makeFirstSpecimen(FontFrame),
-             [](const QString &name, QWidget *parent) { return new SpecimenLabel(name, parent); })
+    , Labels(QStringLiteral("Labels"), makeFirstSpecimen(FontFrame), [this](const QString &name, QWidget *parent) {
+        auto *specimen = new SpecimenLabel(name, parent);
+        specimen->setShowsName(Names && Names->isOn());
+        return specimen;
+    })
 {
     // The specimens' workers index the faces while the window is built.
     fonts::startSpecimenWorkers();
@@ -152,6 +157,11 @@ Typorium::Typorium()
         this);
     on(Filters, &ListFilters::Changed, this, "Filters.Changed", &Typorium::Filters_Changed);
     addKindFilters();
+    Rows = new FamilyRows(Filters, this);
+    on(Rows, &FamilyRows::Changed, this, "FamilyRows.Changed", &Typorium::FamilyRows_Changed);
+    Names = new SpecimenNames(this);
+    on(Names, &SpecimenNames::Changed, this, "SpecimenNames.Changed", &Typorium::SpecimenNames_Changed);
+    showSpecimenNames();
     Sheets = new SheetAndCopyActions(
         this, [this] { return shownSheet(); }, [this](int index) -> const QWidget & { return Labels(index); });
 
@@ -169,6 +179,7 @@ void Typorium::Form_Load()
     const int fonts = toolkit::Screen::FontCount();
     for (int i = 0; i < fonts; ++i)
         FontList->AddItem(toolkit::Screen::Fonts(i));
+    Rows->FontList_Load();
     LabelsInUse = 1;
     FontSizeText_Change();
 }
@@ -212,6 +223,24 @@ void Typorium::FontText_Change()
 void Typorium::Filters_Changed()
 {
     ArrangeSpecimens();
+}
+
+void Typorium::FamilyRows_Changed()
+{
+    ArrangeSpecimens();
+}
+
+void Typorium::SpecimenNames_Changed()
+{
+    showSpecimenNames();
+    ArrangeSpecimens();
+}
+
+void Typorium::showSpecimenNames()
+{
+    // The specimens are loaded in order and never unloaded.
+    for (int i = 0; Labels.isLoaded(i); ++i)
+        static_cast<SpecimenLabel &>(Labels(i)).setShowsName(Names->isOn());
 }
 
 void Typorium::FontText_LostFocus()

@@ -27,10 +27,12 @@ namespace font_kinds {
 class KindsIndex;
 }
 
+class FamilyRows;
 class FindField;
 class KindFiltersWindow;
 class FontMenus;
 class SheetAndCopyActions;
+class SpecimenNames;
 class ListFilters;
 class StarredFonts;
 class QMenu;
@@ -78,6 +80,12 @@ private:
 
     // A filter of the list turned on or off (list_filters.h).
     void Filters_Changed();
+    // Around the design: one row a family turned on or off (family_rows.h),
+    // and the names above the specimens (specimen_names.h).
+    void FamilyRows_Changed();
+    void SpecimenNames_Changed();
+    // Every specimen loaded so far shows its name or not, as the option is.
+    void showSpecimenNames();
 
     // Around the design, in kind_filters.cpp: the Font Kinds panel, and the
     // filters that are on said in the window's title.
@@ -158,6 +166,9 @@ private:
     ListFilters *Filters = nullptr;
     // The Font Kinds panel, once asked for.
     QPointer<KindFiltersWindow> KindFilters;
+    // One row a family, over the filters' list; names above the specimens.
+    FamilyRows *Rows = nullptr;
+    SpecimenNames *Names = nullptr;
     // The specimens saved as a sheet or copied as a picture.
     SheetAndCopyActions *Sheets = nullptr;
     // The two context menus, built at each opening.

@@ -2,10 +2,10 @@
 
 #include "font_details/fact_words.h"
 #include "font_details/name_records.h"
+#include "fonts/face_index.h"
 #include "fonts/font_file.h"
 #include "fonts/fontconfig_objects.h"
 #include "fonts/renderer/holders.h"
-#include "fonts/specimen_face.h"
 #include "fonts/specimen_font.h"
 
 #include <QFile>
@@ -94,30 +94,15 @@ std::optional<Span> spanOf(FcPattern *pattern, const char *object)
     }
 }
 
-// The family and style under which Qt's font database registers the face
-// for this name: a further family name of the face's first language with a
-// style of its own is a sub-family that Qt keeps the face in under that
-// style; any other name (or none) is an alias, and Qt keeps the face under
-// its first family and style only.
+// The family and style under which Qt's font database keeps the face for
+// this name (fonts::qtNameOf), with its foundry as Qt names it.
 void nameAsQtDoes(FcPattern *pattern, const QString &family, FaceFacts &face)
 {
-    QString qtFamily = utf8(patternString(pattern, FC_FAMILY, 0));
-    face.styleName = utf8(patternString(pattern, FC_STYLE, 0));
-    const auto isTheFamily = [&](const QString &name) { return name.compare(family, Qt::CaseInsensitive) == 0; };
-    // The first further name that is the family's decides.
-    bool decided = isTheFamily(qtFamily);
-    fonts::forEachFurtherName(pattern, [&](const char *further, const char *style) {
-        if (decided || !isTheFamily(QString::fromUtf8(further)))
-            return;
-        decided = true;
-        if (style) {
-            qtFamily = QString::fromUtf8(further);
-            face.styleName = QString::fromUtf8(style);
-        }
-    });
+    const fonts::QtName qt = fonts::qtNameOf(pattern, family);
+    face.styleName = qt.style;
     // Spaces and all, and "Family [Foundry]" as that foundry's.
     const QString foundry = fonts::qtFoundryOf(pattern);
-    face.qtFamily = foundry.isEmpty() ? qtFamily : QStringLiteral("%1 [%2]").arg(qtFamily, foundry);
+    face.qtFamily = foundry.isEmpty() ? qt.family : QStringLiteral("%1 [%2]").arg(qt.family, foundry);
     face.foundry = foundry.trimmed();
 }
 

@@ -62,16 +62,14 @@ std::vector<ListedFace> installedFaces()
             const int index = fonts::fc::patternInteger(face, FC_INDEX, 0);
             if (!file || !seen.emplace(file, index).second)
                 continue;
-            FcPatternReference(face);
-            faces.push_back({file, index, std::shared_ptr<FcPattern>(face, FcPatternDestroy)});
+            faces.push_back(fonts::listedFaceOf(face));
         }
     }
     return faces;
 }
 
 QHash<QString, FamilyKinds> kindsOfFamilies(const QStringList &families, const std::vector<ListedFace> &faces,
-                                            const std::vector<FaceKinds> &kinds,
-                                            const fonts::SpecimenFaces &specimenFaces)
+                                            const std::vector<FaceKinds> &kinds, const fonts::FaceIndex &specimenFaces)
 {
     // Every face under each of its family names, as fontconfig lists a
     // family's faces: asking it for each family in turn would go through
@@ -107,7 +105,7 @@ QHash<QString, FamilyKinds> measureFamilies(const QStringList &families, const M
                                             const QString &cachePath, QString *saved)
 {
     const std::vector<ListedFace> faces = installedFaces();
-    const std::shared_ptr<const fonts::SpecimenFaces> specimenFaces = fonts::specimenFaces();
+    const std::shared_ptr<const fonts::FaceIndex> specimenFaces = fonts::faceIndex();
     KindsCache cache(cachePath, faces);
     cache.measureRest(measure, faces);
     const QString why = cache.save();

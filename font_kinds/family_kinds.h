@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace fonts {
-class SpecimenFaces;
+class FaceIndex;
 }
 
 // What a family is, as the list shows it, from what its faces are.
@@ -51,8 +51,7 @@ std::vector<ListedFace> installedFaces();
 // that is not among them (added since) does not count. Callable from any
 // thread.
 QHash<QString, FamilyKinds> kindsOfFamilies(const QStringList &families, const std::vector<ListedFace> &faces,
-                                            const std::vector<FaceKinds> &kinds,
-                                            const fonts::SpecimenFaces &specimenFaces);
+                                            const std::vector<FaceKinds> &kinds, const fonts::FaceIndex &specimenFaces);
 
 // The same for the installed faces, here and now: those the cache at
 // `cachePath` lacks measured, and the cache saved. `saved` is given why it

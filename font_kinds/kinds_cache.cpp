@@ -8,11 +8,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
+#include <thread>
 #include <utility>
 
 namespace font_kinds {
@@ -226,8 +230,20 @@ void KindsCache::measureOne(size_t face, const Measure &measure, const ListedFac
 
 void KindsCache::measureRest(const Measure &measure, const std::vector<ListedFace> &faces)
 {
-    for (const size_t face : m_toMeasure)
-        measureOne(face, measure, faces[face]);
+    // Each thread takes the next face not taken: a face's measure reads its
+    // file, and the first run of the command line measures thousands.
+    std::atomic<size_t> next = 0;
+    const auto measureNext = [&] {
+        for (size_t i = next++; i < m_toMeasure.size(); i = next++)
+            measureOne(m_toMeasure[i], measure, faces[m_toMeasure[i]]);
+    };
+    const size_t threads = std::min(m_toMeasure.size(), size_t(std::max(1, QThread::idealThreadCount())));
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t)
+        helpers.emplace_back(measureNext);
+    measureNext();
+    for (std::thread &helper : helpers)
+        helper.join();
 }
 
 QString KindsCache::save() const

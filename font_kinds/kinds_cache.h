@@ -1,6 +1,7 @@
 #pragma once
 
 #include "font_kinds/face_kinds.h"
+#include "fonts/face_index.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,13 +43,8 @@ namespace font_kinds {
 
 inline constexpr quint32 KindsCacheFormat = 1;
 
-// A face as fontconfig lists it. The pattern is shared: fontconfig counts
-// its references.
-struct ListedFace {
-    std::string file;
-    int index = 0;
-    std::shared_ptr<FcPattern> pattern;
-};
+// A face as fontconfig lists it, as the index of the faces keeps it.
+using fonts::ListedFace;
 
 // What a face's kept kinds are valid for: the face, and its file as it
 // was when they were measured.
@@ -110,7 +106,8 @@ public:
     // Each face's kinds, in the list's order.
     const std::vector<FaceKinds> &kinds() const { return m_kinds; }
 
-    // Measures the faces the cache lacked, one after the other.
+    // Measures the faces the cache lacked, on as many threads as there are
+    // cores, and returns once all are measured.
     void measureRest(const Measure &measure, const std::vector<ListedFace> &faces);
 
     // Writes the cache whole, when it held other faces than these or one

@@ -26,7 +26,7 @@ int measuringThreads()
 }
 
 // A job whose failure (out of memory) ends its part of the run, said once,
-// and never the program: the index is not ready until started again.
+// and never the program: the index stays unready, as without measuring.
 template <class Job>
 auto guarded(Job job)
 {
@@ -49,7 +49,7 @@ struct KindsIndex::Run {
     Measure measure;
     std::vector<ListedFace> faces;
     QStringList families;
-    std::shared_ptr<const fonts::SpecimenFaces> specimenFaces;
+    std::shared_ptr<const fonts::FaceIndex> specimenFaces;
     std::unique_ptr<KindsCache> cache;
     std::atomic<bool> stopping = false;
     std::atomic<size_t> jobsLeft = 0;
@@ -86,9 +86,8 @@ void KindsIndex::start()
     // change.
     run->faces = installedFaces();
     run->families = fonts::installedFamilies();
-    run->specimenFaces = fonts::specimenFaces();
+    run->specimenFaces = fonts::faceIndex();
     m_run = run;
-    m_ready = false;
 
     m_pool.start(guarded([this, run, cachePath = m_cachePath] {
         run->cache = std::make_unique<KindsCache>(cachePath, run->faces);
@@ -103,9 +102,8 @@ void KindsIndex::start()
             m_pool.start(guarded([this, run, job] {
                 const std::vector<size_t> &toMeasure = run->cache->toMeasure();
                 const size_t end = std::min(toMeasure.size(), (job + 1) * FacesPerJob);
-                for (size_t i = job * FacesPerJob; i < end && !run->stopping; ++i) {
+                for (size_t i = job * FacesPerJob; i < end && !run->stopping; ++i)
                     run->cache->measureOne(toMeasure[i], run->measure, run->faces[toMeasure[i]]);
-                }
                 if (--run->jobsLeft == 0)
                     finish(run);
             }));

@@ -32,12 +32,13 @@ public:
 
     // Lists the installed faces and the list's families as they stand and
     // starts measuring them; once done, Ready is raised. Again while under
-    // way, nothing; again once ready, what changed since is measured.
+    // way, nothing; again once ready, what changed since is measured, the
+    // kinds before answering meanwhile.
     void start();
 
     bool isReady() const { return m_ready; }
-    // The family's kinds once ready; none before, or for a name that is
-    // no listed family's.
+    // The family's kinds as last measured; none before the first run is
+    // ready, or for a name that is no listed family's.
     std::optional<FamilyKinds> kindsOf(const QString &family) const;
     // Why the cache could not be written at the last run, or nothing.
     const QString &cacheFailure() const { return m_cacheFailure; }

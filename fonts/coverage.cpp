@@ -1,19 +1,16 @@
 #include "fonts/coverage.h"
 
-#include "fonts/fontconfig_objects.h"
-#include "fonts/specimen_face.h"
+#include "fonts/face_index.h"
 #include "fonts/specimen_font.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QSet>
 
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,222 +18,123 @@ namespace fonts {
 
 namespace {
 
-// What Qt's font database records of a face, and its character set.
-struct Face {
-    const FcCharSet *charset = nullptr;
-    int weight = QFont::Normal;
-    QFont::Style style = QFont::StyleNormal;
-    int stretch = QFont::Unstretched;
-    // Among the family's foundries, which Qt tells apart by name, in any case.
-    int foundry = 0;
-    // In the pattern, which lives as long as the index.
-    const char *styleName = "";
-};
+using Family = FaceIndex::Family;
+using Face = FaceIndex::Face;
 
-// Qt's match for a font in a family, as its font database makes it: in
-// each foundry the face nearest the font (upright before italic, then a
-// tenth of the weight's distance and the width's, normal width when the
-// font asks none, added up), the first of equals; then the first foundry
-// whose face is exactly the font, or failing that the first foundry. Which
-// is first depends on the order in which Qt registered the faces, and two
-// faces with one style name in one foundry are one to Qt, the later
-// replacing the earlier: fontconfig's sets do not tell that order.
-struct Family {
-    std::vector<Face> faces;
-    int foundries = 0;
+// The style Qt is asked for by the font: its width, when it names none,
+// the normal one.
+StyleKey styleAsked(const QFont &font)
+{
+    return StyleKey{font.style(), font.weight(),
+                    font.stretch() == QFont::AnyStretch ? int(QFont::Unstretched) : font.stretch()};
+}
 
-    // The character set that every face Qt might take for the font has, or
-    // null when they differ (two versions of a family installed side by
-    // side) or one has none.
-    const FcCharSet *charsetFor(const QFont &font) const
-    {
-        const Request request{font.weight(), font.style(),
-                              font.stretch() == QFont::AnyStretch ? int(QFont::Unstretched) : font.stretch()};
-        if (request == m_asked)
-            return m_answer;
-        m_asked = request;
-        m_answer = charsetOfCandidates(request);
-        return m_answer;
-    }
-
-private:
-    struct Request {
-        int weight = -1;
-        QFont::Style style = QFont::StyleNormal;
-        int stretch = -1;
-        bool operator==(const Request &) const = default;
-        bool exactly(const Face &face) const
-        {
-            return face.style == style && face.weight == weight && face.stretch == stretch;
-        }
-        int distance(const Face &face) const
-        {
-            int d = std::abs((weight - face.weight) / 10) + std::abs(stretch - face.stretch);
-            if (face.style != style)
-                d += face.style != QFont::StyleNormal && style != QFont::StyleNormal ? 0x0001 : 0x1000;
-            return d;
-        }
+// The character set that every face Qt might take for the style has, or
+// null when they differ (two versions of a family installed side by side)
+// or one has none. Qt's match in a family takes in each foundry the face
+// nearest the style, the first of equals; then the first foundry whose face
+// is exactly the style, or failing that the first foundry. Which is first
+// depends on the order in which Qt registered the faces, and two faces
+// with one style name in one foundry are one to Qt, the later replacing
+// the earlier: fontconfig's sets do not tell that order, so every face
+// that could be first, or kept, is a candidate.
+const FcCharSet *charsetOfCandidates(const Family &family, const StyleKey &asked)
+{
+    // Each foundry's candidates, and whether every one or some one of them
+    // is exactly the style.
+    struct Candidates {
+        std::vector<const Face *> faces;
+        bool allExact = false;
+        bool someExact = false;
     };
-
-    const FcCharSet *charsetOfCandidates(const Request &request) const
-    {
-        std::vector<int> nearest(foundries, std::numeric_limits<int>::max());
+    std::vector<Candidates> foundries(family.foundries.size());
+    bool someFoundryExact = false;
+    for (size_t f = 0; f < family.foundries.size(); ++f) {
+        const std::vector<Face> &faces = family.foundries[f].faces;
+        std::vector<const Face *> &candidates = foundries[f].faces;
+        int nearest = std::numeric_limits<int>::max();
         for (const Face &face : faces)
-            nearest[face.foundry] = std::min(nearest[face.foundry], request.distance(face));
-        std::vector<const Face *> candidates;
+            nearest = std::min(nearest, qtDistance(asked, face.key));
         for (const Face &face : faces) {
-            if (request.distance(face) == nearest[face.foundry])
+            if (qtDistance(asked, face.key) == nearest)
                 candidates.push_back(&face);
         }
         // A face that shares its style name with a candidate may be the one
         // Qt kept under that name.
         for (const Face &face : faces) {
-            const bool named = *face.styleName && std::any_of(candidates.begin(), candidates.end(), [&](const Face *c) {
-                return c->foundry == face.foundry && std::strcmp(c->styleName, face.styleName) == 0;
-            });
+            const bool named =
+                !face.styleName.empty() && std::any_of(candidates.begin(), candidates.end(),
+                                                       [&](const Face *c) { return c->styleName == face.styleName; });
             if (named && std::find(candidates.begin(), candidates.end(), &face) == candidates.end())
                 candidates.push_back(&face);
         }
-        // A foundry whose every candidate is exactly the font beats every
-        // foundry that has no such candidate.
-        std::vector<int> exact(foundries, 0), total(foundries, 0);
-        for (const Face *face : candidates) {
-            exact[face->foundry] += request.exactly(*face) ? 1 : 0;
-            ++total[face->foundry];
-        }
-        const bool someFoundryExact = std::any_of(candidates.begin(), candidates.end(), [&](const Face *face) {
-            return exact[face->foundry] == total[face->foundry];
-        });
-        const FcCharSet *charset = nullptr;
-        for (const Face *face : candidates) {
-            if (someFoundryExact && exact[face->foundry] == 0)
-                continue;
+        const auto exactly = [&](const Face *face) { return face->key == asked; };
+        foundries[f].allExact = !candidates.empty() && std::all_of(candidates.begin(), candidates.end(), exactly);
+        foundries[f].someExact = std::any_of(candidates.begin(), candidates.end(), exactly);
+        someFoundryExact = someFoundryExact || foundries[f].allExact;
+    }
+    // A foundry whose every candidate is exactly the style beats every
+    // foundry that has no such candidate.
+    const FcCharSet *charset = nullptr;
+    for (const Candidates &candidates : foundries) {
+        if (someFoundryExact && !candidates.someExact)
+            continue;
+        for (const Face *face : candidates.faces) {
             if (!face->charset || (charset && charset != face->charset && !FcCharSetEqual(charset, face->charset)))
                 return nullptr;
             charset = face->charset;
         }
-        return charset;
     }
+    return charset;
+}
 
-    mutable Request m_asked;
-    mutable const FcCharSet *m_answer = nullptr;
-};
-
-using fc::patternCharSet;
-using fc::patternInteger;
-using fc::patternString;
-
-// The families of fontconfig's font sets, by name as Qt registers them.
-class Index {
+// The shared index of the faces, with the last answer for each family: a
+// list asks one style of every family again and again as the text changes.
+class Answers {
 public:
-    // Builds the index again when fontconfig's configuration or its sets
-    // changed since it was built (Qt adds application fonts to a set).
-    Index &refreshed()
+    // Takes the index as it stands (face_index.h), forgetting the answers
+    // of one built before.
+    Answers &refreshed()
     {
-        refreshIfStale();
+        std::shared_ptr<const FaceIndex> now = faceIndex();
+        if (now != m_index) {
+            m_index = std::move(now);
+            m_last.assign(size_t(m_index->familyCount()), Answer());
+        }
         return *this;
     }
 
-    // Valid until the next refresh.
-    const Family *find(const QString &name) const
+    // Whether the name is a family of the index, and its character set for
+    // the style (null where the candidates differ). Qt reads "Name
+    // [Foundry]" as a family and a foundry: where no family goes by the
+    // whole name, which face it draws then is Qt's to say. A family whose
+    // own name has brackets is drawn in its own faces (specimen_face.h), and
+    // answered from them.
+    const FcCharSet *charsetFor(const QString &name, const QFont &font) const
     {
-        // Qt reads "Name [Foundry]" as a family and a foundry: where no
-        // family goes by the whole name, which face it draws then is Qt's
-        // to say. A family whose own name has brackets is drawn in its own
-        // faces (specimen_face.h), and answered from them.
-        const qsizetype bracket = name.indexOf(u'[');
-        if (bracket >= 0 && name.lastIndexOf(u']') > bracket && !m_byFoldedName.contains(name.toCaseFolded()))
+        const Family *family = m_index->family(name);
+        if (!family)
             return nullptr;
-        if (const auto exact = m_byName.constFind(name); exact != m_byName.cend())
-            return &m_families[*exact];
-        // Qt's family names are case-insensitive: "Foo" and "FOO" are one.
-        if (const auto folded = m_byFoldedName.constFind(name.toCaseFolded()); folded != m_byFoldedName.cend())
-            return &m_families[*folded];
-        return nullptr;
+        const StyleKey asked = styleAsked(font);
+        Answer &last = m_last[size_t(family->position)];
+        if (!last.asked || !(*last.asked == asked))
+            last = Answer{asked, charsetOfCandidates(*family, asked)};
+        return last.charset;
     }
 
 private:
-    void refreshIfStale()
-    {
-        const fc::FontSets sets = fc::FontSets::now();
-        if (m_built && sets == m_sets)
-            return;
-        m_families.clear();
-        m_foundries.clear();
-        m_byName.clear();
-        m_byFoldedName.clear();
-        m_sets = sets;
-        for (int s = 0; s < 2; ++s) {
-            for (int i = 0; i < m_sets.counts[s]; ++i)
-                addFace(m_sets.sets[s]->fonts[i]);
-        }
-        m_foundries = {};
-        m_built = true;
-    }
-
-    // Under its first family name, and under each further name of the same
-    // language with a style name of its own: Qt registers those as
-    // sub-families and takes any other further name for an alias, which it
-    // does not list.
-    void addFace(FcPattern *pattern)
-    {
-        const char *family = patternString(pattern, FC_FAMILY, 0, nullptr);
-        if (!family)
-            return;
-        Face face;
-        face.charset = patternCharSet(pattern);
-        face.weight = qtWeightOf(patternInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR));
-        const int slant = patternInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-        face.style = slant == FC_SLANT_ITALIC    ? QFont::StyleItalic
-                     : slant == FC_SLANT_OBLIQUE ? QFont::StyleOblique
-                                                 : QFont::StyleNormal;
-        face.stretch = std::clamp(patternInteger(pattern, FC_WIDTH, QFont::Unstretched), 1, 4000);
-        const QString foundry = qtFoundryOf(pattern);
-        const char *style = patternString(pattern, FC_STYLE, 0, "");
-        face.styleName = style;
-        add(QString::fromUtf8(family), foundry, face);
-
-        forEachFurtherName(pattern, [&](const char *further, const char *furtherStyle) {
-            if (furtherStyle) {
-                face.styleName = furtherStyle;
-                add(QString::fromUtf8(further), foundry, face);
-            }
-        });
-    }
-
-    void add(const QString &name, const QString &foundry, Face face)
-    {
-        const QString folded = name.toCaseFolded();
-        auto found = m_byFoldedName.constFind(folded);
-        if (found == m_byFoldedName.cend()) {
-            found = m_byFoldedName.insert(folded, int(m_families.size()));
-            m_families.emplace_back();
-            m_foundries.emplace_back();
-        }
-        m_byName.insert(name, *found);
-        QStringList &foundries = m_foundries[*found];
-        const auto known = std::find_if(foundries.cbegin(), foundries.cend(),
-                                        [&](const QString &f) { return f.compare(foundry, Qt::CaseInsensitive) == 0; });
-        face.foundry = int(known - foundries.cbegin());
-        if (known == foundries.cend())
-            foundries.append(foundry);
-        Family &family = m_families[*found];
-        family.foundries = int(foundries.size());
-        family.faces.push_back(face);
-    }
-
-    bool m_built = false;
-    fc::FontSets m_sets;
-    std::vector<Family> m_families;
-    // Each family's foundries, while the index is built.
-    std::vector<QStringList> m_foundries;
-    QHash<QString, int> m_byName;
-    QHash<QString, int> m_byFoldedName;
+    struct Answer {
+        std::optional<StyleKey> asked;
+        const FcCharSet *charset = nullptr;
+    };
+    std::shared_ptr<const FaceIndex> m_index;
+    // By the families' positions in the index.
+    mutable std::vector<Answer> m_last;
 };
 
-Index &index()
+const Answers &answers()
 {
-    static Index instance;
+    static Answers instance;
     return instance.refreshed();
 }
 
@@ -245,10 +143,9 @@ Index &index()
 // answer, which loads the font.
 class Coverage {
 public:
-    Coverage(const Index &index, const QString &family, const QFont &style)
+    Coverage(const Answers &answers, const QString &family, const QFont &style)
+        : m_charset(answers.charsetFor(family, style))
     {
-        const Family *indexed = index.find(family);
-        m_charset = indexed ? indexed->charsetFor(style) : nullptr;
         if (!m_charset)
             m_qt.emplace(inFamilyOnly(style, family));
     }
@@ -321,7 +218,7 @@ QList<char32_t> lackingCharacters(const QString &family, const QFont &style, con
     QList<char32_t> lacking;
     if (characters.isEmpty())
         return lacking;
-    const Coverage coverage(index(), family, style);
+    const Coverage coverage(answers(), family, style);
     for (const char32_t character : characters) {
         if (!coverage.has(character))
             lacking.append(character);
@@ -333,7 +230,7 @@ QList<int> familiesShowing(const QStringList &families, const QFont &style, cons
 {
     QList<int> showing;
     showing.reserve(families.size());
-    const Index &indexed = index();
+    const Answers &indexed = answers();
     for (int i = 0; i < families.size(); ++i) {
         const Coverage coverage(indexed, families.at(i), style);
         if (std::all_of(characters.begin(), characters.end(), [&](char32_t c) { return coverage.has(c); }))
@@ -344,8 +241,7 @@ QList<int> familiesShowing(const QStringList &families, const QFont &style, cons
 
 bool answeredByFontconfig(const QString &family, const QFont &style)
 {
-    const Family *indexed = index().find(family);
-    return indexed && indexed->charsetFor(style);
+    return answers().charsetFor(family, style) != nullptr;
 }
 
 } // namespace fonts

@@ -38,7 +38,7 @@ bool drawnAtOnce(const SpecimenLook &look, QSize extent)
 
 } // namespace
 
-std::shared_ptr<const MeasuredSpecimen> measureInFaces(const SpecimenFaces &faces, const SpecimenLook &look)
+std::shared_ptr<const MeasuredSpecimen> measureInFaces(const FaceIndex &faces, const SpecimenLook &look)
 {
     const std::optional<SpecimenFace> face = specimenFace(faces, look.family, look.bold);
     return face ? measureSpecimen(*face, look) : nullptr;
@@ -56,7 +56,7 @@ void SpecimenCache::measure(const SpecimenLook &look)
         return;
     forgetBeyond(MostKeptBytes, MostKeptSpecimens - 1);
     // The worker chooses the face in the index as it stands now.
-    const std::shared_ptr<const SpecimenFaces> faces = specimenFaces();
+    const std::shared_ptr<const FaceIndex> faces = faceIndex();
     auto measurement = std::make_shared<std::promise<Measurement>>();
     auto unwanted = std::make_shared<std::atomic<bool>>(false);
     const int worker = static_cast<int>(qHash(look.family) % m_workers.count());

@@ -29,7 +29,7 @@ struct SpecimensHeld {
 // The measuring a cache is usually built with: the look's face chosen in
 // the index of the faces, then the look measured in it; null where the
 // family has no face.
-std::shared_ptr<const MeasuredSpecimen> measureInFaces(const SpecimenFaces &faces, const SpecimenLook &look);
+std::shared_ptr<const MeasuredSpecimen> measureInFaces(const FaceIndex &faces, const SpecimenLook &look);
 
 class SpecimenCache {
 public:
@@ -38,7 +38,7 @@ public:
     // when the look was asked for: null where nothing shows, a throw
     // where it fails (out of memory, say).
     using Measure =
-        std::function<std::shared_ptr<const MeasuredSpecimen>(const SpecimenFaces &faces, const SpecimenLook &look)>;
+        std::function<std::shared_ptr<const MeasuredSpecimen>(const FaceIndex &faces, const SpecimenLook &look)>;
 
     // Measures with `measure` and draws on `workers`, which must end
     // before the cache is destroyed: their jobs count the bytes they draw

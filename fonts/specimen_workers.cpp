@@ -73,7 +73,7 @@ public:
     // The faces are indexed on a worker meanwhile.
     void start()
     {
-        m_workers->post(0, [] { specimenFaces(); });
+        m_workers->post(0, [] { faceIndex(); });
     }
 
 private:

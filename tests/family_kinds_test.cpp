@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <sched.h>
+
 #include <atomic>
 #include <future>
 #include <mutex>
@@ -116,7 +118,7 @@ TEST(FamilyKinds, EachFamilyOfThePinnedSetHasFontconfigsFacesAndItsRegularFacesK
     const QStringList families = fonts::installedFamilies();
     ASSERT_GE(families.size(), 7);
     const QHash<QString, FamilyKinds> byFamily =
-        font_kinds::kindsOfFamilies(families, faces, kinds, *fonts::specimenFaces());
+        font_kinds::kindsOfFamilies(families, faces, kinds, *fonts::faceIndex());
     for (const QString &family : families) {
         const FamilyKinds &kindsOf = byFamily[family];
         EXPECT_EQ(kindsOf.weights, listedWeights(family)) << family.toStdString();
@@ -140,7 +142,7 @@ TEST(FamilyKinds, AFamilyWithoutABoldFaceHasNoItalic)
         kinds.push_back(byFile(listed.file, listed.index));
     const QStringList families{QStringLiteral("Regular Only Sans"), QStringLiteral("DejaVu Sans")};
     const QHash<QString, FamilyKinds> byFamily =
-        font_kinds::kindsOfFamilies(families, faces, kinds, *fonts::specimenFaces());
+        font_kinds::kindsOfFamilies(families, faces, kinds, *fonts::faceIndex());
     QFontDatabase::removeApplicationFont(id);
     EXPECT_FALSE(byFamily[QStringLiteral("Regular Only Sans")].hasItalic);
     EXPECT_EQ(byFamily[QStringLiteral("Regular Only Sans")].weights.size(), 1u);
@@ -216,7 +218,8 @@ struct WatchedMeasure {
             ++calls;
             if (QThread::currentThread() == interfaceThread)
                 ++onInterfaceThread;
-            if (QThread::currentThread()->priority() != QThread::IdlePriority)
+            // Qt's idle priority is Linux's idle scheduling.
+            if (QThread::currentThread()->priority() != QThread::IdlePriority || sched_getscheduler(0) != SCHED_IDLE)
                 ++notIdle;
             return byFile(file, index);
         };
@@ -263,6 +266,30 @@ TEST(KindsIndex, MeasuresInTheBackgroundAtIdlePriorityAndKeepsWhatItMeasured)
     ASSERT_TRUE(secondReady.wait(60000));
     EXPECT_EQ(again.calls, 0);
     EXPECT_EQ(second.kindsOf(QStringLiteral("DejaVu Sans Mono")), index.kindsOf(QStringLiteral("DejaVu Sans Mono")));
+}
+
+// Started again, the index measures only the face added since, and answers
+// with the kinds before until it is ready.
+TEST(KindsIndex, StartedAgainItMeasuresOnlyWhatWasAddedAndAnswersMeanwhile)
+{
+    QTemporaryDir folder;
+    WatchedMeasure watched;
+    font_kinds::KindsIndex index(watched.measure(), folder.filePath(QStringLiteral("font-kinds")));
+    QSignalSpy ready(&index, &font_kinds::KindsIndex::Ready);
+    index.start();
+    ASSERT_TRUE(ready.wait(60000));
+    const std::optional<FamilyKinds> before = index.kindsOf(QStringLiteral("DejaVu Sans"));
+    ASSERT_TRUE(before);
+    const int measured = watched.calls;
+
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral(EXTRA_FONT_DIR "/RegularOnlySans.ttf"));
+    ASSERT_GE(id, 0);
+    index.start();
+    EXPECT_EQ(index.kindsOf(QStringLiteral("DejaVu Sans")), before);
+    ASSERT_TRUE(ready.wait(60000));
+    QFontDatabase::removeApplicationFont(id);
+    EXPECT_EQ(watched.calls, measured + 1);
+    EXPECT_EQ(index.kindsOf(QStringLiteral("DejaVu Sans")), before);
 }
 
 // An index that goes while it measures stops: it waits for the faces

@@ -107,11 +107,11 @@ TEST_F(FontActions, AListMenuIsForTheRowUnderThePointer)
         list.setTopIndex(row - 1);
         QMenu *menu = rightClick(*list.viewport(), rowCentre(row));
         ASSERT_NE(menu, nullptr) << name.toStdString();
-        EXPECT_EQ(
-            menuItems(*menu),
-            (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C", "Show &Details\tCtrl+I",
-                         "S&tar\tCtrl+D", "Filter by &Kind\u2026\tCtrl+Shift+F", "&Only Fonts That Can Show This Text",
-                         "Only &Starred Fonts", "C&lear All Filters", "Sa&ve Specimens As\u2026\tCtrl+S"}));
+        EXPECT_EQ(menuItems(*menu),
+                  (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C", "Show &Details\tCtrl+I",
+                               "S&tar\tCtrl+D", "Filter by &Kind\u2026\tCtrl+Shift+F",
+                               "&Only Fonts That Can Show This Text", "Only &Starred Fonts", "C&lear All Filters",
+                               "One &Row a Family", "&Names on the Wall", "Sa&ve Specimens As\u2026\tCtrl+S"}));
         pressKey(window.form(), Qt::Key_C);
         EXPECT_EQ(clipboardText(), name);
     }

@@ -235,7 +235,7 @@ TEST_F(KindFilters, EachChoiceCountsTheFontsItWouldKeepGivenTheOthers)
 
 // The kind filter narrows what the other filters let through, and theirs
 // what it does: with the stars, with the fonts that can show the sample
-// text, and find looks only among the fonts shown.
+// text, with one row a family, and find looks only among the fonts shown.
 TEST_F(KindFilters, KindsCombineWithTheStarsTheCoverageAndFind)
 {
     auto *stars = window.form().findChild<StarredFonts *>();
@@ -262,6 +262,18 @@ TEST_F(KindFilters, KindsCombineWithTheStarsTheCoverageAndFind)
     EXPECT_TRUE(check("ShowableCheck").isChecked());
     window.sampleBox().setText(QStringLiteral("Font Text"));
     EXPECT_EQ(line(rowsOf(window.list())), line((QStringList{"DejaVu Sans", "Latin Only Sans"})));
+
+    // One row a family keeps to the kinds asked for.
+    menu = listMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->findChild<QAction *>(QStringLiteral("OneRowAFamily"))->trigger();
+    menu->close();
+    EXPECT_EQ(line(rowsOf(window.list())), line({"DejaVu Sans", "Latin Only Sans"}));
+    menu = listMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->findChild<QAction *>(QStringLiteral("OneRowAFamily"))->trigger();
+    menu->close();
+    EXPECT_EQ(line(rowsOf(window.list())), line({"DejaVu Sans", "Latin Only Sans"}));
 
     // Find matches the fonts the list shows, not those filtered out.
     click("StarredCheck");

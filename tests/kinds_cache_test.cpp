@@ -197,6 +197,33 @@ TEST(KindsCache, KeepsEveryKindAndOnlyForItsMeasureVersion)
     EXPECT_EQ(font_kinds::kindsCacheFaces(font_kinds::kindsCacheBytes({})), std::vector<font_kinds::KeptFace>());
 }
 
+// The format as its description says, written by hand: the fuzzer's seed,
+// less its checksum.
+TEST(KindsCache, ReadsTheFormatItsDescriptionSays)
+{
+    QFile seed(QStringLiteral(TEST_SOURCE_DIR "/../fuzz/corpus/kinds_cache_fuzz/two-faces"));
+    ASSERT_TRUE(seed.open(QIODevice::ReadOnly));
+    const QByteArray bytes = seed.readAll();
+    const auto faces =
+        font_kinds::kindsCacheFaces(bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1), 1);
+    ASSERT_TRUE(faces);
+    ASSERT_EQ(faces->size(), 2u);
+    FaceKinds a;
+    a.fontClass = FontClass::Serif;
+    a.monospace = true;
+    a.scripts = {"Latn", "Cyrl"};
+    a.shape.fill(0.5f);
+    FaceKinds b;
+    b.fontClass = FontClass::Script;
+    b.italic = true;
+    b.colour = true;
+    b.weight = 200;
+    b.width = 75;
+    EXPECT_EQ(faces->at(0), (font_kinds::KeptFace{{"/usr/share/fonts/a.ttf", 0, 1234, 1'700'000'000'123'456'789}, a}));
+    EXPECT_EQ(faces->at(1), (font_kinds::KeptFace{{"/usr/share/fonts/b.ttc", 0x10002, 99, 5}, b}));
+    EXPECT_EQ(font_kinds::kindsCacheBytes(*faces, 1).chopped(20), bytes);
+}
+
 // A cache cut short anywhere, run on, with any byte changed, or of random
 // bytes (with a checksum that fits them too) is no cache, and reading it
 // never fails otherwise.

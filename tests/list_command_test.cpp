@@ -81,6 +81,37 @@ TEST(ListCommand, PrintsTheChosenFamiliesOfTheKindsAskedForInTheListsOrder)
     }
 }
 
+// --starred adds the starred families in the list's order after those
+// asked for, and the filters narrow them too.
+TEST(ListCommand, StarredFamiliesComeAfterThoseAskedForInTheListsOrder)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(QDir().mkpath(config.filePath(QStringLiteral("typorium"))));
+    QFile stars(config.filePath(QStringLiteral("typorium/starred.txt")));
+    ASSERT_TRUE(stars.open(QIODevice::WriteOnly));
+    stars.write("Liberation Mono\nNot Installed Sans\nDejaVu Sans\n");
+    stars.close();
+    const CacheFolder cache;
+    ProgramSetup setup = cache.setup();
+    setup.environment << QStringLiteral("XDG_CONFIG_HOME=") + config.path();
+    const QString notInstalled =
+        QStringLiteral("typorium: the starred family \"Not Installed Sans\" is not installed; it is left out");
+    const struct {
+        QStringList arguments;
+        QStringList listed;
+    } cases[] = {
+        {{"--starred"}, {"DejaVu Sans", "Liberation Mono"}},
+        {{"--family", "Latin Only Sans", "--starred"}, {"Latin Only Sans", "DejaVu Sans", "Liberation Mono"}},
+        {{"--starred", "--monospace"}, {"Liberation Mono"}},
+    };
+    for (const auto &c : cases) {
+        const ProgramRun ran = list(c.arguments, setup);
+        EXPECT_EQ(ran.status, 0) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(ran.outputLines, c.listed) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(ran.errorLines, QStringList{notInstalled}) << c.arguments.join(u' ').toStdString();
+    }
+}
+
 // --has-italic finds the family that has an italic face among others.
 TEST(ListCommand, HasItalicFindsTheFamilyWithAnItalicFace)
 {
@@ -97,7 +128,7 @@ TEST(ListCommand, HasItalicFindsTheFamilyWithAnItalicFace)
         true, {}, {QStringLiteral("XDG_CACHE_HOME=") + folder.path(), QStringLiteral("FONTCONFIG_FILE=") + config}};
     const ProgramRun ran = list({QStringLiteral("--has-italic")}, setup);
     EXPECT_EQ(ran.status, 0) << ran.errorLines.join(u'\n').toStdString();
-    EXPECT_EQ(ran.outputLines, QStringList{QStringLiteral("DejaVu Serif")});
+    EXPECT_EQ(ran.outputLines, QStringList{QStringLiteral("Liberation Serif")});
     EXPECT_EQ(ran.errorLines, QStringList());
     // The sheet takes the same filter.
     const QString pdf = folder.filePath(QStringLiteral("italic.pdf"));
@@ -105,8 +136,9 @@ TEST(ListCommand, HasItalicFindsTheFamilyWithAnItalicFace)
         runProgram(Program, {QStringLiteral("--export-sheet"), pdf, QStringLiteral("--has-italic")}, setup);
     EXPECT_EQ(sheet.status, 0) << sheet.errorLines.join(u'\n').toStdString();
     const QString text = pdfText(pdf);
-    EXPECT_TRUE(text.contains(QStringLiteral("DejaVu Serif"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Liberation Serif"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("DejaVu Sans"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Liberation Sans"))) << text.toStdString();
 }
 
 // The sheet's families are chosen as the list's: only the monospaced.

@@ -428,7 +428,7 @@ TEST(SpecimenCache, ALookThatFailsToMeasureShowsNothingAndIsLetGo)
     // Measuring the failing text throws, as the renderer may, until the
     // flag is lowered.
     std::atomic<bool> failingNow = true;
-    const auto measure = [&](const fonts::SpecimenFaces &faces, const fonts::SpecimenLook &look) {
+    const auto measure = [&](const fonts::FaceIndex &faces, const fonts::SpecimenLook &look) {
         if (failingNow && look.text == failing)
             throw std::bad_alloc();
         return fonts::measureInFaces(faces, look);

@@ -1,0 +1,129 @@
+#include "font_kinds/face_kinds.h"
+#include "fonts/fontconfig_objects.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using font_kinds::FaceKinds;
+using font_kinds::FontClass;
+
+std::string fontPath(const char *name)
+{
+    return std::string(KINDS_FONT_DIR) + "/" + name;
+}
+
+// The pattern fontconfig lists the file's first face with.
+fonts::fc::Pattern listedPattern(const std::string &path)
+{
+    int count = 0;
+    return fonts::fc::Pattern(FcFreeTypeQuery(reinterpret_cast<const FcChar8 *>(path.c_str()), 0, nullptr, &count));
+}
+
+FaceKinds measured(const char *name)
+{
+    const std::string path = fontPath(name);
+    const fonts::fc::Pattern pattern = listedPattern(path);
+    EXPECT_TRUE(pattern) << path;
+    return font_kinds::measureFace(path, 0, pattern.get());
+}
+
+using Scripts = std::vector<std::string>;
+
+} // namespace
+
+// Each font is the bench set's hard case in small; the measure reads the
+// design where the metadata says otherwise.
+TEST(FaceKinds, EachHardCaseIsMeasuredFromItsShapes)
+{
+    const struct {
+        const char *font;
+        FontClass fontClass;
+        bool monospace;
+        bool italic;
+        Scripts scripts;
+    } cases[] = {
+        {"PlainSans.ttf", FontClass::SansSerif, false, false, {"Latn"}},
+        {"PlainSerif.ttf", FontClass::Serif, false, false, {"Latn"}},
+        // post.isFixedPitch, PANOSE and fontconfig's spacing all say proportional.
+        {"LyingMono.ttf", FontClass::SansSerif, true, false, {"Latn"}},
+        {"SerifPanoseSans.ttf", FontClass::SansSerif, false, false, {"Latn"}},
+        {"SansPanoseSerif.ttf", FontClass::Serif, false, false, {"Latn"}},
+        // Its 'I' has serifs, its 'H' none.
+        {"SerifedISans.ttf", FontClass::SansSerif, false, false, {"Latn"}},
+        {"DrawnSlab.ttf", FontClass::SlabSerif, true, false, {"Latn"}},
+        {"DrawnSans.ttf", FontClass::SansSerif, true, false, {"Latn"}},
+        // Its 'n' joins its neighbours; post's italic angle makes it no italic.
+        {"DrawnScript.ttf", FontClass::Script, true, false, {"Latn"}},
+        {"DrawnCapitals.ttf", FontClass::Display, true, false, {"Latn"}},
+        // Its 'H' in three pieces.
+        {"DrawnStencil.ttf", FontClass::Display, true, false, {"Latn"}},
+        // Letters in frames of one width: the keys of a keyboard.
+        {"DrawnKeys.ttf", FontClass::Symbol, false, false, {"Latn"}},
+        // Every ASCII character of one width, but no font for code.
+        {"DrawnSymbols.ttf", FontClass::Symbol, false, false, {"Latn"}},
+        {"CyrillicSans.ttf", FontClass::SansSerif, false, false, {"Cyrl", "Latn"}},
+        {"FewCyrillicSans.ttf", FontClass::SansSerif, false, false, {"Latn"}},
+    };
+    for (const auto &expected : cases) {
+        SCOPED_TRACE(expected.font);
+        const FaceKinds kinds = measured(expected.font);
+        EXPECT_EQ(kinds.fontClass, expected.fontClass);
+        EXPECT_EQ(kinds.monospace, expected.monospace);
+        EXPECT_EQ(kinds.italic, expected.italic);
+        EXPECT_EQ(kinds.scripts, expected.scripts);
+    }
+}
+
+// The fixture lies as the bench set's monospace fonts do: fontconfig itself
+// takes it for proportional.
+TEST(FaceKinds, TheLyingMonoFixtureFoolsFontconfig)
+{
+    const fonts::fc::Pattern pattern = listedPattern(fontPath("LyingMono.ttf"));
+    ASSERT_TRUE(pattern);
+    EXPECT_EQ(fonts::fc::patternInteger(pattern.get(), FC_SPACING, FC_PROPORTIONAL), FC_PROPORTIONAL);
+}
+
+// The shape measures are proportions of the em, read from the drawing.
+TEST(FaceKinds, TheShapeIsMeasuredInProportionsOfTheEm)
+{
+    const FaceKinds slab = measured("DrawnSlab.ttf");
+    // The drawn 'H' is 700 units of 1000 tall with stems of 100, 'x' 500.
+    EXPECT_NEAR(slab.shape[font_kinds::CapHeight], 0.7, 0.01);
+    EXPECT_NEAR(slab.shape[font_kinds::XHeight], 0.5, 0.01);
+    EXPECT_NEAR(slab.shape[font_kinds::StemWeight], 0.1, 0.01);
+    // Serifs reach 60 units, 0.6 of the stem, beyond both edges.
+    EXPECT_NEAR(slab.shape[font_kinds::Serifs], 0.6, 0.05);
+    EXPECT_NEAR(slab.shape[font_kinds::Slant], 0, 0.01);
+    // A square ring of even stroke.
+    EXPECT_NEAR(slab.shape[font_kinds::Contrast], 0, 0.05);
+    EXPECT_NEAR(slab.shape[font_kinds::Roundness], 1, 0.02);
+    const FaceKinds sans = measured("DrawnSans.ttf");
+    EXPECT_NEAR(sans.shape[font_kinds::Serifs], 0, 0.02);
+    EXPECT_NEAR(sans.shape[font_kinds::Spacing], 0.1, 0.01);
+}
+
+// A face that cannot be read gives what its pattern says, and no class.
+TEST(FaceKinds, AnUnreadableFaceGivesWhatItsPatternSays)
+{
+    const fonts::fc::Pattern pattern(FcPatternCreate());
+    FcPatternAddInteger(pattern.get(), FC_SLANT, FC_SLANT_ITALIC);
+    FcPatternAddInteger(pattern.get(), FC_SPACING, FC_MONO);
+    FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
+    FcPatternAddInteger(pattern.get(), FC_WIDTH, FC_WIDTH_CONDENSED);
+    FcPatternAddBool(pattern.get(), FC_VARIABLE, FcTrue);
+    FcPatternAddBool(pattern.get(), FC_COLOR, FcTrue);
+    const FaceKinds kinds = font_kinds::measureFace(fontPath("missing.ttf"), 0, pattern.get());
+    EXPECT_EQ(kinds.fontClass, FontClass::None);
+    EXPECT_TRUE(kinds.monospace);
+    EXPECT_TRUE(kinds.italic);
+    EXPECT_TRUE(kinds.variable);
+    EXPECT_TRUE(kinds.colour);
+    EXPECT_EQ(kinds.weight, FC_WEIGHT_BOLD);
+    EXPECT_EQ(kinds.width, FC_WIDTH_CONDENSED);
+    EXPECT_TRUE(kinds.scripts.empty());
+    EXPECT_EQ(kinds.shape, font_kinds::Shape{});
+}
