@@ -114,8 +114,9 @@ private:
     // those the kinds too (BaseFonts narrowed), in order.
     QList<int> baseRows() const;
     QList<int> passingRows() const;
-    // Makes the first visible row and the selected one these fonts, or the
-    // next row after the first where it is not among them.
+    // Of the rows the list now holds (`names`), puts `top` first in view,
+    // or where it is not among them the row after it in the list's order,
+    // and selects `selected` where it is among them.
     void placeRows(const QStringList &names, const QString &top, const QString &selected);
     // The family's kinds, asked once; null where not measured.
     const font_kinds::FamilyKinds *kindsOf(const QString &family) const;
