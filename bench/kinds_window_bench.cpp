@@ -9,7 +9,14 @@
 //   BM_ColdPage_1920x1080_Paint, BM_ColdPageWhileMeasuring_1920x1080_Paint
 //       a page of families never shown, laid out and painted, as
 //       layout_bench's, alone and while such an index measures: whether
-//       the specimens are kept waiting by it.
+//       the specimens are kept waiting by it;
+//   BM_KindFilterCold_*_Paint, BM_KindFilterWarm_*_Paint  a class ticked in
+//       the Font Kinds panel with the kinds of every family known, from the
+//       click until the list's rows, the title, the panel's counts and the
+//       specimens are laid out and painted: ticking a class never ticked
+//       (new families to show), and Serif on and off again (shown before).
+#include "font_browser/kind_filters_window.h"
+#include "font_browser/list_filters.h"
 #include "font_kinds/face_kinds.h"
 #include "font_kinds/kinds_index.h"
 #include "testing/main_window.h"
@@ -17,9 +24,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QEventLoop>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include <chrono>
@@ -28,6 +38,7 @@
 
 namespace {
 
+constexpr QSize DesignSize(569, 359);
 constexpr QSize FullHd(1920, 1080);
 
 double processCpuSeconds()
@@ -184,12 +195,111 @@ void BM_ColdPageWhileMeasuring_1920x1080_Paint(benchmark::State &state)
     ColdPage(state, true);
 }
 
+// A window with the kinds of every family known, measured once a process
+// into a cache of its own, and its Font Kinds panel open.
+class KindsKnown {
+public:
+    explicit KindsKnown(QSize size)
+        : m_window(size)
+    {
+        static QTemporaryDir folder;
+        static const QString cache = folder.filePath(QStringLiteral("font-kinds"));
+        m_index = std::make_unique<font_kinds::KindsIndex>(font_kinds::measureFace, cache);
+        m_window.form().setKindsIndex(m_index.get());
+        m_window.form().useKinds(*m_index);
+        QEventLoop measuring;
+        QObject::connect(m_index.get(), &font_kinds::KindsIndex::Ready, &measuring, &QEventLoop::quit);
+        m_index->start();
+        measuring.exec();
+        m_window.form().findChild<QAction *>(QStringLiteral("KindFiltersAction"))->trigger();
+        QApplication::processEvents();
+        m_panel = m_window.form().findChild<KindFiltersWindow *>();
+    }
+
+    Window &window() { return m_window; }
+    ListFilters &filters() { return *m_window.form().findChild<ListFilters *>(); }
+    QCheckBox &check(const char *name) { return *m_panel->findChild<QCheckBox *>(QLatin1String(name)); }
+
+    // Clicks a choice in the panel as a user does, then paints the window
+    // as its next expose would.
+    void click(const char *name)
+    {
+        QCheckBox &box = check(name);
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
+        m_window.form().repaint();
+    }
+
+private:
+    std::unique_ptr<font_kinds::KindsIndex> m_index;
+    Window m_window;
+    KindFiltersWindow *m_panel = nullptr;
+};
+
+void reportFilter(benchmark::State &state, KindsKnown &known)
+{
+    state.counters["families"] = known.filters().totalCount();
+    state.counters["shown"] = known.filters().shownCount();
+    state.counters["specimens"] = known.window().shown();
+}
+
+// Each class ticked alone in turn, the one before unticked first (outside
+// the time): the families of each class shown for the first time.
+void KindFilterCold(benchmark::State &state, QSize size)
+{
+    static const char *const Classes[] = {"ClassSerif",  "ClassSansSerif", "ClassSlabSerif",
+                                          "ClassScript", "ClassDisplay",   "ClassSymbol"};
+    KindsKnown known(size);
+    size_t next = 0;
+    for (auto _ : state) {
+        if (next > 0)
+            known.click(Classes[next - 1]);
+        const auto start = std::chrono::steady_clock::now();
+        known.click(Classes[next]);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(took.count());
+        next = (next + 1) % std::size(Classes);
+    }
+    reportFilter(state, known);
+}
+
+// Serif ticked and unticked, both states shown before.
+void KindFilterWarm(benchmark::State &state, QSize size)
+{
+    KindsKnown known(size);
+    known.click("ClassSerif");
+    known.click("ClassSerif");
+    for (auto _ : state)
+        known.click("ClassSerif");
+    reportFilter(state, known);
+}
+
+void BM_KindFilterCold_569x359_Paint(benchmark::State &state)
+{
+    KindFilterCold(state, DesignSize);
+}
+void BM_KindFilterCold_1920x1080_Paint(benchmark::State &state)
+{
+    KindFilterCold(state, FullHd);
+}
+void BM_KindFilterWarm_569x359_Paint(benchmark::State &state)
+{
+    KindFilterWarm(state, DesignSize);
+}
+void BM_KindFilterWarm_1920x1080_Paint(benchmark::State &state)
+{
+    KindFilterWarm(state, FullHd);
+}
+
 } // namespace
 
 BENCHMARK(BM_MeasureEveryFace_1920x1080)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_WarmIndex_1920x1080)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_ColdPage_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_ColdPageWhileMeasuring_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_KindFilterCold_569x359_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+BENCHMARK(BM_KindFilterCold_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+BENCHMARK(BM_KindFilterWarm_569x359_Paint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KindFilterWarm_1920x1080_Paint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -29,8 +29,13 @@ class KindsIndex;
 enum class FontClass;
 } // namespace font_kinds
 
+namespace font_kinds {
+class KindsIndex;
+}
+
 class FamilyRows;
 class FindField;
+class KindFiltersWindow;
 class FontMenus;
 class SheetAndCopyActions;
 class SpecimenNames;
@@ -60,6 +65,9 @@ public:
     // it once the window is up). Until it is given and ready, a family's
     // kind is its correction alone, and no family has similar ones.
     void setKindsIndex(font_kinds::KindsIndex *kinds);
+    // The families' kinds for the kind filters, once the index has them
+    // (again whenever it has measured anew). It may go before the window.
+    void useKinds(font_kinds::KindsIndex &index);
 
 protected:
     void Form_Load() override;
@@ -88,6 +96,13 @@ private:
     void SpecimenNames_Changed();
     // Every specimen loaded so far shows its name or not, as the option is.
     void showSpecimenNames();
+
+    // Around the design, in kind_filters.cpp: the Font Kinds panel, and the
+    // filters that are on said in the window's title.
+    void addKindFilters();
+    void addKindFiltersItem(QMenu &menu);
+    void showKindFilters();
+    void Filters_Narrowed();
 
     // Around the design, in stars.cpp: starring fonts.
     void addStars();
@@ -178,6 +193,8 @@ private:
 
     // The list's filters, which own its rows while one is on.
     ListFilters *Filters = nullptr;
+    // The Font Kinds panel, once asked for.
+    QPointer<KindFiltersWindow> KindFilters;
     // One row a family, over the filters' list; names above the specimens.
     FamilyRows *Rows = nullptr;
     SpecimenNames *Names = nullptr;
