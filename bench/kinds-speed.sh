@@ -38,16 +38,15 @@ each_benchmark() {
     done
 }
 
-echo "== the machine: $(nproc) cores, measuring on $cores; $(fc-list : family | wc -l) fontconfig families," \
+echo "== the machine: $(nproc --all) cores, measuring on $cores ($(nproc)); $(fc-list : family | wc -l) fontconfig families," \
     "$(fc-list : file | wc -l) faces; $(date -u '+%H:%M UTC'), load: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 echo "== the font stack's floor, one specimen a family (../shared/perf-floor)"
 "$("${PERF_FLOOR:-/work/shared/perf-floor}/build.sh")" --prepare 2>&1 | sed 's/^/  /'
 
-echo "== measuring every face the first time: CPU on one thread, wall on 1, 2 and 4"
-for threads in 1 2 4; do
-    $bench/typorium_kinds_bench --threads $threads | grep -E "^(faces|measuring every face)" | sed 's/^/  /'
-done
+echo "== measuring every face the first time: CPU on one thread, wall on 2 and 4 (typorium_kinds_bench)"
+$bench/typorium_kinds_bench --threads 2 | grep -E "^(faces|listing|ICU|measuring every face)" | sed 's/^/  /'
+$bench/typorium_kinds_bench --threads 4 | grep -E "^measuring every face, 4" | sed "s/^/  /"
 echo "== the same in the window's process: the index from start until Ready, and a page of new families while it measures"
 each_benchmark $bench/typorium_kinds_window_bench 'Measure|Warm|ColdPage'
 
