@@ -39,7 +39,7 @@ each_benchmark() {
 }
 
 echo "== the machine: $(nproc --all) cores, measuring on $cores ($(nproc)); $(fc-list : family | wc -l) fontconfig families," \
-    "$(fc-list : file | wc -l) faces; $(date -u '+%H:%M UTC'), load: $(cut -d' ' -f1-3 /proc/loadavg)"
+    "$(fc-list : file index | wc -l) faces; $(date -u '+%H:%M UTC'), load: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 echo "== the font stack's floor, one specimen a family (../shared/perf-floor)"
 "$("${PERF_FLOOR:-/work/shared/perf-floor}/build.sh")" --prepare 2>&1 | sed 's/^/  /'
@@ -48,7 +48,7 @@ echo "== measuring every face the first time: CPU on one thread, wall on 2 and 4
 $bench/typorium_kinds_bench --threads 2 | grep -E "^(faces|listing|ICU|measuring every face)" | sed 's/^/  /'
 $bench/typorium_kinds_bench --threads 4 | grep -E "^measuring every face, 4" | sed "s/^/  /"
 echo "== the same in the window's process: the index from start until Ready, and a page of new families while it measures"
-each_benchmark $bench/typorium_kinds_window_bench 'Measure|Warm|ColdPage'
+each_benchmark $bench/typorium_kinds_window_bench '^BM_(MeasureEveryFace|WarmIndex|ColdPage)'
 
 echo "== the real program, an empty kinds cache, at 569x359 under Xvfb and openbox: exec until the cache is written" \
     "(Ready follows it), medians of $runs; from first paint = less the launch's own median"
@@ -79,7 +79,24 @@ wm="" xvfb=""
 
 echo "== the launch, kinds cache warm, against $before (bench/compare.sh launch, 3 rounds)"
 build/typorium --list --monospace >/dev/null
-bench/compare.sh launch "$before" . 3 | grep -E "^==|^  (program|floor|other|ratio)" | sed 's/^/  /'
+# The medians of the rounds, each of 21 runs.
+bench/compare.sh launch "$before" . 3 | awk -v before="$before" '
+    $1 == "==" { size = $4; tree = ($5 == before) ? "before" : "after" }
+    $1 == "program" { key = size " " tree; n[key]++; wall[key, n[key]] = $2; cpu[key, n[key]] = $4; mb[key, n[key]] = $7 }
+    $1 == "floor" { floor[size] = floor[size] " " $2 }
+    END {
+        for (key in n) {
+            printf "  %s: %s ms wall (rounds:", key, mid(wall, key, n[key])
+            for (i = 1; i <= n[key]; i++) printf " %s", wall[key, i]
+            printf "), %s ms CPU, %s MB peak\n", mid(cpu, key, n[key]), mid(mb, key, n[key])
+        }
+        for (size in floor) printf "  %s bare Qt window:%s ms\n", size, floor[size]
+    }
+    function mid(a, key, count,    v, i, j, t) {
+        for (i = 1; i <= count; i++) v[i] = a[key, i] + 0
+        for (i = 1; i <= count; i++) for (j = i + 1; j <= count; j++) if (v[j] < v[i]) { t = v[i]; v[i] = v[j]; v[j] = t }
+        return v[int((count + 1) / 2)]
+    }' | sort
 
 echo "== a filter change over every family, the window at design size and maximised"
 each_benchmark $bench/typorium_kinds_window_bench 'KindFilter'
