@@ -2,13 +2,13 @@
 
 #include "font_kinds/kind_filter.h"
 #include "kept_files/file_lock.h"
+#include "kept_files/kept_text.h"
 #include "kept_files/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QStringTokenizer>
 
 #include <chrono>
@@ -114,35 +114,12 @@ KindCorrections::KindCorrections(const QString &path, QObject *parent)
 KindCorrections::Kept KindCorrections::readFile(const QString &path)
 {
     Kept kept;
-    const auto unreadable = [&](const QString &why) {
-        kept.problem = QStringLiteral("%1 cannot be read: %2").arg(path, why);
-        return kept;
-    };
-    const kept_files::Target target = kept_files::targetOf(path);
-    switch (target.kind) {
-    case kept_files::Target::Kind::Absent:
-        return kept;
-    case kept_files::Target::Kind::Refused:
-        return unreadable(target.why);
-    case kept_files::Target::Kind::Stream:
-        return unreadable(QStringLiteral("it is a FIFO or a device, not a file"));
-    case kept_files::Target::Kind::Regular:
-        break;
-    }
-    QFile file(target.path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(file.errorString());
-    // Stateless: a file cut inside a character is not UTF-8 either, where
-    // a decoder with state would keep the start of it for more to come.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        kept.problem = QStringLiteral("%1 is not valid UTF-8").arg(path);
+    const kept_files::KeptText read = kept_files::readText(path);
+    if (!read.problem.isEmpty()) {
+        kept.problem = read.problem;
         return kept;
     }
+    const QString &text = read.text;
     for (QStringView line : QStringTokenizer(text, u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
