@@ -65,7 +65,10 @@ void Typorium::addFontActions()
     calls.addFontKindMenu = [this](QMenu &menu, const QString &family) { addFontKindMenu(menu, family); };
     calls.addShowSimilarItem = [this](QMenu &menu, const QString &family) { addShowSimilarItem(menu, family); };
     calls.addCopySpecimenImageItem = [this](QMenu &menu, int index) { Sheets->addCopySpecimenImageItem(menu, index); };
-    calls.addListFilterItems = [this](QMenu &menu) { Filters->addItems(menu); };
+    calls.addListFilterItems = [this](QMenu &menu) {
+        addKindFiltersItem(menu);
+        Filters->addItems(menu);
+    };
     calls.addListOptionItems = [this](QMenu &menu) {
         Rows->addItem(menu);
         Names->addItem(menu);

@@ -1,5 +1,6 @@
 #include "font_browser/typorium.h"
 
+#include "font_browser/list_filters.h"
 #include "font_browser/similar_fonts_form.h"
 #include "font_details/details_form.h"
 #include "font_kinds/kind_corrections.h"
@@ -12,6 +13,7 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QPointer>
 
 // A family's kind where the measure is wrong: "Font Kind" in both context
 // menus sets its class and spacing, kept in a file of the user's
@@ -130,6 +132,17 @@ void Typorium::Corrections_Changed()
 
 void Typorium::Kinds_Ready()
 {
+    // The kind filters count and narrow by the kinds as corrected.
+    if (m_kinds && m_kinds->isReady()) {
+        const QPointer<font_kinds::KindsIndex> kinds(m_kinds);
+        const QPointer<font_kinds::KindCorrections> corrections(Corrections);
+        Filters->setKinds([kinds, corrections](const QString &family) -> std::optional<font_kinds::FamilyKinds> {
+            const std::optional<font_kinds::FamilyKinds> measured = kinds ? kinds->kindsOf(family) : std::nullopt;
+            if (!measured || !corrections)
+                return measured;
+            return corrections->corrected(*measured, family);
+        });
+    }
     // Open details windows show the kind as it is now.
     for (DetailsForm *details : findChildren<DetailsForm *>(Qt::FindDirectChildrenOnly))
         details->setKind(kindWords(details->family()));

@@ -31,6 +31,7 @@ enum class FontClass;
 
 class FamilyRows;
 class FindField;
+class KindFiltersWindow;
 class FontMenus;
 class SheetAndCopyActions;
 class SpecimenNames;
@@ -88,6 +89,13 @@ private:
     void SpecimenNames_Changed();
     // Every specimen loaded so far shows its name or not, as the option is.
     void showSpecimenNames();
+
+    // Around the design, in kind_filters.cpp: the Font Kinds panel, and the
+    // filters that are on said in the window's title.
+    void addKindFilters();
+    void addKindFiltersItem(QMenu &menu);
+    void showKindFilters();
+    void Filters_Narrowed();
 
     // Around the design, in stars.cpp: starring fonts.
     void addStars();
@@ -178,6 +186,8 @@ private:
 
     // The list's filters, which own its rows while one is on.
     ListFilters *Filters = nullptr;
+    // The Font Kinds panel, once asked for.
+    QPointer<KindFiltersWindow> KindFilters;
     // One row a family, over the filters' list; names above the specimens.
     FamilyRows *Rows = nullptr;
     SpecimenNames *Names = nullptr;

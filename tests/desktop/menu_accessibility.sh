@@ -66,8 +66,9 @@ open_and_walk() {
 # focus; the Menu key then opens the menu for that row.
 xdotool mousemove --window "$main" 60 69 click 1
 sleep 0.3
-open_and_walk "xdotool key Menu" 11 "Copy Font Name" "Copy as CSS" "Show Details" "Show Similar Fonts" "Star" \
-    "Font Kind" "Only Fonts That Can Show This Text" "Only Starred Fonts" "One Row a Family" "Names on the Wall" \
+open_and_walk "xdotool key Menu" 12 "Copy Font Name" "Copy as CSS" "Show Details" "Show Similar Fonts" "Star" \
+    "Font Kind" "Filter by Kind…" "Only Fonts That Can Show This Text" "Only Starred Fonts" "One Row a Family" \
+    "Names on the Wall" \
     "Save Specimens As…"
 # The first specimen, at the top of the frame right of the list.
 open_and_walk "xdotool mousemove --window $main 215 12 click 3" 9 "Copy Font Name" "Copy as CSS" \
