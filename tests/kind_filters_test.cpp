@@ -4,6 +4,7 @@
 #include "font_browser/find_field.h"
 #include "font_browser/kind_filters_window.h"
 #include "font_browser/list_filters.h"
+#include "font_kinds/kind_corrections.h"
 #include "font_kinds/kinds_index.h"
 #include "stars/starred_fonts.h"
 
@@ -480,6 +481,14 @@ TEST(KindFiltersWaiting, WithTheIndexThePanelCountsWhatItMeasured)
     EXPECT_EQ(panel->findChild<QListWidget *>(QStringLiteral("Scripts"))->count() > 0, anyScripts);
     clickBox(*monospace);
     EXPECT_EQ(line(rowsOf(window.list())), line(measured));
+
+    // A family the user says is proportional leaves the monospaced ones.
+    auto *corrections = window.form().findChild<font_kinds::KindCorrections *>(QStringLiteral("Corrections"));
+    ASSERT_NE(corrections, nullptr);
+    ASSERT_TRUE(corrections->setMonospace(measured.first(), false));
+    QApplication::processEvents();
+    EXPECT_EQ(line(rowsOf(window.list())), line(measured.mid(1)));
+    EXPECT_EQ(monospace->text(), counted("Monospace", int(measured.size()) - 1));
 }
 
 // Ctrl+Shift+F opens the panel from anywhere in the main window, and in the
