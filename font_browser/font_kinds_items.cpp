@@ -208,6 +208,8 @@ void Typorium::showSimilar(const QString &family)
     if (!m_kinds || !m_kinds->isReady())
         similar->setNone(QStringLiteral("The fonts' shapes are still being measured; ask again in a moment."));
     toolkit::on(similar, &SimilarFontsForm::Picked, this, "SimilarFonts.Picked", &Typorium::SimilarFonts_Picked);
+    toolkit::on(similar, &SimilarFontsForm::KeepInList, this, "SimilarFonts.KeepInList",
+                [this](const QString &family, const QStringList &alike) { Filters->setOnlyLike(family, alike); });
     similar->Load();
     similar->show();
     similar->raise();

@@ -97,7 +97,8 @@ void ListFilters::OnlyStarred_Click()
 
 void ListFilters::ListFilters_Click()
 {
-    const bool filtering = OnlyShowable->isChecked() || OnlyStarred->isChecked() || Kinds.narrows();
+    const bool filtering =
+        OnlyShowable->isChecked() || OnlyStarred->isChecked() || Kinds.narrows() || !LikeFamily.isEmpty();
     if (filtering && !ListFiltered) {
         AllFonts.clear();
         for (int row = 0; row < FontList->ListCount(); ++row)
@@ -139,6 +140,8 @@ QList<int> ListFilters::baseRows() const
     }
     if (OnlyStarred->isChecked())
         rows.removeIf([this](int row) { return !Stars->isStarred(AllFonts.at(row)); });
+    if (!LikeFamily.isEmpty())
+        rows.removeIf([this](int row) { return !LikeFamilies.contains(AllFonts.at(row)); });
     return rows;
 }
 
@@ -257,8 +260,19 @@ void ListFilters::setKindFilter(const KindFilter &kinds)
     setFilters(kinds, onlyShowable(), onlyStarred());
 }
 
+void ListFilters::setOnlyLike(const QString &family, const QStringList &alike)
+{
+    LikeFamily = family;
+    LikeFamilies = family.isEmpty() ? QSet<QString>() : QSet<QString>(alike.cbegin(), alike.cend());
+    if (!family.isEmpty())
+        LikeFamilies.insert(family);
+    ListFilters_Click();
+}
+
 void ListFilters::clearAll()
 {
+    LikeFamily.clear();
+    LikeFamilies.clear();
     setFilters({}, false, false);
 }
 
@@ -350,6 +364,8 @@ QStringList ListFilters::filterNames() const
         names << QStringLiteral("Can Show This Text");
     if (onlyStarred())
         names << QStringLiteral("Starred");
+    if (!LikeFamily.isEmpty())
+        names << QStringLiteral("Like %1").arg(LikeFamily);
     return names;
 }
 
