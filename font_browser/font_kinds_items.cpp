@@ -4,6 +4,8 @@
 #include "font_browser/similar_fonts_form.h"
 #include "font_details/details_form.h"
 #include "font_kinds/kind_corrections.h"
+#include "font_kinds/kind_filter.h"
+#include "font_kinds/kind_words.h"
 #include "font_kinds/kinds_index.h"
 #include "font_kinds/similar_fonts.h"
 #include "toolkit/events.h"
@@ -160,7 +162,7 @@ QString Typorium::kindWords(const QString &family) const
     QStringList words;
     if (measured || correction.fontClass)
         words << (kinds.fontClass == FontClass::None ? QStringLiteral("No class")
-                                                     : font_kinds::className(kinds.fontClass));
+                                                     : font_kinds::classWords(kinds.fontClass));
     if (measured || correction.monospace)
         words << (kinds.monospace ? QStringLiteral("monospaced") : QStringLiteral("proportional"));
     QString said = words.join(QStringLiteral(", "));

@@ -2,6 +2,7 @@
 
 #include "font_kinds/kind_filter.h"
 #include "kept_files/file_lock.h"
+#include "kept_files/file_watch.h"
 #include "kept_files/kept_text.h"
 #include "kept_files/whole_file.h"
 
@@ -61,34 +62,6 @@ FamilyKinds corrected(FamilyKinds kinds, const KindCorrection &correction)
     return kinds;
 }
 
-QString classWord(FontClass fontClass)
-{
-    const QStringList words = classNames();
-    const int at = int(fontClass) - int(FontClass::Serif);
-    return at >= 0 && at < words.size() ? words.at(at) : QStringLiteral("none");
-}
-
-QString className(FontClass fontClass)
-{
-    switch (fontClass) {
-    case FontClass::None:
-        return QStringLiteral("None");
-    case FontClass::Serif:
-        return QStringLiteral("Serif");
-    case FontClass::SansSerif:
-        return QStringLiteral("Sans Serif");
-    case FontClass::SlabSerif:
-        return QStringLiteral("Slab Serif");
-    case FontClass::Script:
-        return QStringLiteral("Script");
-    case FontClass::Display:
-        return QStringLiteral("Display");
-    case FontClass::Symbol:
-        return QStringLiteral("Symbol");
-    }
-    return {};
-}
-
 QString KindCorrections::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -98,17 +71,13 @@ QString KindCorrections::defaultPath()
 KindCorrections::KindCorrections(const QString &path, QObject *parent)
     : QObject(parent)
     , m_path(path)
+    , m_watch(path, nullptr)
 {
     reload();
-    // The file is replaced, not written in place: its folder tells too.
-    const auto changedOnDisk = [this] {
-        watch();
+    connect(&m_watch, &kept_files::FileWatch::Changed, this, [this] {
         if (reload())
             emit Changed();
-    };
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, changedOnDisk);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, changedOnDisk);
-    watch();
+    });
 }
 
 KindCorrections::Kept KindCorrections::readFile(const QString &path)
@@ -209,7 +178,7 @@ bool KindCorrections::change(const Change &change)
         return refuse(QStringLiteral("%1 cannot be written: %2").arg(m_path, failed));
     if (show(std::move(file)))
         emit Changed();
-    watch();
+    m_watch.rearm();
     return true;
 }
 
@@ -226,22 +195,6 @@ bool KindCorrections::show(Kept file)
     m_corrections = std::move(file.corrections);
     m_problem = std::move(file.problem);
     return changed;
-}
-
-void KindCorrections::watch()
-{
-    // The file once there, else the nearest folder above it that is.
-    if (QFileInfo::exists(m_path) && !m_watcher.files().contains(m_path))
-        m_watcher.addPath(m_path);
-    QString folder = QFileInfo(m_path).absolutePath();
-    while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder)
-        folder = QFileInfo(folder).absolutePath();
-    for (const QString &watched : m_watcher.directories()) {
-        if (watched != folder)
-            m_watcher.removePath(watched);
-    }
-    if (!m_watcher.directories().contains(folder))
-        m_watcher.addPath(folder);
 }
 
 } // namespace font_kinds

@@ -90,4 +90,11 @@ std::optional<std::string> scriptNamed(const QString &name)
     return std::string(shortName);
 }
 
+QString classWord(FontClass fontClass)
+{
+    const QStringList words = classNames();
+    const int at = int(fontClass) - int(FontClass::Serif);
+    return at >= 0 && at < words.size() ? words.at(at) : QStringLiteral("none");
+}
+
 } // namespace font_kinds

@@ -34,6 +34,9 @@ struct KindFilter {
 std::optional<FontClass> classNamed(const QString &name);
 // The names classNamed takes, in FontClass's order.
 QStringList classNames();
+// The name of a class as classNamed takes it ("sans-serif"), which the
+// corrections' file keeps too; "none" for none.
+QString classWord(FontClass fontClass);
 
 // The ISO 15924 code of a script named in English (Cyrillic, Old Italic) or
 // by its code (Cyrl), as ICU names them, in any case and with spaces,

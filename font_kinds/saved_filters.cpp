@@ -1,6 +1,7 @@
 #include "font_kinds/saved_filters.h"
 
 #include "kept_files/file_lock.h"
+#include "kept_files/file_watch.h"
 #include "kept_files/kept_text.h"
 #include "kept_files/whole_file.h"
 
@@ -76,18 +77,13 @@ QString SavedFilters::defaultPath()
 SavedFilters::SavedFilters(const QString &path, QObject *parent)
     : QObject(parent)
     , m_path(path)
+    , m_watch(path, nullptr)
 {
     reload();
-    // The file is replaced, not written in place, and may not exist yet:
-    // its folder tells as well as the file.
-    const auto changedOnDisk = [this] {
-        watch();
+    connect(&m_watch, &kept_files::FileWatch::Changed, this, [this] {
         if (reload())
             emit Changed();
-    };
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, changedOnDisk);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, changedOnDisk);
-    watch();
+    });
 }
 
 std::optional<SavedFilter> SavedFilters::named(const QString &name) const
@@ -264,7 +260,7 @@ QString SavedFilters::change(const QString &what, const std::function<void(QList
     if (!notWritten.isEmpty())
         return failed(QStringLiteral("%1 cannot be written: %2").arg(m_path, notWritten));
     show(file);
-    watch();
+    m_watch.rearm();
     emit Changed();
     return {};
 }
@@ -286,18 +282,6 @@ void SavedFilters::show(const Kept &file)
         qWarning("typorium: saved filters are unavailable: %s", qPrintable(file.problem));
     m_problem = file.problem;
     m_sets = setsOfBlocks(file.blocks);
-}
-
-void SavedFilters::watch()
-{
-    // The file, once there, and the folder where it is made or replaced.
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (QFileInfo(folder).isDir() && !m_watcher.directories().contains(folder))
-        m_watcher.addPath(folder);
-    if (QFileInfo::exists(m_path)) {
-        m_watcher.removePath(m_path);
-        m_watcher.addPath(m_path);
-    }
 }
 
 } // namespace font_kinds

@@ -2,7 +2,8 @@
 
 #include "font_kinds/kind_filter.h"
 
-#include <QFileSystemWatcher>
+#include "kept_files/file_watch.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -93,12 +94,11 @@ private:
     // Takes in the file as it is now; says whether anything shown changed.
     bool reload();
     void show(const Kept &file);
-    void watch();
 
     QString m_path;
     QList<SavedFilter> m_sets;
     QString m_problem;
-    QFileSystemWatcher m_watcher;
+    kept_files::FileWatch m_watch;
 };
 
 } // namespace font_kinds

@@ -238,7 +238,7 @@ TEST(KindCorrections, ACorrectionFromTheMenuIsKeptAndOutlivesTheWindow)
         auto *details = window.form().findChild<DetailsForm *>();
         ASSERT_NE(details, nullptr);
         EXPECT_EQ(details->findChild<QLabel *>(QStringLiteral("Kind"))->text(),
-                  QStringLiteral("Symbol, monospaced (as you set it)"));
+                  QStringLiteral("Symbols and Icons, monospaced (as you set it)"));
         // Changed while the details are open, they follow.
         correctFromMenu(window, family, Qt::Key_S);
         EXPECT_EQ(details->findChild<QLabel *>(QStringLiteral("Kind"))->text(),
