@@ -243,10 +243,18 @@ bool measureLatin(FT_Face face, FaceKinds &kinds)
     return true;
 }
 
-// Serif or sans by the stroke contrast of the main script's letters, for a
-// face without Latin.
+// Serif or sans by the foot of a Latin '1', else by the stroke contrast of
+// the main script's letters, for a face without Latin letters.
 void measureOtherScript(FT_Face face, FaceKinds &kinds)
 {
+    // Most faces of the Indic scripts map the Latin digits, drawn as the
+    // design's Latin would be: a serif design's '1' stands on a foot. Over
+    // the bench set's faces without a Latin 'H', the feet of those named
+    // Sans reach nothing beyond the stem, those named Serif at least 0.66
+    // of it, where contrast tells a tenth of them wrongly.
+    double foot = -1;
+    if (const std::optional<Glyph> one = render(face, '1'))
+        foot = footReach(one->ink);
     std::string main;
     for (const std::string &code : kinds.scripts)
         if (code != "Latn") {
@@ -271,8 +279,13 @@ void measureOtherScript(FT_Face face, FaceKinds &kinds)
     kinds.shape[Contrast] = static_cast<float>(contrast);
     kinds.shape[StemWeight] = static_cast<float>(strokes.thickness / ContrastPixels);
     kinds.shape[Width] = static_cast<float>(advances / static_cast<double>(letters.size()));
-    kinds.fontClass =
-        contrast - strokes.thickness / ContrastPixels >= SerifStrokeContrast ? FontClass::Serif : FontClass::SansSerif;
+    if (foot >= 0) {
+        kinds.shape[Serifs] = static_cast<float>(foot);
+        kinds.fontClass = foot >= SerifReach ? FontClass::Serif : FontClass::SansSerif;
+    } else {
+        kinds.fontClass = contrast - strokes.thickness / ContrastPixels >= SerifStrokeContrast ? FontClass::Serif
+                                                                                               : FontClass::SansSerif;
+    }
 }
 
 // One FreeType library a thread, as faces are never shared between threads.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace font_kinds {
 
@@ -13,6 +14,9 @@ constexpr int Faint = 16;
 // as shares of its height from the top.
 constexpr double UpperStemRow = 0.28;
 constexpr double LowerStemRow = 0.72;
+// The rows of a '1' where its stem stands alone, between flag and foot.
+constexpr double FootUpperRow = 0.4;
+constexpr double FootLowerRow = 0.75;
 // How far from each end the serifs are looked for, of the H's height.
 constexpr double EndZone = 0.1;
 // Pieces and holes smaller than this share of the ink are specks of the
@@ -144,6 +148,46 @@ Stems measureStems(const Ink &h)
     stems.serifs = middleTwo(reaches);
     stems.tips = middleTwo(tips);
     return stems;
+}
+
+double footReach(const Ink &one)
+{
+    if (one.width < 4 || one.height < 10)
+        return -1;
+    // The stem stands alone between its flag and its foot: one run across,
+    // the widest where a stray stroke crosses.
+    const auto stemAt = [&](int y) -> std::optional<Run> {
+        const std::vector<Run> across = runs(one, y);
+        if (across.empty())
+            return std::nullopt;
+        return *std::max_element(across.begin(), across.end(),
+                                 [](const Run &a, const Run &b) { return a.width() < b.width(); });
+    };
+    const int upper = static_cast<int>(one.height * FootUpperRow);
+    const int lower = static_cast<int>(one.height * FootLowerRow);
+    const std::optional<Run> above = stemAt(upper);
+    const std::optional<Run> below = stemAt(lower);
+    if (!above || !below)
+        return -1;
+    const double width = (above->width() + below->width()) / 2;
+    if (width < 1 || std::abs(above->width() - below->width()) > width / 2)
+        return -1;
+    const double shift = ((below->start - above->start) + (below->end - above->end)) / (2.0 * (lower - upper));
+    const int zone = std::max(3, static_cast<int>(std::lround(one.height * EndZone)));
+    double left = 0;
+    double right = 0;
+    for (int y = one.height - zone; y < one.height; ++y) {
+        const double offset = shift * (y - lower);
+        const double start = below->start + offset;
+        const double end = below->end + offset;
+        const double middle = (start + end) / 2;
+        for (const Run &run : runs(one, y))
+            if (run.start <= middle && run.end >= middle) {
+                left = std::max(left, start - run.start);
+                right = std::max(right, run.end - end);
+            }
+    }
+    return std::min(left, right) / width;
 }
 
 double roundContrast(const Ink &o)

@@ -35,6 +35,13 @@ struct Stems {
 };
 Stems measureStems(const Ink &h);
 
+// The foot of a stem standing alone (a '1'): how far ink reaches beyond
+// each edge of the stem over its lowest rows, corrected for slant, the lesser
+// side's reach as a share of the stem's width. A serif reaches out on both
+// sides, a sans '1' on neither, a flag or a tail on one; negative where no
+// stem stands alone.
+double footReach(const Ink &one);
+
 // The stroke of an 'o': 1 - its thinnest over its thickest side.
 double roundContrast(const Ink &o);
 // The share of the bounding box that the glyph's outer outline encloses:

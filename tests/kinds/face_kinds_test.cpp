@@ -67,6 +67,10 @@ TEST(FaceKinds, EachHardCaseIsMeasuredFromItsShapes)
         {"DrawnSymbols.ttf", FontClass::Symbol, false, false, {"Latn"}},
         {"CyrillicSans.ttf", FontClass::SansSerif, false, false, {"Cyrl", "Latn"}},
         {"FewCyrillicSans.ttf", FontClass::SansSerif, false, false, {"Latn"}},
+        // No Latin letters: the foot of the digit '1' says serif or sans,
+        // whatever the contrast of the letters says.
+        {"FootedOne.ttf", FontClass::Serif, true, false, {"Cyrl"}},
+        {"FootlessOne.ttf", FontClass::SansSerif, true, false, {"Cyrl"}},
     };
     for (const auto &expected : cases) {
         SCOPED_TRACE(expected.font);

@@ -6,7 +6,8 @@ say so too, a sans with a serif PANOSE, a serif whose PANOSE says sans, a
 sans whose 'I' has serifs but whose 'H' has none), faces with some or all
 of the Cyrillic basic letters, and faces drawn of rectangles here: a slab,
 a script regular face that sets an italic angle, fonts of symbols of one
-width (icons, key caps), a stencil and a face of capitals only.
+width (icons, key caps), a stencil, a face of capitals only, and faces
+of Cyrillic letters alone whose Latin '1' has a foot or none.
 Usage: make_fonts.py SANS SANS_MONO SERIF OUT"""
 import os
 import sys
@@ -201,3 +202,16 @@ drawn_font("DrawnCapitals.ttf", "Drawn Capitals", text_glyphs(H_SANS, N_SANS, O_
 icons = {"space": rectangles(), "block": rectangles(*BLOCK), "frame": ring(**FRAME)}
 icon_map = {0x20: "space", **{c: "block" for c in range(0x21, 0x7F)}, **{c: "frame" for c in range(0xE000, 0xE100)}}
 drawn_font("DrawnSymbols.ttf", "Drawn Symbols", icons, icon_map)
+
+# No Latin letters, only Cyrillic and the digits, as Noto's faces of Indic
+# scripts are: the '1' tells serif from sans where the letters' contrast
+# says the opposite.
+ONE_STEM = [(250, 0, 350, 700), (150, 560, 250, 640)]
+ONE_FOOT = [(170, 0, 430, 40)]
+# A ring of even stroke has the contrast of a sans; a solid block, whose
+# strokes are as short as its corners' diagonals, reads as a serif's.
+for file, family, one, letter in (("FootedOne.ttf", "Footed One", ONE_STEM + ONE_FOOT, ring(**O_RING)),
+                                  ("FootlessOne.ttf", "Footless One", ONE_STEM, rectangles(*BLOCK))):
+    glyphs = {"space": rectangles(), "one": rectangles(*one), "digit": rectangles(*BLOCK), "letter": letter}
+    digits = {c: "digit" for c in range(ord("0"), ord("9") + 1)}
+    drawn_font(file, family, glyphs, {0x20: "space", **digits, ord("1"): "one", **{c: "letter" for c in CYRILLIC_BASIC}})
