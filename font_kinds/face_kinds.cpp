@@ -46,6 +46,11 @@ constexpr double SerifStrokeContrast = 0.28;
 // with an 'n' reaching beyond its advance is a script. Leaning alone is not
 // enough: fontconfig calls a "Slanted" text face upright.
 constexpr double ScriptLean = 0.12;
+// An 'H' whose stems lean back by more than this (the tangent, about one
+// degree) is drawn by hand: of the bench set's text faces none leans back
+// by more than 0.007, its hands and chancery italics by 0.02 to 0.12 (the
+// blackletters' 0.2 have told display already).
+constexpr double Backhand = -0.015;
 // An 'n' of an upright face reaching this share of the em beyond its
 // advance on either side joins its neighbours (no upright text face of the
 // bench set does; handwriting faces reach 0.015 to 0.22). An italic text
@@ -223,6 +228,7 @@ bool measureLatin(FT_Face face, FaceKinds &kinds)
     const bool pieces = unusualPieces(h->ink, 0) || (o && unusualPieces(o->ink, 1));
     const bool overhanging = n && std::min(n->leftBearing, n->rightBearing) < 0;
     const bool leaning = !kinds.italic && stems.found && stems.slant > ScriptLean && overhanging;
+    const bool backhand = stems.found && stems.slant < Backhand;
     const bool joining = n && (kinds.italic ? n->leftBearing < -JoiningBearing && n->rightBearing < -JoiningBearing
                                             : n->leftBearing < -JoiningBearing || n->rightBearing < -JoiningBearing);
     const bool framed = stems.found && stems.serifs * stems.stemWidth / ShapePixels >= Framed;
@@ -234,6 +240,10 @@ bool measureLatin(FT_Face face, FaceKinds &kinds)
     else if (capitalsOnly || pieces || framed || !stems.found)
         // An 'H' without two stems standing apart is a design of its own.
         kinds.fontClass = FontClass::Display;
+    else if (backhand)
+        // Stems leaning back are a pen's, upright or italic, as a text
+        // face's italic leans forward.
+        kinds.fontClass = FontClass::Script;
     else if (stems.serifs < SerifReach)
         kinds.fontClass = FontClass::SansSerif;
     else if (stems.tips >= SlabTip && shape[Contrast] < SlabContrast)

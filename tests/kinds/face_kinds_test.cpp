@@ -58,6 +58,8 @@ TEST(FaceKinds, EachHardCaseIsMeasuredFromItsShapes)
         {"DrawnSans.ttf", FontClass::SansSerif, true, false, {"Latn"}},
         // Its 'n' joins its neighbours; post's italic angle makes it no italic.
         {"DrawnScript.ttf", FontClass::Script, true, false, {"Latn"}},
+        // An italic whose 'H' leans back: a pen's, not a text face's.
+        {"DrawnBackhand.ttf", FontClass::Script, true, true, {"Latn"}},
         {"DrawnCapitals.ttf", FontClass::Display, true, false, {"Latn"}},
         // Its 'H' in three pieces.
         {"DrawnStencil.ttf", FontClass::Display, true, false, {"Latn"}},

@@ -5,7 +5,7 @@ post.isFixedPitch says proportional and whose other glyphs make fontconfig
 say so too, a sans with a serif PANOSE, a serif whose PANOSE says sans, a
 sans whose 'I' has serifs but whose 'H' has none), faces with some or all
 of the Cyrillic basic letters, and faces drawn of rectangles here: a slab,
-a script regular face that sets an italic angle, fonts of symbols of one
+a script regular face that sets an italic angle, a chancery italic, fonts of symbols of one
 width (icons, key caps), a stencil, a face of capitals only, and faces
 of Cyrillic letters alone whose Latin '1' has a foot or none.
 Usage: make_fonts.py SANS SANS_MONO SERIF OUT"""
@@ -141,7 +141,19 @@ BLOCK = [(100, 0, 500, 500)]
 FRAME = dict(boxes=[(30, -100, 570, 800)], holes=[(60, -70, 540, 770)])
 
 
-def drawn_font(file, family, glyphs, cmap, italic_angle=0, advance=600, extra=None):
+def slanted(*boxes, shift):
+    """Boxes whose tops stand `shift` units right of their bottoms a unit of height."""
+    pen = TTGlyphPen(None)
+    for x0, y0, x1, y1 in boxes:
+        pen.moveTo((x0 + shift * y0, y0))
+        pen.lineTo((x0 + shift * y1, y1))
+        pen.lineTo((x1 + shift * y1, y1))
+        pen.lineTo((x1 + shift * y0, y0))
+        pen.closePath()
+    return pen.glyph()
+
+
+def drawn_font(file, family, glyphs, cmap, italic_angle=0, advance=600, extra=None, italic=False):
     builder = FontBuilder(1000, isTTF=True)
     order = [".notdef", *glyphs]
     builder.setupGlyphOrder(order)
@@ -155,9 +167,11 @@ def drawn_font(file, family, glyphs, cmap, italic_angle=0, advance=600, extra=No
         metrics[name] = (advance, getattr(glyph, "xMin", 0))
     builder.setupHorizontalMetrics(metrics)
     builder.setupHorizontalHeader(ascent=900, descent=-200)
-    builder.setupNameTable({"familyName": family, "styleName": "Regular"})
-    builder.setupOS2(sTypoAscender=800, sTypoDescender=-200, usWinAscent=900, usWinDescent=200, fsSelection=0x40,
-                     usWeightClass=400)
+    builder.setupNameTable({"familyName": family, "styleName": "Italic" if italic else "Regular"})
+    builder.setupOS2(sTypoAscender=800, sTypoDescender=-200, usWinAscent=900, usWinDescent=200,
+                     fsSelection=0x01 if italic else 0x40, usWeightClass=400)
+    if italic:
+        builder.font["head"].macStyle = 2
     builder.setupPost(italicAngle=italic_angle)
     if extra:
         extra(builder.font)
@@ -186,6 +200,11 @@ drawn_font("DrawnSans.ttf", "Drawn Sans", text_glyphs(H_SANS, N_SANS, O_RING), l
 # Upright (fsSelection regular, fontconfig's roman) though post says it leans.
 drawn_font("DrawnScript.ttf", "Drawn Script", text_glyphs(H_SANS, N_JOINING, O_RING), letters_to(usual),
            italic_angle=-12)
+# A chancery hand's italic, its stems leaning back (a tenth of their height
+# to the left) where a text face's italic leans forward.
+backhand = text_glyphs(H_SANS, N_SANS, O_RING)
+backhand["H"] = slanted(*H_SANS, shift=-0.1)
+drawn_font("DrawnBackhand.ttf", "Drawn Backhand", backhand, letters_to(usual), italic=True)
 # Lower case drawn as the capitals: 'o' is the glyph of 'O'.
 # A stencil: the 'H's bar stands apart from its stems.
 drawn_font("DrawnStencil.ttf", "Drawn Stencil",
