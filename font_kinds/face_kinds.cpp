@@ -62,6 +62,11 @@ constexpr double JoiningBearing = 0.01;
 // Schola Italic's 0.12), Linux Libertine's initials 0.21 and the key caps
 // of Linux Biolinum Keyboard 0.77.
 constexpr double Framed = 0.15;
+// Letters enclosing this many times their ink are drawn in outline, a
+// display design (of the bench set's faces without Latin, KacstTitleL's
+// 4.9); letters' own holes enclose at most three times (Anatolian
+// Hieroglyphs' pictures 3.1, Sinhala's loops 2.4, most scripts under 1.5).
+constexpr double Outlined = 4;
 // Fewer printable ASCII characters than this mapped say nothing of a
 // face's spacing: many faces of other scripts map a few punctuation marks.
 constexpr int FewestAscii = 47;
@@ -237,13 +242,15 @@ bool measureLatin(FT_Face face, FaceKinds &kinds)
     else if (framed && equalAsciiAdvances(face).value_or(false))
         // Letters in frames of one width are signs: the keys of a keyboard.
         kinds.fontClass = FontClass::Symbol;
-    else if (capitalsOnly || pieces || framed || !stems.found)
+    else if (pieces || framed || !stems.found)
         // An 'H' without two stems standing apart is a design of its own.
         kinds.fontClass = FontClass::Display;
     else if (backhand)
         // Stems leaning back are a pen's, upright or italic, as a text
-        // face's italic leans forward.
+        // face's italic leans forward; a hand of capitals is a hand still.
         kinds.fontClass = FontClass::Script;
+    else if (capitalsOnly)
+        kinds.fontClass = FontClass::Display;
     else if (stems.serifs < SerifReach)
         kinds.fontClass = FontClass::SansSerif;
     else if (stems.tips >= SlabTip && shape[Contrast] < SlabContrast)
@@ -275,11 +282,13 @@ void measureOtherScript(FT_Face face, FaceKinds &kinds)
         return;
     std::vector<Ink> letters;
     double advances = 0;
+    double enclosed = 0;
     for (const FcChar32 letter : sampleLetters(main, ContrastLetters)) {
         std::optional<Glyph> glyph = render(face, FT_Get_Char_Index(face, letter), ContrastPixels);
         if (!glyph)
             continue;
         advances += glyph->advance;
+        enclosed += enclosure(glyph->ink);
         letters.push_back(std::move(glyph->ink));
     }
     if (letters.empty())
@@ -296,6 +305,8 @@ void measureOtherScript(FT_Face face, FaceKinds &kinds)
         kinds.fontClass = contrast - strokes.thickness / ContrastPixels >= SerifStrokeContrast ? FontClass::Serif
                                                                                                : FontClass::SansSerif;
     }
+    if (enclosed / static_cast<double>(letters.size()) >= Outlined)
+        kinds.fontClass = FontClass::Display;
 }
 
 // One FreeType library a thread, as faces are never shared between threads.
@@ -329,7 +340,9 @@ FaceKinds measureFace(const std::string &file, int index, const FcPattern *patte
         measureOtherScript(face.get(), kinds);
     if (stated)
         kinds.fontClass = *stated;
-    else if (symbols)
+    else if (symbols || (characters && kinds.fontClass == FontClass::None && kinds.scripts.empty()))
+        // Letters that write no script, and no 'H' drawn to tell otherwise,
+        // are signs: a Type 1 font of symbols maps Greek and signs alike.
         kinds.fontClass = FontClass::Symbol;
     // Monospace tells a code font; a font of symbols of one width is no
     // font to write code in.

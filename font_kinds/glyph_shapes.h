@@ -48,6 +48,12 @@ double roundContrast(const Ink &o);
 // about 0.79 for a circle, 1 for a square.
 double fullness(const Ink &ink);
 
+// The area the glyph's outer outlines enclose, its ink and its holes, over
+// its ink's: 1 for a glyph without holes, about 2 for an 'o', and several
+// times that for a letter drawn in outline, whose ink is a line around
+// what a letter would fill.
+double enclosure(const Ink &ink);
+
 // Pieces of ink and the holes they enclose, specks left out.
 struct Pieces {
     int pieces = 0;

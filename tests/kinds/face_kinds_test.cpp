@@ -60,6 +60,7 @@ TEST(FaceKinds, EachHardCaseIsMeasuredFromItsShapes)
         {"DrawnScript.ttf", FontClass::Script, true, false, {"Latn"}},
         // An italic whose 'H' leans back: a pen's, not a text face's.
         {"DrawnBackhand.ttf", FontClass::Script, true, true, {"Latn"}},
+        {"DrawnBackhandCapitals.ttf", FontClass::Script, true, false, {"Latn"}},
         {"DrawnCapitals.ttf", FontClass::Display, true, false, {"Latn"}},
         // Its 'H' in three pieces.
         {"DrawnStencil.ttf", FontClass::Display, true, false, {"Latn"}},
@@ -73,6 +74,9 @@ TEST(FaceKinds, EachHardCaseIsMeasuredFromItsShapes)
         // whatever the contrast of the letters says.
         {"FootedOne.ttf", FontClass::Serif, true, false, {"Cyrl"}},
         {"FootlessOne.ttf", FontClass::SansSerif, true, false, {"Cyrl"}},
+        {"OutlinedCyrillic.ttf", FontClass::Display, true, false, {"Cyrl"}},
+        // Letters that write no script, and no 'H': signs.
+        {"GreekSigns.ttf", FontClass::Symbol, false, false, {}},
     };
     for (const auto &expected : cases) {
         SCOPED_TRACE(expected.font);

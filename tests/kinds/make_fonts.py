@@ -7,7 +7,8 @@ sans whose 'I' has serifs but whose 'H' has none), faces with some or all
 of the Cyrillic basic letters, and faces drawn of rectangles here: a slab,
 a script regular face that sets an italic angle, a chancery italic, fonts of symbols of one
 width (icons, key caps), a stencil, a face of capitals only, and faces
-of Cyrillic letters alone whose Latin '1' has a foot or none.
+of Cyrillic letters alone whose Latin '1' has a foot or none or that are
+drawn in outline, and a font of signs that maps a few Greek letters.
 Usage: make_fonts.py SANS SANS_MONO SERIF OUT"""
 import os
 import sys
@@ -205,6 +206,10 @@ drawn_font("DrawnScript.ttf", "Drawn Script", text_glyphs(H_SANS, N_JOINING, O_R
 backhand = text_glyphs(H_SANS, N_SANS, O_RING)
 backhand["H"] = slanted(*H_SANS, shift=-0.1)
 drawn_font("DrawnBackhand.ttf", "Drawn Backhand", backhand, letters_to(usual), italic=True)
+# A hand of capitals: its stems lean back as a pen's, its lower case is
+# its capitals.
+drawn_font("DrawnBackhandCapitals.ttf", "Drawn Backhand Capitals", backhand,
+           letters_to(lambda letter: usual(letter.upper())))
 # Lower case drawn as the capitals: 'o' is the glyph of 'O'.
 # A stencil: the 'H's bar stands apart from its stems.
 drawn_font("DrawnStencil.ttf", "Drawn Stencil",
@@ -234,3 +239,15 @@ for file, family, one, letter in (("FootedOne.ttf", "Footed One", ONE_STEM + ONE
     glyphs = {"space": rectangles(), "one": rectangles(*one), "digit": rectangles(*BLOCK), "letter": letter}
     digits = {c: "digit" for c in range(ord("0"), ord("9") + 1)}
     drawn_font(file, family, glyphs, {0x20: "space", **digits, ord("1"): "one", **{c: "letter" for c in CYRILLIC_BASIC}})
+
+# Cyrillic letters in outline: a line 15 units thick round what a letter
+# would fill.
+glyphs = {"space": rectangles(), "letter": ring([(100, 0, 500, 700)], [(115, 15, 485, 685)])}
+drawn_font("OutlinedCyrillic.ttf", "Outlined Cyrillic", glyphs,
+           {0x20: "space", **{c: "letter" for c in CYRILLIC_BASIC}})
+# Signs and a few Greek letters, as a Type 1 font of symbols maps them: no
+# script's basic letters, no Latin 'H', letters still more than a fifth
+# of what it maps.
+glyphs = {"space": rectangles(), "sign": ring(**FRAME), "letter": rectangles(*BLOCK)}
+drawn_font("GreekSigns.ttf", "Greek Signs", glyphs,
+           {0x20: "space", **{c: "letter" for c in range(0x3B1, 0x3BB)}, **{c: "sign" for c in range(0x2200, 0x2214)}})
