@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <utility>
 
 namespace font_kinds {
 
@@ -240,38 +239,38 @@ double enclosure(const Ink &ink)
 {
     // The background outside the glyph, reached from a pixel's border all
     // round through sides only (as countPieces), so that a diagonal stroke
-    // closes what it encloses.
+    // closes what it encloses. Ink starts as reached, so that one test
+    // stops the fill at both.
     const int width = ink.width + 2;
     const int height = ink.height + 2;
-    const auto inkedAt = [&](int x, int y) {
-        return x >= 1 && y >= 1 && x <= ink.width && y <= ink.height && ink.inked(x - 1, y - 1);
-    };
-    std::vector<std::uint8_t> outside(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    std::vector<std::uint8_t> reached(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    long inked = 0;
+    for (int y = 0; y < ink.height; ++y)
+        for (int x = 0; x < ink.width; ++x)
+            if (ink.inked(x, y)) {
+                reached[static_cast<size_t>(y + 1) * static_cast<size_t>(width) + static_cast<size_t>(x + 1)] = 1;
+                ++inked;
+            }
+    if (inked == 0)
+        return 0;
     std::vector<int> stack{0};
-    outside[0] = 1;
-    long reached = 0;
+    reached[0] = 1;
+    long outside = 0;
     while (!stack.empty()) {
         const int at = stack.back();
         stack.pop_back();
-        ++reached;
+        ++outside;
         const int x = at % width;
         const int y = at / width;
-        for (const auto &[dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
-            const int nx = x + dx;
-            const int ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= width || ny >= height || inkedAt(nx, ny))
-                continue;
-            const size_t near = static_cast<size_t>(ny) * static_cast<size_t>(width) + static_cast<size_t>(nx);
-            if (outside[near] == 0) {
-                outside[near] = 1;
-                stack.push_back(static_cast<int>(near));
+        const int near[4] = {x > 0 ? at - 1 : -1, x < width - 1 ? at + 1 : -1, y > 0 ? at - width : -1,
+                             y < height - 1 ? at + width : -1};
+        for (const int next : near)
+            if (next >= 0 && reached[static_cast<size_t>(next)] == 0) {
+                reached[static_cast<size_t>(next)] = 1;
+                stack.push_back(next);
             }
-        }
     }
-    const long inked = std::count_if(ink.coverage.begin(), ink.coverage.end(), [](std::uint8_t c) { return c >= 128; });
-    if (inked == 0)
-        return 0;
-    return static_cast<double>(static_cast<long>(width) * height - reached) / static_cast<double>(inked);
+    return static_cast<double>(static_cast<long>(width) * height - outside) / static_cast<double>(inked);
 }
 
 Pieces countPieces(const Ink &ink)
