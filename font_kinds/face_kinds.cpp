@@ -75,6 +75,11 @@ constexpr double CapitalsOnly = 0.92;
 // Under this share of letters among the mapped characters, a face is of
 // symbols (icons, dingbats, size variants).
 constexpr double SymbolLetters = 0.2;
+// Over this share of signs, a face is of symbols though it has letters to
+// write text in: over the bench set, Symbola's signs are 55 % of what it
+// maps, those of text fonts with the most signs at most 44 % (a face of
+// mathematics, DejaVu's symbols and box drawing).
+constexpr double SymbolSigns = 0.5;
 
 // OS/2's sFamilyClass and PANOSE's family type as the rare fonts that set
 // them say a class no shape shows reliably.
@@ -331,7 +336,7 @@ FaceKinds measureFace(const std::string &file, int index, const FcPattern *patte
     const fonts::renderer::Face face(opened);
     const std::optional<FontClass> stated = statedClass(face.get());
     const FcCharSet *characters = pattern ? patternCharSet(pattern) : nullptr;
-    const bool symbols = characters && letterShare(characters) < SymbolLetters;
+    const bool symbols = characters && (letterShare(characters) < SymbolLetters || signShare(characters) > SymbolSigns);
     const std::optional<bool> equal = equalAsciiAdvances(face.get());
     if (equal)
         kinds.monospace = *equal;

@@ -77,6 +77,8 @@ TEST(FaceKinds, EachHardCaseIsMeasuredFromItsShapes)
         {"OutlinedCyrillic.ttf", FontClass::Display, true, false, {"Cyrl"}},
         // Letters that write no script, and no 'H': signs.
         {"GreekSigns.ttf", FontClass::Symbol, false, false, {}},
+        // An alphabet, but signs the most of what it maps.
+        {"LettersAndSigns.ttf", FontClass::Symbol, false, false, {"Latn"}},
     };
     for (const auto &expected : cases) {
         SCOPED_TRACE(expected.font);

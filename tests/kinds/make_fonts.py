@@ -8,7 +8,8 @@ of the Cyrillic basic letters, and faces drawn of rectangles here: a slab,
 a script regular face that sets an italic angle, a chancery italic, fonts of symbols of one
 width (icons, key caps), a stencil, a face of capitals only, and faces
 of Cyrillic letters alone whose Latin '1' has a foot or none or that are
-drawn in outline, and a font of signs that maps a few Greek letters.
+drawn in outline, a font of signs that maps a few Greek letters, and one of signs beside
+an alphabet.
 Usage: make_fonts.py SANS SANS_MONO SERIF OUT"""
 import os
 import sys
@@ -251,3 +252,9 @@ drawn_font("OutlinedCyrillic.ttf", "Outlined Cyrillic", glyphs,
 glyphs = {"space": rectangles(), "sign": ring(**FRAME), "letter": rectangles(*BLOCK)}
 drawn_font("GreekSigns.ttf", "Greek Signs", glyphs,
            {0x20: "space", **{c: "letter" for c in range(0x3B1, 0x3BB)}, **{c: "sign" for c in range(0x2200, 0x2214)}})
+# Every Latin letter, but signs the most of what it maps, as a font of
+# symbols that has an alphabet beside them.
+glyphs = text_glyphs(H_SANS, N_SANS, O_RING)
+glyphs["sign"] = ring(**FRAME)
+drawn_font("LettersAndSigns.ttf", "Letters And Signs", glyphs,
+           {**letters_to(usual), **{c: "sign" for c in range(0x2600, 0x2664)}})
