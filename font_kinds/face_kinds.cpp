@@ -274,9 +274,6 @@ void measureOtherScript(FT_Face face, FaceKinds &kinds)
     // the bench set's faces without a Latin 'H', the feet of those named
     // Sans reach nothing beyond the stem, those named Serif at least 0.66
     // of it, where contrast tells a tenth of them wrongly.
-    double foot = -1;
-    if (const std::optional<Glyph> one = render(face, '1'))
-        foot = footReach(one->ink);
     std::string main;
     for (const std::string &code : kinds.scripts)
         if (code != "Latn") {
@@ -285,6 +282,10 @@ void measureOtherScript(FT_Face face, FaceKinds &kinds)
         }
     if (main.empty() || FT_Set_Pixel_Sizes(face, 0, ContrastPixels) != 0)
         return;
+    // At the letters' size: a foot reaches some pixels there already.
+    double foot = -1;
+    if (const std::optional<Glyph> one = render(face, FT_Get_Char_Index(face, '1'), ContrastPixels))
+        foot = footReach(one->ink);
     std::vector<Ink> letters;
     double advances = 0;
     double enclosed = 0;

@@ -253,22 +253,34 @@ double enclosure(const Ink &ink)
             }
     if (inked == 0)
         return 0;
-    std::vector<int> stack{0};
-    reached[0] = 1;
+    // Filled a row's span at a time: each span found reached, and a seed
+    // for every unreached span touching it in the rows above and below.
+    const auto index = [&](int x, int y) {
+        return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    };
+    std::vector<std::pair<int, int>> seeds{{0, 0}};
     long outside = 0;
-    while (!stack.empty()) {
-        const int at = stack.back();
-        stack.pop_back();
-        ++outside;
-        const int x = at % width;
-        const int y = at / width;
-        const int near[4] = {x > 0 ? at - 1 : -1, x < width - 1 ? at + 1 : -1, y > 0 ? at - width : -1,
-                             y < height - 1 ? at + width : -1};
-        for (const int next : near)
-            if (next >= 0 && reached[static_cast<size_t>(next)] == 0) {
-                reached[static_cast<size_t>(next)] = 1;
-                stack.push_back(next);
-            }
+    while (!seeds.empty()) {
+        const auto [seedX, y] = seeds.back();
+        seeds.pop_back();
+        if (reached[index(seedX, y)] != 0)
+            continue;
+        int left = seedX;
+        while (left > 0 && reached[index(left - 1, y)] == 0)
+            --left;
+        int right = seedX;
+        while (right < width - 1 && reached[index(right + 1, y)] == 0)
+            ++right;
+        for (int x = left; x <= right; ++x)
+            reached[index(x, y)] = 1;
+        outside += right - left + 1;
+        for (const int row : {y - 1, y + 1}) {
+            if (row < 0 || row >= height)
+                continue;
+            for (int x = left; x <= right; ++x)
+                if (reached[index(x, row)] == 0 && (x == left || reached[index(x - 1, row)] != 0))
+                    seeds.emplace_back(x, row);
+        }
     }
     return static_cast<double>(static_cast<long>(width) * height - outside) / static_cast<double>(inked);
 }
