@@ -5,11 +5,12 @@ post.isFixedPitch says proportional and whose other glyphs make fontconfig
 say so too, a sans with a serif PANOSE, a serif whose PANOSE says sans, a
 sans whose 'I' has serifs but whose 'H' has none), faces with some or all
 of the Cyrillic basic letters, and faces drawn of rectangles here: a slab,
-a script regular face that sets an italic angle, a chancery italic, fonts of symbols of one
-width (icons, key caps), a stencil, a face of capitals only, and faces
-of Cyrillic letters alone whose Latin '1' has a foot or none or that are
-drawn in outline, a font of signs that maps a few Greek letters, and one of signs beside
-an alphabet.
+a script regular face that sets an italic angle, a chancery italic and a
+hand of capitals whose stems lean back, fonts of symbols of one width
+(icons, key caps), a stencil, a face of capitals only, faces of Cyrillic
+letters alone whose Latin '1' has a foot or none or that are drawn in
+outline, a font of signs that maps a few Greek letters, and one of signs
+beside an alphabet.
 Usage: make_fonts.py SANS SANS_MONO SERIF OUT"""
 import os
 import sys
