@@ -76,12 +76,14 @@ Options readCommandLine(int argc, char **argv)
         "--family in the order given and, with --starred, each starred family in the list's order. A family\n"
         "that is not installed is named on stderr and left out. --class, --monospace, --has-italic,\n"
         "--variable, --colour, --script and --covers keep only the families that are so: any of the classes\n"
-        "given, every other kind given. What each face is, is measured once and kept in\n"
-        "~/.cache/typorium/font-kinds ($XDG_CACHE_HOME when set); a face added or changed is measured again.\n"
+        "given, every other kind given, as corrected in ~/.config/typorium/kind-corrections.txt. With\n"
+        "--list, --similar-to lists, of those, the 20 most like a family in shape, most alike first. What\n"
+        "each face is, is measured once and kept in ~/.cache/typorium/font-kinds ($XDG_CACHE_HOME when set);\n"
+        "a face added or changed is measured again.\n"
         "Exit status: 0 written or listed; 1 not written or nothing listed (no family left, the stars cannot\n"
-        "be read, or the file cannot be written: a file already there is left as it was); 2 a refused option\n"
-        "(the size, the file's suffix or --format, a file name that is not UTF-8, a class or script it does\n"
-        "not know, an option or a word it does not know)."));
+        "be read, --similar-to's family is not installed, or the file cannot be written: a file already\n"
+        "there is left as it was); 2 a refused option (the size, the file's suffix or --format, a file name\n"
+        "that is not UTF-8, a class or script it does not know, an option or a word it does not know)."));
     // Qt's options are spelled with one dash and a word: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
@@ -144,10 +146,15 @@ Options readCommandLine(int argc, char **argv)
         QStringLiteral("one-row-a-family"),
         QStringLiteral("Narrow the families to one a family, under the first name its faces give (as the list's "
                        "One Row a Family)."));
+    const QCommandLineOption similarTo(
+        QStringLiteral("similar-to"),
+        QStringLiteral("With --list, the 20 families most like this one in their measured shape, most alike first, "
+                       "itself left out."),
+        QStringLiteral("name"));
     const QList<QCommandLineOption> ours{platform,    exitAfterFirstPaint, exportSheet, sheetText, sheetSize,
                                          sheetFamily, sheetStarred,        sheetFormat, list,      kindClass,
                                          monospace,   hasItalic,           variable,    colour,    script,
-                                         covers,      oneRowAFamily};
+                                         covers,      oneRowAFamily,       similarTo};
     parser.addOptions(ours);
 
     QStringList arguments;
@@ -183,6 +190,8 @@ Options readCommandLine(int argc, char **argv)
                            parser.isSet(oneRowAFamily);
     if (parser.isSet(list) && parser.isSet(exportSheet))
         refuseOptions(QStringLiteral("--list and --export-sheet go one at a time"));
+    if (parser.isSet(similarTo) && !parser.isSet(list))
+        refuseOptions(QStringLiteral("--similar-to goes with --list"));
     if (sheetOptionSet && !parser.isSet(exportSheet))
         refuseOptions(QStringLiteral("--text, --size and --format go with --export-sheet"));
     if (choiceSet && !parser.isSet(exportSheet) && !parser.isSet(list))
@@ -241,6 +250,8 @@ Options readCommandLine(int argc, char **argv)
     choice.oneRowAFamily = parser.isSet(oneRowAFamily);
     if (parser.isSet(covers))
         choice.covers = parser.value(covers);
+    if (parser.isSet(similarTo))
+        choice.similarTo = parser.value(similarTo);
 
     Options options;
     options.platformNamed = parser.isSet(platform) || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");

@@ -21,6 +21,9 @@ struct FamilyChoice {
     font_kinds::KindFilter kinds;
     // --covers: only the families that have every character of it.
     std::optional<QString> covers;
+    // --similar-to (with --list alone): of those, the ones most like this
+    // family in shape, most alike first.
+    std::optional<QString> similarTo;
     // --one-row-a-family: those families narrowed to one a family, each
     // under its first name, as the list's One Row a Family shows them.
     bool oneRowAFamily = false;

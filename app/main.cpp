@@ -25,6 +25,7 @@ int main(int argc, char *argv[])
     // What each family is, measured once the first page is up; the
     // launch's own exit, filtered after it, comes first.
     font_kinds::KindsIndex kinds(font_kinds::measureFace, font_kinds::kindsCachePath());
+    window.setKindsIndex(&kinds);
     app::afterFirstPaint(window, [&kinds] { toolkit::deliver("KindsIndex.Start", [&kinds] { kinds.start(); }); });
     if (options.exitAfterFirstPaint)
         app::exitAfterFirstPaint(window);

@@ -62,8 +62,13 @@ void Typorium::addFontActions()
     calls.addStarItem = [this](QMenu &menu, const QString &family, bool withKey) {
         addStarItem(menu, family, withKey);
     };
+    calls.addFontKindMenu = [this](QMenu &menu, const QString &family) { addFontKindMenu(menu, family); };
+    calls.addShowSimilarItem = [this](QMenu &menu, const QString &family) { addShowSimilarItem(menu, family); };
     calls.addCopySpecimenImageItem = [this](QMenu &menu, int index) { Sheets->addCopySpecimenImageItem(menu, index); };
-    calls.addListFilterItems = [this](QMenu &menu) { Filters->addItems(menu); };
+    calls.addListFilterItems = [this](QMenu &menu) {
+        addKindFiltersItem(menu);
+        Filters->addItems(menu);
+    };
     calls.addListOptionItems = [this](QMenu &menu) {
         Rows->addItem(menu);
         Names->addItem(menu);

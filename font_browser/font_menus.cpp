@@ -63,7 +63,9 @@ QMenu *FontMenus::specimenMenu(int index, const QString &family) const
     toolkit::on(select, &QAction::triggered, menu, "SelectInList.Triggered",
                 [selectInList = m_calls.selectInList, index] { selectInList(index); });
     m_calls.addShowDetailsItem(*menu, family, false);
+    m_calls.addShowSimilarItem(*menu, family);
     m_calls.addStarItem(*menu, family, false);
+    m_calls.addFontKindMenu(*menu, family);
     menu->addSeparator();
     m_calls.addSaveSpecimensItem(*menu);
     return menu;
@@ -78,7 +80,9 @@ QMenu *FontMenus::listMenu(const QString &family) const
     // What acts on a font is there when the menu is for one.
     if (forFont) {
         m_calls.addShowDetailsItem(*menu, family, true);
+        m_calls.addShowSimilarItem(*menu, family);
         m_calls.addStarItem(*menu, family, true);
+        m_calls.addFontKindMenu(*menu, family);
         menu->addSeparator();
     }
     m_calls.addListFilterItems(*menu);

@@ -18,6 +18,9 @@ public:
         // (the list's menu).
         std::function<void(QMenu &, const QString &family, bool withKey)> addShowDetailsItem;
         std::function<void(QMenu &, const QString &family, bool withKey)> addStarItem;
+        // The Font Kind submenu, and Show Similar Fonts.
+        std::function<void(QMenu &, const QString &family)> addFontKindMenu;
+        std::function<void(QMenu &, const QString &family)> addShowSimilarItem;
         std::function<void(QMenu &, int index)> addCopySpecimenImageItem;
         std::function<void(QMenu &)> addListFilterItems;
         // The list's options around the filters: one row a family, names

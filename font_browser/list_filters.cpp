@@ -1,16 +1,39 @@
 #include "font_browser/list_filters.h"
 
+#include "font_kinds/kind_words.h"
 #include "stars/starred_fonts.h"
 #include "toolkit/events.h"
 #include "toolkit/list_box.h"
 #include "toolkit/menu_item.h"
 
 #include <QAction>
+#include <QLocale>
 #include <QMenu>
 #include <QSignalBlocker>
 
 #include <algorithm>
 #include <numeric>
+
+using font_kinds::FamilyKinds;
+using font_kinds::FontClass;
+using font_kinds::KindFilter;
+
+namespace {
+
+// The same choices in one order, so that a filter set twice, or saved and
+// chosen again, is the same filter.
+KindFilter inOrder(KindFilter filter)
+{
+    std::sort(filter.classes.begin(), filter.classes.end());
+    filter.classes.erase(std::unique(filter.classes.begin(), filter.classes.end()), filter.classes.end());
+    filter.classes.erase(std::remove(filter.classes.begin(), filter.classes.end(), FontClass::None),
+                         filter.classes.end());
+    std::sort(filter.scripts.begin(), filter.scripts.end());
+    filter.scripts.erase(std::unique(filter.scripts.begin(), filter.scripts.end()), filter.scripts.end());
+    return filter;
+}
+
+} // namespace
 
 ListFilters::ListFilters(toolkit::ListBox *list, const StarredFonts *stars, Showing showing, QObject *parent)
     : QObject(parent)
@@ -40,6 +63,11 @@ bool ListFilters::onlyStarred() const
     return OnlyStarred->isChecked();
 }
 
+bool ListFilters::canOnlyStar() const
+{
+    return Stars->isAvailable();
+}
+
 void ListFilters::addItems(QMenu &menu)
 {
     toolkit::addSettingItem(menu, *OnlyShowable);
@@ -51,6 +79,10 @@ void ListFilters::addItems(QMenu &menu)
         why->setObjectName(QStringLiteral("StarsUnavailable"));
         why->setEnabled(false);
     }
+    QAction *clear = menu.addAction(QStringLiteral("C&lear All Filters"));
+    clear->setObjectName(QStringLiteral("ClearAllFilters"));
+    clear->setEnabled(ListFiltered);
+    toolkit::on(clear, &QAction::triggered, this, "ClearAllFilters.Triggered", &ListFilters::clearAll);
 }
 
 void ListFilters::OnlyShowable_Click()
@@ -65,7 +97,8 @@ void ListFilters::OnlyStarred_Click()
 
 void ListFilters::ListFilters_Click()
 {
-    const bool filtering = OnlyShowable->isChecked() || OnlyStarred->isChecked();
+    const bool filtering =
+        OnlyShowable->isChecked() || OnlyStarred->isChecked() || Kinds.narrows() || !LikeFamily.isEmpty();
     if (filtering && !ListFiltered) {
         AllFonts.clear();
         for (int row = 0; row < FontList->ListCount(); ++row)
@@ -81,18 +114,22 @@ void ListFilters::ListFilters_Click()
         std::iota(every.begin(), every.end(), 0);
         setFontListRows(every);
         AllFonts.clear();
+        BaseFonts.clear();
         ShownFonts.clear();
         ListFiltered = false;
+        emit Narrowed();
     }
     emit Changed();
 }
 
 void ListFilters::filterFontList()
 {
+    BaseFonts = baseRows();
     setFontListRows(passingRows());
+    emit Narrowed();
 }
 
-QList<int> ListFilters::passingRows() const
+QList<int> ListFilters::baseRows() const
 {
     QList<int> rows;
     if (OnlyShowable->isChecked()) {
@@ -103,6 +140,16 @@ QList<int> ListFilters::passingRows() const
     }
     if (OnlyStarred->isChecked())
         rows.removeIf([this](int row) { return !Stars->isStarred(AllFonts.at(row)); });
+    if (!LikeFamily.isEmpty())
+        rows.removeIf([this](int row) { return !LikeFamilies.contains(AllFonts.at(row)); });
+    return rows;
+}
+
+QList<int> ListFilters::passingRows() const
+{
+    QList<int> rows = BaseFonts;
+    if (Kinds.narrows())
+        rows.removeIf([this](int row) { return !passesKinds(AllFonts.at(row)); });
     return rows;
 }
 
@@ -124,6 +171,7 @@ void ListFilters::setAllFonts(const QStringList &fonts, const std::function<QStr
     QStringList names;
     if (ListFiltered) {
         AllFonts = fonts;
+        BaseFonts = baseRows();
         ShownFonts = passingRows();
         names.reserve(ShownFonts.size());
         for (const int row : std::as_const(ShownFonts))
@@ -132,8 +180,16 @@ void ListFilters::setAllFonts(const QStringList &fonts, const std::function<QStr
         names = fonts;
     }
 
-    const QSignalBlocker quiet(FontList);
-    FontList->replaceItems(names);
+    {
+        const QSignalBlocker quiet(FontList);
+        FontList->replaceItems(names);
+        placeRows(names, top, selected);
+    }
+    emit Narrowed();
+}
+
+void ListFilters::placeRows(const QStringList &names, const QString &top, const QString &selected)
+{
     if (names.isEmpty())
         return;
     qsizetype first = names.indexOf(top);
@@ -172,4 +228,152 @@ void ListFilters::setFontListRows(const QList<int> &rows)
     const auto stillSelected = std::lower_bound(rows.cbegin(), rows.cend(), selected);
     if (selected >= 0 && stillSelected != rows.cend() && *stillSelected == selected)
         FontList->setListIndex(int(stillSelected - rows.cbegin()));
+}
+
+void ListFilters::setKinds(KindsOf kinds)
+{
+    m_kindsOf = std::move(kinds);
+    m_kinds.clear();
+    if (ListFiltered && Kinds.narrows()) {
+        filterFontList();
+        emit Changed();
+    } else {
+        emit Narrowed();
+    }
+}
+
+void ListFilters::setFilters(const KindFilter &kinds, bool onlyShowable, bool onlyStarred)
+{
+    Kinds = inOrder(kinds);
+    {
+        // One filtering for all three, below.
+        const QSignalBlocker quietShowable(OnlyShowable);
+        const QSignalBlocker quietStarred(OnlyStarred);
+        OnlyShowable->setChecked(onlyShowable);
+        OnlyStarred->setChecked(onlyStarred);
+    }
+    ListFilters_Click();
+}
+
+void ListFilters::setKindFilter(const KindFilter &kinds)
+{
+    setFilters(kinds, onlyShowable(), onlyStarred());
+}
+
+void ListFilters::setOnlyLike(const QString &family, const QStringList &alike)
+{
+    LikeFamily = family;
+    LikeFamilies = family.isEmpty() ? QSet<QString>() : QSet<QString>(alike.cbegin(), alike.cend());
+    if (!family.isEmpty())
+        LikeFamilies.insert(family);
+    ListFilters_Click();
+}
+
+void ListFilters::clearAll()
+{
+    LikeFamily.clear();
+    LikeFamilies.clear();
+    setFilters({}, false, false);
+}
+
+const FamilyKinds *ListFilters::kindsOf(const QString &family) const
+{
+    if (!m_kindsOf)
+        return nullptr;
+    auto found = m_kinds.find(family);
+    if (found == m_kinds.end())
+        found = m_kinds.insert(family, m_kindsOf(family));
+    return found->has_value() ? &**found : nullptr;
+}
+
+bool ListFilters::passesKinds(const QString &family) const
+{
+    if (!Kinds.narrows())
+        return true;
+    // A family not measured (installed since) is not known to be any kind.
+    const FamilyKinds *kinds = kindsOf(family);
+    return kinds && Kinds.passes(*kinds);
+}
+
+ListFilters::KindCounts ListFilters::kindCounts() const
+{
+    KindCounts counts;
+    for (const FontClass fontClass : font_kinds::ChosenClasses)
+        counts.classes[fontClass] = 0;
+    const QStringList fonts = allFonts();
+    for (const QString &family : fonts) {
+        if (const FamilyKinds *kinds = kindsOf(family)) {
+            for (const std::string &script : kinds->scripts)
+                counts.scripts.try_emplace(script, 0);
+        }
+    }
+    KindFilter anyClass = Kinds;
+    anyClass.classes.clear();
+    QList<int> base = BaseFonts;
+    if (!ListFiltered) {
+        base.resize(fonts.size());
+        std::iota(base.begin(), base.end(), 0);
+    }
+    for (const int row : std::as_const(base)) {
+        const FamilyKinds *kinds = kindsOf(fonts.at(row));
+        if (!kinds)
+            continue;
+        if (anyClass.passes(*kinds) && counts.classes.count(kinds->fontClass))
+            ++counts.classes[kinds->fontClass];
+        if (!Kinds.passes(*kinds))
+            continue;
+        counts.monospace += kinds->monospace;
+        counts.hasItalic += kinds->hasItalic;
+        counts.variable += kinds->variable;
+        counts.colour += kinds->colour;
+        for (const std::string &script : kinds->scripts)
+            ++counts.scripts[script];
+    }
+    return counts;
+}
+
+int ListFilters::shownCount() const
+{
+    return FontList->ListCount();
+}
+
+int ListFilters::totalCount() const
+{
+    return ListFiltered ? int(AllFonts.size()) : FontList->ListCount();
+}
+
+QStringList ListFilters::filterNames() const
+{
+    QStringList names;
+    QStringList classes;
+    for (const FontClass fontClass : Kinds.classes)
+        classes << font_kinds::classWords(fontClass);
+    if (!classes.isEmpty())
+        names << classes.join(QStringLiteral(" or "));
+    const std::pair<bool, const char *> kinds[] = {{Kinds.monospace, "Monospace"},
+                                                   {Kinds.hasItalic, "Has Italic"},
+                                                   {Kinds.variable, "Variable"},
+                                                   {Kinds.colour, "Colour"}};
+    for (const auto &[asked, words] : kinds) {
+        if (asked)
+            names << QLatin1String(words);
+    }
+    for (const std::string &script : Kinds.scripts)
+        names << font_kinds::scriptWords(script);
+    if (onlyShowable())
+        names << QStringLiteral("Can Show This Text");
+    if (onlyStarred())
+        names << QStringLiteral("Starred");
+    if (!LikeFamily.isEmpty())
+        names << QStringLiteral("Like %1").arg(LikeFamily);
+    return names;
+}
+
+QString ListFilters::titleOf(const QString &program, int shown, int total, const QStringList &filters)
+{
+    if (filters.isEmpty())
+        return program;
+    const QLocale locale;
+    return QStringLiteral("%1 \u2014 %2 of %3 fonts: %4")
+        .arg(program, locale.toString(shown), locale.toString(total), filters.join(QStringLiteral(", ")));
 }

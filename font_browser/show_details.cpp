@@ -57,10 +57,14 @@ void Typorium::showDetails(const QString &family)
         if (open->family() == family && open->isVisible())
             details = open;
     }
-    if (details)
+    if (details) {
         details->setSample(sample, points);
-    else
+    } else {
         details = new DetailsForm(family, sample, points, this);
+        toolkit::on(details, &DetailsForm::SimilarAsked, this, "DetailsForm.SimilarAsked",
+                    [this, family] { showSimilar(family); });
+    }
+    details->setKind(kindWords(family));
     // The window manager places it, as it does any new window.
     details->Load();
     details->show();

@@ -147,6 +147,7 @@ Typorium::Typorium()
     addFontActions();
     addDesktopHabits();
     addStars();
+    addKindCorrections();
     Filters = new ListFilters(
         FontList, Stars,
         [this](const QStringList &families) {
@@ -156,6 +157,7 @@ Typorium::Typorium()
         },
         this);
     on(Filters, &ListFilters::Changed, this, "Filters.Changed", &Typorium::Filters_Changed);
+    addKindFilters();
     Rows = new FamilyRows(Filters, this);
     on(Rows, &FamilyRows::Changed, this, "FamilyRows.Changed", &Typorium::FamilyRows_Changed);
     Names = new SpecimenNames(this);

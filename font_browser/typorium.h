@@ -16,15 +16,22 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 #include "about/about_form.h"
 
 namespace sheets {
 struct Sheet;
 }
+namespace font_kinds {
+class KindCorrections;
+class KindsIndex;
+enum class FontClass;
+} // namespace font_kinds
 
 class FamilyRows;
 class FindField;
+class KindFiltersWindow;
 class FontMenus;
 class SheetAndCopyActions;
 class SpecimenNames;
@@ -49,6 +56,11 @@ public:
     toolkit::Int16 currentSize() const { return CurrentSize; }
     toolkit::Int16 labelsInUse() const { return LabelsInUse; }
     AboutForm *aboutForm() const { return m_about; }
+
+    // What the families are, measured in the background (main.cpp starts
+    // it once the window is up). Until it is given and ready, a family's
+    // kind is its correction alone, and no family has similar ones.
+    void setKindsIndex(font_kinds::KindsIndex *kinds);
 
 protected:
     void Form_Load() override;
@@ -78,6 +90,13 @@ private:
     // Every specimen loaded so far shows its name or not, as the option is.
     void showSpecimenNames();
 
+    // Around the design, in kind_filters.cpp: the Font Kinds panel, and the
+    // filters that are on said in the window's title.
+    void addKindFilters();
+    void addKindFiltersItem(QMenu &menu);
+    void showKindFilters();
+    void Filters_Narrowed();
+
     // Around the design, in stars.cpp: starring fonts.
     void addStars();
     void addStarItem(QMenu &menu, const QString &family, bool withKey);
@@ -85,6 +104,25 @@ private:
     void starFont(const QString &family, bool starred);
     void Stars_Changed();
     void Stars_NotKept(const QString &family, bool starred, const QString &why);
+
+    // Around the design, in font_kinds_items.cpp: the user's corrections
+    // of a family's kind ("Font Kind" in both menus, shown in the details
+    // window), and "Show Similar Fonts" in both menus and the details
+    // window.
+    void addKindCorrections();
+    void addFontKindMenu(QMenu &menu, const QString &family);
+    void addShowSimilarItem(QMenu &menu, const QString &family);
+    void correctClass(const QString &family, std::optional<font_kinds::FontClass> fontClass);
+    void correctMonospace(const QString &family, bool monospace);
+    void Corrections_Changed();
+    void Corrections_NotKept(const QString &family, const QString &why);
+    void Kinds_Ready();
+    // The family's kind in words, as the details window shows it.
+    QString kindWords(const QString &family) const;
+    void showSimilar(const QString &family);
+    // The families most like this one, most alike first.
+    QStringList similarTo(const QString &family) const;
+    void SimilarFonts_Picked(const QString &family);
 
     void setSizeText(toolkit::Int16 size);
     // Has the specimens `first` to `first + count - 1` drawn ahead, as the
@@ -148,6 +186,8 @@ private:
 
     // The list's filters, which own its rows while one is on.
     ListFilters *Filters = nullptr;
+    // The Font Kinds panel, once asked for.
+    QPointer<KindFiltersWindow> KindFilters;
     // One row a family, over the filters' list; names above the specimens.
     FamilyRows *Rows = nullptr;
     SpecimenNames *Names = nullptr;
@@ -158,4 +198,7 @@ private:
 
     // The user's starred fonts.
     StarredFonts *Stars = nullptr;
+    // The user's corrections of the measured kinds, and the measure.
+    font_kinds::KindCorrections *Corrections = nullptr;
+    QPointer<font_kinds::KindsIndex> m_kinds;
 };

@@ -34,6 +34,8 @@ namespace {
 
 // What a fact that a face does not give shows.
 const QString Missing = QStringLiteral("\u2014");
+// The kind until the family's faces have been measured.
+const QString NotMeasured = QStringLiteral("Not measured yet");
 
 // The window's first size, in the desktop font's average characters and
 // lines; never more than this share of the screen.
@@ -172,10 +174,20 @@ DetailsForm::DetailsForm(const QString &family, const QString &sample, double po
     column->addWidget(faceCount);
 
     auto *familyFacts = new QFormLayout;
+    Kind = valueLabel(QStringLiteral("Kind"), NotMeasured,
+                      QStringLiteral("What the family is, measured or as you set it"));
+    addFact(*familyFacts, QStringLiteral("Kind:"), Kind);
     addFact(*familyFacts, QStringLiteral("Languages (%1):").arg(m_facts.languages.size()),
             longValue(QStringLiteral("Languages"), QStringLiteral("Languages"), languageList(m_facts.languages),
                       QStringLiteral("Languages that fontconfig says the family covers")));
     column->addLayout(familyFacts);
+    auto *showSimilar = new QPushButton(QStringLiteral("Show &Similar Fonts"));
+    showSimilar->setObjectName(QStringLiteral("ShowSimilar"));
+    toolkit::on(showSimilar, &QPushButton::clicked, this, "ShowSimilar.Click", &DetailsForm::ShowSimilar_Click);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(showSimilar);
+    buttons->addStretch();
+    column->addLayout(buttons);
 
     column->addStretch();
     FaceBoxes = column;
@@ -202,6 +214,16 @@ DetailsForm::DetailsForm(const QString &family, const QString &sample, double po
         toolkit::addKeyAction(this, QStringLiteral("CloseAction"),
                               toolkit::standardKeys(QKeySequence::Close, {Qt::CTRL | Qt::Key_W, Qt::Key_Escape}));
     toolkit::on(closeAction, &QAction::triggered, this, "CloseAction.Triggered", &DetailsForm::CloseAction_Triggered);
+}
+
+void DetailsForm::setKind(const QString &words)
+{
+    Kind->setText(shown(words));
+}
+
+void DetailsForm::ShowSimilar_Click()
+{
+    emit SimilarAsked();
 }
 
 void DetailsForm::addFace(int index)

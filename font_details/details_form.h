@@ -29,6 +29,13 @@ public:
     void setSample(const QString &sample, double points);
     // Every face's box has been added.
     bool isComplete() const;
+    // Shows what the family is (its class and spacing, in words), or that
+    // it has yet to be measured.
+    void setKind(const QString &words);
+
+signals:
+    // "Show Similar Fonts" was clicked.
+    void SimilarAsked();
 
 private:
     // Adds the boxes of the next faces, and the rest in a later turn.
@@ -43,7 +50,11 @@ private:
     [[noreturn]] void folderNotOpened(const QString &folder, const QString &failure, const QString &reason);
     void CloseAction_Triggered();
 
+    void ShowSimilar_Click();
+
     QScrollArea *Faces = nullptr;
+    // The family's kind, among its facts.
+    FactLabel *Kind = nullptr;
     // The column of the family's facts and the faces' boxes.
     QVBoxLayout *FaceBoxes = nullptr;
     // One for each face, null for a face that cannot be opened.

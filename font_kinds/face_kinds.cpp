@@ -335,6 +335,9 @@ FaceKinds measureFace(const std::string &file, int index, const FcPattern *patte
     if (!library || fonts::openFontFile(library, file, index, &opened) != 0)
         return kinds;
     const fonts::renderer::Face face(opened);
+    // fontconfig marks one pattern of a variable font variable, not the
+    // default and the named instances it lists as faces beside it.
+    kinds.variable = kinds.variable || FT_HAS_MULTIPLE_MASTERS(face.get());
     const std::optional<FontClass> stated = statedClass(face.get());
     const FcCharSet *characters = pattern ? patternCharSet(pattern) : nullptr;
     const bool symbols = characters && (letterShare(characters) < SymbolLetters || signShare(characters) > SymbolSigns);

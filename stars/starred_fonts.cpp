@@ -1,6 +1,7 @@
 #include "stars/starred_fonts.h"
 
 #include "kept_files/file_lock.h"
+#include "kept_files/kept_text.h"
 #include "kept_files/whole_file.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QStringTokenizer>
 
 #include <cerrno>
@@ -106,46 +106,22 @@ StarredFonts::Stamp StarredFonts::stampOf(const struct stat &status)
 
 StarredFonts::Kept StarredFonts::readFile(const QString &path)
 {
-    const auto unreadable = [&](const QString &why) {
-        Kept file;
-        file.problem = QStringLiteral("%1 cannot be read: %2").arg(path, why);
-        return file;
-    };
     // A link is read through to its target; one whose target has yet to be
     // made is no stars yet, as no file is.
-    const kept_files::Target target = kept_files::targetOf(path);
-    switch (target.kind) {
-    case kept_files::Target::Kind::Absent: {
-        Kept none;
-        none.stamp = {true, false};
-        return none;
-    }
-    case kept_files::Target::Kind::Refused:
-        return unreadable(target.why);
-    case kept_files::Target::Kind::Stream:
-        return unreadable(QStringLiteral("it is a FIFO or a device, not a file"));
-    case kept_files::Target::Kind::Regular:
-        break;
-    }
-    QFile file(target.path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file.errorString());
-    struct stat status {};
-    const bool stamped = ::fstat(file.handle(), &status) == 0;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(file.errorString());
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
+    const kept_files::KeptText read = kept_files::readText(path);
+    if (!read.problem.isEmpty()) {
         Kept wrong;
-        wrong.problem = QStringLiteral("%1 is not valid UTF-8").arg(path);
+        wrong.problem = read.problem;
         return wrong;
     }
-
     Kept kept;
-    if (stamped)
-        kept.stamp = stampOf(status);
+    if (read.absent) {
+        kept.stamp = {true, false};
+        return kept;
+    }
+    if (read.status)
+        kept.stamp = stampOf(*read.status);
+    const QString &text = read.text;
     // The set keeps the reading of a long file linear in its lines.
     for (QStringView line : QStringTokenizer(text, u'\n')) {
         // A file edited elsewhere may end its lines with CR LF.

@@ -78,9 +78,9 @@ TEST_F(FontActions, ASpecimensMenuCopiesTheNameOrTheCssOrSelectsTheFont)
     QMenu *menu = rightClick(*window.specimen(k));
     ASSERT_NE(menu, nullptr);
     // A specimen never has the keyboard's focus: no keys to name.
-    EXPECT_EQ(menuItems(*menu),
-              (QStringList{"&Copy Font Name", "Copy &as CSS", "Copy Specimen as &Image", "&Select in List",
-                           "Show &Details", "S&tar", "Sa&ve Specimens As\u2026\tCtrl+S"}));
+    EXPECT_EQ(menuItems(*menu), (QStringList{"&Copy Font Name", "Copy &as CSS", "Copy Specimen as &Image",
+                                             "&Select in List", "Show &Details", "Show Si&milar Fonts", "S&tar",
+                                             "Font &Kind", "Sa&ve Specimens As\u2026\tCtrl+S"}));
     pressKey(window.form(), Qt::Key_C);
     EXPECT_EQ(clipboardText(), Quoted);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -107,10 +107,12 @@ TEST_F(FontActions, AListMenuIsForTheRowUnderThePointer)
         list.setTopIndex(row - 1);
         QMenu *menu = rightClick(*list.viewport(), rowCentre(row));
         ASSERT_NE(menu, nullptr) << name.toStdString();
-        EXPECT_EQ(menuItems(*menu),
-                  (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C", "Show &Details\tCtrl+I",
-                               "S&tar\tCtrl+D", "&Only Fonts That Can Show This Text", "Only &Starred Fonts",
-                               "One &Row a Family", "&Names on the Wall", "Sa&ve Specimens As\u2026\tCtrl+S"}));
+        EXPECT_EQ(
+            menuItems(*menu),
+            (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C", "Show &Details\tCtrl+I",
+                         "Show Si&milar Fonts", "S&tar\tCtrl+D", "Font &Kind", "&Filter by Kind\u2026\tCtrl+Shift+F",
+                         "&Only Fonts That Can Show This Text", "Only &Starred Fonts", "C&lear All Filters",
+                         "One &Row a Family", "&Names on the Wall", "Sa&ve Specimens As\u2026\tCtrl+S"}));
         pressKey(window.form(), Qt::Key_C);
         EXPECT_EQ(clipboardText(), name);
     }
@@ -146,14 +148,15 @@ TEST_F(FontActions, FromTheKeyboardTheMenuIsForTheCurrentRow)
     }
 
     // With no current row there is nothing to copy; what acts on the whole
-    // list still does.
+    // list still does, but for clearing filters when none is on.
     list.setCurrentIndex(QModelIndex());
     pressKey(list, Qt::Key_F10, Qt::ShiftModifier);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
     for (const QAction *item : menu->actions()) {
         const bool copies = item->text().contains(QLatin1String("Copy"));
-        EXPECT_EQ(item->isEnabled(), !copies) << item->text().toStdString();
+        const bool clears = item->objectName() == QLatin1String("ClearAllFilters");
+        EXPECT_EQ(item->isEnabled(), !copies && !clears) << item->text().toStdString();
     }
 }
 

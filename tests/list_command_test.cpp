@@ -260,7 +260,8 @@ TEST(ListCommand, HelpNamesTheListAndEveryFilter)
     process.start(Program, {QStringLiteral("--help")});
     ASSERT_TRUE(process.waitForFinished(60000));
     const QString help = QString::fromUtf8(process.readAllStandardOutput());
-    for (const char *option : {"--list", "--class <class>", "--monospace", "--has-italic", "--variable", "--colour",
-                               "--script <name>", "--covers <text>", "sans-serif", "slab-serif", "Cyrl"})
+    for (const char *option :
+         {"--list", "--class <class>", "--monospace", "--has-italic", "--variable", "--colour", "--script <name>",
+          "--covers <text>", "--similar-to <name>", "sans-serif", "slab-serif", "Cyrl"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
 }

@@ -66,12 +66,14 @@ open_and_walk() {
 # focus; the Menu key then opens the menu for that row.
 xdotool mousemove --window "$main" 60 69 click 1
 sleep 0.3
-open_and_walk "xdotool key Menu" 9 "Copy Font Name" "Copy as CSS" "Show Details" "Star" \
-    "Only Fonts That Can Show This Text" "Only Starred Fonts" "One Row a Family" "Names on the Wall" \
+open_and_walk "xdotool key Menu" 12 "Copy Font Name" "Copy as CSS" "Show Details" "Show Similar Fonts" "Star" \
+    "Font Kind" "Filter by Kind…" "Only Fonts That Can Show This Text" "Only Starred Fonts" "One Row a Family" \
+    "Names on the Wall" \
     "Save Specimens As…"
 # The first specimen, at the top of the frame right of the list.
-open_and_walk "xdotool mousemove --window $main 215 12 click 3" 7 "Copy Font Name" "Copy as CSS" \
-    "Copy Specimen as Image" "Select in List" "Show Details" "Star" "Save Specimens As…"
+open_and_walk "xdotool mousemove --window $main 215 12 click 3" 9 "Copy Font Name" "Copy as CSS" \
+    "Copy Specimen as Image" "Select in List" "Show Details" "Show Similar Fonts" "Star" "Font Kind" \
+    "Save Specimens As…"
 
 kill -TERM "$program_pid"
 within 10 program_ended || fail "SIGTERM did not end the program"

@@ -118,6 +118,24 @@ TEST(FaceKinds, TheShapeIsMeasuredInProportionsOfTheEm)
     EXPECT_NEAR(sans.shape[font_kinds::Spacing], 0.1, 0.01);
 }
 
+// Every face of a variable font is variable: fontconfig marks only one of
+// the patterns it lists for the file so, not its default or its named
+// instances, and a family's faces are taken one a file and index.
+TEST(FaceKinds, EveryFaceOfAVariableFontIsVariable)
+{
+    const std::string path = fontPath("DrawnVariable.ttf");
+    for (const int index : {0, 0x10000, 0x20000}) {
+        SCOPED_TRACE(index);
+        int count = 0;
+        const fonts::fc::Pattern pattern(
+            FcFreeTypeQuery(reinterpret_cast<const FcChar8 *>(path.c_str()), index, nullptr, &count));
+        ASSERT_TRUE(pattern);
+        ASSERT_FALSE(fonts::fc::patternBool(pattern.get(), FC_VARIABLE, false));
+        EXPECT_TRUE(font_kinds::measureFace(path, index, pattern.get()).variable);
+    }
+    EXPECT_FALSE(measured("DrawnSans.ttf").variable);
+}
+
 // A face that cannot be read gives what its pattern says, and no class.
 TEST(FaceKinds, AnUnreadableFaceGivesWhatItsPatternSays)
 {

@@ -7,10 +7,11 @@ sans whose 'I' has serifs but whose 'H' has none), faces with some or all
 of the Cyrillic basic letters, and faces drawn of rectangles here: a slab,
 a script regular face that sets an italic angle, a chancery italic and a
 hand of capitals whose stems lean back, fonts of symbols of one width
-(icons, key caps), a stencil, a face of capitals only, faces of Cyrillic
-letters alone whose Latin '1' has a foot or none or that are drawn in
-outline, a font of signs that maps a few Greek letters, and one of signs
-beside an alphabet.
+(icons, key caps), a stencil, a face of capitals only, a variable font of
+a weight axis with two named instances, faces of Cyrillic letters alone
+whose Latin '1' has a foot or none or that are drawn in outline, a font
+of signs that maps a few Greek letters, and one of signs beside an
+alphabet.
 Usage: make_fonts.py SANS SANS_MONO SERIF OUT"""
 import os
 import sys
@@ -228,6 +229,31 @@ drawn_font("DrawnCapitals.ttf", "Drawn Capitals", text_glyphs(H_SANS, N_SANS, O_
 icons = {"space": rectangles(), "block": rectangles(*BLOCK), "frame": ring(**FRAME)}
 icon_map = {0x20: "space", **{c: "block" for c in range(0x21, 0x7F)}, **{c: "frame" for c in range(0xE000, 0xE100)}}
 drawn_font("DrawnSymbols.ttf", "Drawn Symbols", icons, icon_map)
+
+# A variable font: fontconfig marks one of its patterns variable, and lists
+# its default and each named instance as faces of their own besides.
+def weight_axis(font):
+    from fontTools.ttLib import newTable
+    from fontTools.ttLib.tables._f_v_a_r import Axis, NamedInstance
+    name = font["name"]
+    fvar = newTable("fvar")
+    axis = Axis()
+    axis.axisTag, axis.minValue, axis.defaultValue, axis.maxValue = "wght", 100, 400, 900
+    axis.axisNameID = name.addName("Weight")
+    fvar.axes = [axis]
+    for style, weight in (("Light", 300), ("Bold", 700)):
+        instance = NamedInstance()
+        instance.subfamilyNameID = name.addName(style)
+        instance.coordinates = {"wght": weight}
+        fvar.instances.append(instance)
+    font["fvar"] = fvar
+    gvar = newTable("gvar")
+    gvar.version, gvar.reserved, gvar.variations = 1, 0, {glyph: [] for glyph in font.getGlyphOrder()}
+    font["gvar"] = gvar
+
+
+drawn_font("DrawnVariable.ttf", "Drawn Variable", text_glyphs(H_SANS, N_SANS, O_RING), letters_to(usual),
+           extra=weight_axis)
 
 # No Latin letters, only Cyrillic and the digits, as Noto's faces of Indic
 # scripts are: the '1' tells serif from sans where the letters' contrast

@@ -1,0 +1,404 @@
+#include "font_browser/kind_filters_window.h"
+
+#include "font_browser/list_filters.h"
+#include "font_kinds/kind_words.h"
+#include "font_kinds/saved_filters.h"
+#include "toolkit/events.h"
+#include "toolkit/keys.h"
+#include "toolkit/message_box.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using font_kinds::FontClass;
+using font_kinds::KindFilter;
+
+namespace {
+
+// The main window's key for this panel, which here goes back to it.
+const QKeySequence PanelKey(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+
+QString counted(const QString &words, int count)
+{
+    return QStringLiteral("%1 (%2)").arg(words, QLocale().toString(count));
+}
+
+QCheckBox *newCheck(const QString &name, QWidget *parent)
+{
+    auto *check = new QCheckBox(parent);
+    check->setObjectName(name);
+    return check;
+}
+
+QPushButton *newButton(const QString &name, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    // Enter in the scripts' search field is not a click on any of them.
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The filters of a set, to tell whether it is the one shown.
+QStringList filtersOf(const font_kinds::SavedFilter &set)
+{
+    return font_kinds::SavedFilters::linesOf(set).mid(1);
+}
+
+} // namespace
+
+KindFiltersWindow::KindFiltersWindow(ListFilters *filters, QWidget *owner)
+    : QWidget(owner, Qt::Window)
+    , Filters(filters)
+    , Saved(new font_kinds::SavedFilters(font_kinds::SavedFilters::defaultPath(), this))
+{
+    setObjectName(QStringLiteral("KindFiltersWindow"));
+    setWindowTitle(QStringLiteral("Font Kinds \u2014 Typorium"));
+    auto *layout = new QVBoxLayout(this);
+
+    auto *classes = new QGroupBox(QStringLiteral("Class (any of)"), this);
+    auto *classColumn = new QVBoxLayout(classes);
+    const std::pair<FontClass, const char *> classNames[] = {
+        {FontClass::Serif, "ClassSerif"},         {FontClass::SansSerif, "ClassSansSerif"},
+        {FontClass::SlabSerif, "ClassSlabSerif"}, {FontClass::Script, "ClassScript"},
+        {FontClass::Display, "ClassDisplay"},     {FontClass::Symbol, "ClassSymbol"}};
+    for (const auto &[fontClass, name] : classNames) {
+        QCheckBox *check = newCheck(QLatin1String(name), classes);
+        classColumn->addWidget(check);
+        ClassChecks[fontClass] = check;
+    }
+
+    auto *kinds = new QGroupBox(QStringLiteral("Kind (all of)"), this);
+    auto *kindColumn = new QVBoxLayout(kinds);
+    Monospace = newCheck(QStringLiteral("Monospace"), kinds);
+    HasItalic = newCheck(QStringLiteral("HasItalic"), kinds);
+    Variable = newCheck(QStringLiteral("Variable"), kinds);
+    Colour = newCheck(QStringLiteral("Colour"), kinds);
+    for (QCheckBox *check : {Monospace, HasItalic, Variable, Colour})
+        kindColumn->addWidget(check);
+    kindColumn->addStretch();
+
+    auto *list = new QGroupBox(QStringLiteral("List"), this);
+    auto *listColumn = new QVBoxLayout(list);
+    ShowableCheck = newCheck(QStringLiteral("ShowableCheck"), list);
+    ShowableCheck->setText(QStringLiteral("Only Fonts That Can Show This Text"));
+    StarredCheck = newCheck(QStringLiteral("StarredCheck"), list);
+    StarredCheck->setText(QStringLiteral("Only Starred Fonts"));
+    listColumn->addWidget(ShowableCheck);
+    listColumn->addWidget(StarredCheck);
+
+    auto *scripts = new QGroupBox(QStringLiteral("Scripts (all of)"), this);
+    auto *scriptColumn = new QVBoxLayout(scripts);
+    ScriptSearch = new QLineEdit(scripts);
+    ScriptSearch->setObjectName(QStringLiteral("ScriptSearch"));
+    ScriptSearch->setPlaceholderText(QStringLiteral("Find a script"));
+    ScriptSearch->setClearButtonEnabled(true);
+    ScriptSearch->setAccessibleName(QStringLiteral("Find a script"));
+    Scripts = new QListWidget(scripts);
+    Scripts->setObjectName(QStringLiteral("Scripts"));
+    Scripts->setAccessibleName(QStringLiteral("Scripts"));
+    NoScripts = new QLabel(QStringLiteral("No font's scripts are known."), scripts);
+    NoScripts->setObjectName(QStringLiteral("NoScripts"));
+    NoScripts->setAlignment(Qt::AlignCenter);
+    NoScripts->setVisible(false);
+    scriptColumn->addWidget(ScriptSearch);
+    scriptColumn->addWidget(Scripts);
+    scriptColumn->addWidget(NoScripts);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(classes, 0, 0);
+    grid->addWidget(kinds, 0, 1);
+    grid->addWidget(scripts, 1, 0);
+    grid->addWidget(list, 1, 1, Qt::AlignTop);
+    layout->addLayout(grid);
+
+    Shown = new QLabel(this);
+    Shown->setObjectName(QStringLiteral("Shown"));
+    Shown->setWordWrap(true);
+    layout->addWidget(Shown);
+
+    auto *saved = new QHBoxLayout;
+    auto *savedLabel = new QLabel(QStringLiteral("Sa&ved filters:"), this);
+    SavedSets = new QComboBox(this);
+    SavedSets->setObjectName(QStringLiteral("SavedSets"));
+    SavedSets->setPlaceholderText(QStringLiteral("(none chosen)"));
+    SavedSets->setMinimumContentsLength(16);
+    savedLabel->setBuddy(SavedSets);
+    SaveSet = newButton(QStringLiteral("SaveSet"), QStringLiteral("&Save\u2026"), this);
+    DeleteSet = newButton(QStringLiteral("DeleteSet"), QStringLiteral("&Delete"), this);
+    saved->addWidget(savedLabel);
+    saved->addWidget(SavedSets, 1);
+    saved->addWidget(SaveSet);
+    saved->addWidget(DeleteSet);
+    layout->addLayout(saved);
+    SavedUnavailable = new QLabel(this);
+    SavedUnavailable->setObjectName(QStringLiteral("SavedUnavailable"));
+    SavedUnavailable->setWordWrap(true);
+    SavedUnavailable->setTextFormat(Qt::PlainText);
+    layout->addWidget(SavedUnavailable);
+
+    auto *buttons = new QHBoxLayout;
+    ClearAll = newButton(QStringLiteral("ClearAll"), QStringLiteral("C&lear All Filters"), this);
+    QPushButton *close = newButton(QStringLiteral("CloseButton"), QStringLiteral("Close"), this);
+    buttons->addWidget(ClearAll);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+
+    using toolkit::on;
+    for (const auto &[fontClass, check] : ClassChecks)
+        on(check, &QCheckBox::toggled, this, "KindFilters.Class.Toggled", &KindFiltersWindow::Choice_Toggled);
+    for (QCheckBox *check : {Monospace, HasItalic, Variable, Colour, ShowableCheck, StarredCheck})
+        on(check, &QCheckBox::toggled, this, "KindFilters.Choice.Toggled", &KindFiltersWindow::Choice_Toggled);
+    on(Scripts, &QListWidget::itemChanged, this, "Scripts.ItemChanged", &KindFiltersWindow::Choice_Toggled);
+    on(ScriptSearch, &QLineEdit::textChanged, this, "ScriptSearch.Change", &KindFiltersWindow::ScriptSearch_Change);
+    on(SavedSets, &QComboBox::activated, this, "SavedSets.Activated", &KindFiltersWindow::SavedSets_Activated);
+    on(SaveSet, &QPushButton::clicked, this, "SaveSet.Click", &KindFiltersWindow::SaveSet_Click);
+    on(DeleteSet, &QPushButton::clicked, this, "DeleteSet.Click", &KindFiltersWindow::DeleteSet_Click);
+    on(ClearAll, &QPushButton::clicked, this, "ClearAll.Click", &KindFiltersWindow::ClearAll_Click);
+    on(close, &QPushButton::clicked, this, "CloseButton.Click", &KindFiltersWindow::CloseAction_Triggered);
+    on(Filters, &ListFilters::Narrowed, this, "Filters.Narrowed", &KindFiltersWindow::refresh);
+    on(Saved, &font_kinds::SavedFilters::Changed, this, "SavedFilters.Changed", &KindFiltersWindow::refreshSaved);
+    on(toolkit::addKeyAction(this, QStringLiteral("CloseAction"),
+                             toolkit::standardKeys(QKeySequence::Close, {Qt::CTRL | Qt::Key_W, Qt::Key_Escape})),
+       &QAction::triggered, this, "CloseAction.Triggered", &KindFiltersWindow::CloseAction_Triggered);
+    on(toolkit::addKeyAction(this, QStringLiteral("BackAction"), {PanelKey}), &QAction::triggered, this,
+       "BackAction.Triggered", &KindFiltersWindow::BackAction_Triggered);
+}
+
+void KindFiltersWindow::showEvent(QShowEvent *event)
+{
+    // What changed while it was closed: it is not counted then.
+    refresh();
+    QWidget::showEvent(event);
+}
+
+void KindFiltersWindow::refresh()
+{
+    // Counted when shown; a closed panel waits for its next showing.
+    if (!isVisible())
+        return;
+    const bool known = Filters->hasKinds();
+    const KindFilter &asked = Filters->kindFilter();
+    const ListFilters::KindCounts counts = Filters->kindCounts();
+    for (const auto &[fontClass, check] : ClassChecks) {
+        const QSignalBlocker quiet(check);
+        check->setText(counted(font_kinds::classWords(fontClass), counts.classes.at(fontClass)));
+        check->setChecked(std::find(asked.classes.begin(), asked.classes.end(), fontClass) != asked.classes.end());
+        check->setEnabled(known);
+    }
+    const struct {
+        QCheckBox *check;
+        const char *words;
+        bool asked;
+        int count;
+    } kinds[] = {{Monospace, "Monospace", asked.monospace, counts.monospace},
+                 {HasItalic, "Has Italic", asked.hasItalic, counts.hasItalic},
+                 {Variable, "Variable", asked.variable, counts.variable},
+                 {Colour, "Colour", asked.colour, counts.colour}};
+    for (const auto &kind : kinds) {
+        const QSignalBlocker quiet(kind.check);
+        kind.check->setText(counted(QLatin1String(kind.words), kind.count));
+        kind.check->setChecked(kind.asked);
+        kind.check->setEnabled(known);
+    }
+    {
+        const QSignalBlocker quietShowable(ShowableCheck);
+        const QSignalBlocker quietStarred(StarredCheck);
+        ShowableCheck->setChecked(Filters->onlyShowable());
+        StarredCheck->setChecked(Filters->onlyStarred());
+        // One that is on can always be turned off.
+        StarredCheck->setEnabled(Filters->canOnlyStar() || Filters->onlyStarred());
+    }
+    refreshScripts(counts.scripts);
+    Scripts->setEnabled(known);
+    ScriptSearch->setEnabled(known);
+
+    const QLocale locale;
+    QString shown = Filters->isFiltering()
+                        ? QStringLiteral("%1 of %2 fonts shown.")
+                              .arg(locale.toString(Filters->shownCount()), locale.toString(Filters->totalCount()))
+                        : QStringLiteral("All %1 fonts shown.").arg(locale.toString(Filters->totalCount()));
+    if (!known)
+        shown += QStringLiteral(" The fonts' kinds are being measured; their choices wait until then.");
+    Shown->setText(shown);
+    ClearAll->setEnabled(Filters->isFiltering());
+    refreshSaved();
+}
+
+void KindFiltersWindow::refreshScripts(const std::map<std::string, int> &counts)
+{
+    // Those asked for stay, present among the families or not (a saved
+    // set's).
+    std::map<std::string, int> every = counts;
+    for (const std::string &script : Filters->kindFilter().scripts)
+        every.try_emplace(script, 0);
+    struct Row {
+        QString words;
+        std::string code;
+        int count;
+    };
+    QList<Row> rows;
+    for (const auto &[code, count] : every)
+        rows.append({font_kinds::scriptWords(code), code, count});
+    std::sort(rows.begin(), rows.end(),
+              [](const Row &a, const Row &b) { return a.words.localeAwareCompare(b.words) < 0; });
+
+    const QSignalBlocker quiet(Scripts);
+    const std::vector<std::string> &asked = Filters->kindFilter().scripts;
+    bool same = Scripts->count() == rows.size();
+    for (int i = 0; same && i < rows.size(); ++i)
+        same = Scripts->item(i)->data(Qt::UserRole).toString().toStdString() == rows.at(i).code;
+    if (!same) {
+        Scripts->clear();
+        for (const Row &row : rows) {
+            auto *item = new QListWidgetItem(Scripts);
+            item->setData(Qt::UserRole, QString::fromStdString(row.code));
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        }
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        QListWidgetItem *item = Scripts->item(i);
+        item->setText(counted(rows.at(i).words, rows.at(i).count));
+        const bool checked = std::find(asked.begin(), asked.end(), rows.at(i).code) != asked.end();
+        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+    NoScripts->setVisible(rows.isEmpty());
+    ScriptSearch_Change();
+}
+
+void KindFiltersWindow::ScriptSearch_Change()
+{
+    // A checked script stays in sight whatever is searched for.
+    const QString wanted = ScriptSearch->text().trimmed();
+    for (int i = 0; i < Scripts->count(); ++i) {
+        QListWidgetItem *item = Scripts->item(i);
+        const QString code = item->data(Qt::UserRole).toString();
+        const bool matches =
+            item->text().contains(wanted, Qt::CaseInsensitive) || code.compare(wanted, Qt::CaseInsensitive) == 0;
+        item->setHidden(item->checkState() != Qt::Checked && !matches);
+    }
+}
+
+void KindFiltersWindow::refreshSaved()
+{
+    const QSignalBlocker quiet(SavedSets);
+    SavedSets->clear();
+    font_kinds::SavedFilter now;
+    now.kinds = Filters->kindFilter();
+    now.onlyShowable = Filters->onlyShowable();
+    now.onlyStarred = Filters->onlyStarred();
+    int current = -1;
+    for (const font_kinds::SavedFilter &set : Saved->sets()) {
+        if (current < 0 && filtersOf(set) == filtersOf(now))
+            current = SavedSets->count();
+        SavedSets->addItem(set.name);
+    }
+    SavedSets->setCurrentIndex(current);
+    const bool usable = Saved->isAvailable() && Filters->hasKinds();
+    SavedSets->setEnabled(usable && SavedSets->count() > 0);
+    SaveSet->setEnabled(usable);
+    DeleteSet->setEnabled(usable && current >= 0);
+    SavedUnavailable->setVisible(!Saved->isAvailable());
+    SavedUnavailable->setText(QStringLiteral("Saved filters are unavailable: %1").arg(Saved->problem()));
+}
+
+KindFilter KindFiltersWindow::chosenKinds() const
+{
+    KindFilter kinds;
+    for (const auto &[fontClass, check] : ClassChecks) {
+        if (check->isChecked())
+            kinds.classes.push_back(fontClass);
+    }
+    kinds.monospace = Monospace->isChecked();
+    kinds.hasItalic = HasItalic->isChecked();
+    kinds.variable = Variable->isChecked();
+    kinds.colour = Colour->isChecked();
+    for (int i = 0; i < Scripts->count(); ++i) {
+        if (Scripts->item(i)->checkState() == Qt::Checked)
+            kinds.scripts.push_back(Scripts->item(i)->data(Qt::UserRole).toString().toStdString());
+    }
+    return kinds;
+}
+
+void KindFiltersWindow::Choice_Toggled()
+{
+    // The list is filtered anew, and its Narrowed brings the counts here.
+    Filters->setFilters(chosenKinds(), ShowableCheck->isChecked(), StarredCheck->isChecked());
+}
+
+void KindFiltersWindow::SavedSets_Activated(int index)
+{
+    const std::optional<font_kinds::SavedFilter> set = Saved->named(SavedSets->itemText(index));
+    if (set)
+        Filters->setFilters(set->kinds, set->onlyShowable, set->onlyStarred);
+}
+
+void KindFiltersWindow::SaveSet_Click()
+{
+    // Open over the panel, which waits for it without stopping the program.
+    auto *ask = new QInputDialog(this);
+    ask->setObjectName(QStringLiteral("SaveSetName"));
+    ask->setAttribute(Qt::WA_DeleteOnClose);
+    ask->setWindowTitle(QStringLiteral("Save Filters"));
+    ask->setLabelText(QStringLiteral("Name of these filters (a saved set of the same name is replaced):"));
+    ask->setTextValue(SavedSets->currentIndex() >= 0 ? SavedSets->currentText() : QString());
+    toolkit::on(ask, &QInputDialog::textValueSelected, this, "SaveSetName.Accepted",
+                &KindFiltersWindow::SaveSetName_Accepted);
+    ask->open();
+}
+
+void KindFiltersWindow::SaveSetName_Accepted(const QString &name)
+{
+    font_kinds::SavedFilter set;
+    set.name = name.trimmed();
+    set.kinds = Filters->kindFilter();
+    set.onlyShowable = Filters->onlyShowable();
+    set.onlyStarred = Filters->onlyStarred();
+    if (const QString why = Saved->save(set); !why.isEmpty())
+        toolkit::openWarning(this, QStringLiteral("FiltersNotSaved"), QStringLiteral("Typorium"),
+                             QStringLiteral("The filters \"%1\" could not be saved.").arg(set.name), why);
+}
+
+void KindFiltersWindow::DeleteSet_Click()
+{
+    const QString name = SavedSets->currentText();
+    if (SavedSets->currentIndex() < 0)
+        return;
+    if (const QString why = Saved->remove(name); !why.isEmpty())
+        toolkit::openWarning(this, QStringLiteral("FiltersNotDeleted"), QStringLiteral("Typorium"),
+                             QStringLiteral("The filters \"%1\" could not be deleted.").arg(name), why);
+}
+
+void KindFiltersWindow::ClearAll_Click()
+{
+    Filters->clearAll();
+}
+
+void KindFiltersWindow::BackAction_Triggered()
+{
+    if (QWidget *owner = parentWidget()) {
+        owner->activateWindow();
+        owner->raise();
+    }
+}
+
+void KindFiltersWindow::CloseAction_Triggered()
+{
+    close();
+    BackAction_Triggered();
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "font_kinds/kind_filter.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <map>
+
+class ListFilters;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace font_kinds {
+class SavedFilters;
+}
+
+// The Font Kinds panel: a small window beside the main one, open while the
+// user likes, that sets the list's kind filter (ListFilters) by class (any
+// of those checked), by monospace, italic, variable and colour, and by the
+// scripts the list's families have (all of those checked), each choice
+// saying how many fonts it would keep with the other choices as they are.
+// It also turns the list's other two filters on and off, clears them all,
+// and saves the filters as a set with a name, to be chosen again later
+// (font_kinds::SavedFilters). Until the fonts' kinds have been measured it
+// says so, and only the other two filters can be set. Escape and Ctrl+W
+// close it; Ctrl+Shift+F goes back to the main window, leaving it open.
+class KindFiltersWindow : public QWidget {
+    Q_OBJECT
+public:
+    KindFiltersWindow(ListFilters *filters, QWidget *owner);
+
+    font_kinds::SavedFilters *savedFilters() const { return Saved; }
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Shows the filters as they are, with the counts of each choice.
+    void refresh();
+    void refreshScripts(const std::map<std::string, int> &counts);
+    void refreshSaved();
+    // The kind filter the boxes ask for.
+    font_kinds::KindFilter chosenKinds() const;
+    void Choice_Toggled();
+    void ScriptSearch_Change();
+    void SavedSets_Activated(int index);
+    void SaveSet_Click();
+    void SaveSetName_Accepted(const QString &name);
+    void DeleteSet_Click();
+    void ClearAll_Click();
+    void BackAction_Triggered();
+    void CloseAction_Triggered();
+
+    ListFilters *Filters;
+    font_kinds::SavedFilters *Saved;
+
+    std::map<font_kinds::FontClass, QCheckBox *> ClassChecks;
+    QCheckBox *Monospace = nullptr;
+    QCheckBox *HasItalic = nullptr;
+    QCheckBox *Variable = nullptr;
+    QCheckBox *Colour = nullptr;
+    QCheckBox *ShowableCheck = nullptr;
+    QCheckBox *StarredCheck = nullptr;
+    QLineEdit *ScriptSearch = nullptr;
+    // A checkable row a script, its ISO 15924 code as its data.
+    QListWidget *Scripts = nullptr;
+    // In place of the scripts while no family's are known.
+    QLabel *NoScripts = nullptr;
+    QLabel *Shown = nullptr;
+    QComboBox *SavedSets = nullptr;
+    QPushButton *SaveSet = nullptr;
+    QPushButton *DeleteSet = nullptr;
+    QLabel *SavedUnavailable = nullptr;
+    QPushButton *ClearAll = nullptr;
+};

@@ -1,0 +1,247 @@
+#include "font_kinds/kind_corrections.h"
+
+#include "font_kinds/kind_filter.h"
+#include "kept_files/file_lock.h"
+#include "kept_files/kept_text.h"
+#include "kept_files/whole_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringTokenizer>
+
+#include <chrono>
+
+namespace font_kinds {
+
+namespace {
+
+// As the stars' writes wait for another program's: a matter of
+// milliseconds, said who holds it after this.
+constexpr std::chrono::milliseconds LockWait(10000);
+
+const QString MonospaceWord = QStringLiteral("monospace");
+const QString ProportionalWord = QStringLiteral("proportional");
+
+// A line's word and family, or none for a line not understood.
+struct Line {
+    QString family;
+    std::optional<FontClass> fontClass;
+    std::optional<bool> monospace;
+};
+
+std::optional<Line> parsed(QStringView text)
+{
+    const qsizetype tab = text.indexOf(u'\t');
+    if (tab <= 0 || tab + 1 >= text.size())
+        return std::nullopt;
+    const QString word = text.first(tab).trimmed().toString();
+    Line line;
+    line.family = text.sliced(tab + 1).toString();
+    if (word.compare(MonospaceWord, Qt::CaseInsensitive) == 0)
+        line.monospace = true;
+    else if (word.compare(ProportionalWord, Qt::CaseInsensitive) == 0)
+        line.monospace = false;
+    else if (const std::optional<FontClass> named = classNamed(word))
+        line.fontClass = named;
+    else
+        return std::nullopt;
+    return line;
+}
+
+} // namespace
+
+FamilyKinds corrected(FamilyKinds kinds, const KindCorrection &correction)
+{
+    if (correction.fontClass)
+        kinds.fontClass = *correction.fontClass;
+    if (correction.monospace)
+        kinds.monospace = *correction.monospace;
+    return kinds;
+}
+
+QString classWord(FontClass fontClass)
+{
+    const QStringList words = classNames();
+    const int at = int(fontClass) - int(FontClass::Serif);
+    return at >= 0 && at < words.size() ? words.at(at) : QStringLiteral("none");
+}
+
+QString className(FontClass fontClass)
+{
+    switch (fontClass) {
+    case FontClass::None:
+        return QStringLiteral("None");
+    case FontClass::Serif:
+        return QStringLiteral("Serif");
+    case FontClass::SansSerif:
+        return QStringLiteral("Sans Serif");
+    case FontClass::SlabSerif:
+        return QStringLiteral("Slab Serif");
+    case FontClass::Script:
+        return QStringLiteral("Script");
+    case FontClass::Display:
+        return QStringLiteral("Display");
+    case FontClass::Symbol:
+        return QStringLiteral("Symbol");
+    }
+    return {};
+}
+
+QString KindCorrections::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/typorium/kind-corrections.txt");
+}
+
+KindCorrections::KindCorrections(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
+{
+    reload();
+    // The file is replaced, not written in place: its folder tells too.
+    const auto changedOnDisk = [this] {
+        watch();
+        if (reload())
+            emit Changed();
+    };
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, changedOnDisk);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, changedOnDisk);
+    watch();
+}
+
+KindCorrections::Kept KindCorrections::readFile(const QString &path)
+{
+    Kept kept;
+    const kept_files::KeptText read = kept_files::readText(path);
+    if (!read.problem.isEmpty()) {
+        kept.problem = read.problem;
+        return kept;
+    }
+    const QString &text = read.text;
+    for (QStringView line : QStringTokenizer(text, u'\n')) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        kept.lines << line.toString();
+        // A later line of a family says what it is now.
+        if (const std::optional<Line> read = parsed(line)) {
+            KindCorrection &correction = kept.corrections[read->family];
+            if (read->fontClass)
+                correction.fontClass = read->fontClass;
+            if (read->monospace)
+                correction.monospace = read->monospace;
+        }
+    }
+    return kept;
+}
+
+bool KindCorrections::setClass(const QString &family, std::optional<FontClass> fontClass)
+{
+    return change({family, true, fontClass, std::nullopt});
+}
+
+bool KindCorrections::setMonospace(const QString &family, std::optional<bool> monospace)
+{
+    return change({family, false, std::nullopt, monospace});
+}
+
+bool KindCorrections::change(const Change &change)
+{
+    const auto refuse = [&](const QString &why) {
+        qWarning("typorium: the kind of \"%s\" was not saved: %s", qPrintable(change.family), qPrintable(why));
+        // What the file holds now, which another program may have changed.
+        if (reload())
+            emit Changed();
+        emit NotKept(change.family, why);
+        return false;
+    };
+    if (change.family.isEmpty() || change.family.contains(u'\n') || change.family.contains(u'\r') ||
+        change.family.trimmed() != change.family)
+        return refuse(QStringLiteral("\"%1\" cannot be kept on a line of its own").arg(change.family));
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return refuse(QStringLiteral("%1 cannot be made").arg(folder));
+    kept_files::FileLock lock(m_path);
+    if (const QString why = lock.take(LockWait); !why.isEmpty())
+        return refuse(why);
+
+    // The file as it is on disk now: another program may have changed it.
+    Kept file = readFile(m_path);
+    if (!file.problem.isEmpty()) {
+        show(file);
+        return refuse(file.problem);
+    }
+    // The family's lines of this kind go; every other line stays as it is,
+    // those not understood here among them.
+    QStringList lines;
+    for (const QString &line : std::as_const(file.lines)) {
+        const std::optional<Line> read = parsed(line);
+        const bool replaced =
+            read && read->family == change.family && (change.ofClass ? bool(read->fontClass) : bool(read->monospace));
+        if (!replaced)
+            lines << line;
+    }
+    KindCorrection &correction = file.corrections[change.family];
+    if (change.ofClass) {
+        correction.fontClass = change.fontClass;
+        if (change.fontClass)
+            lines << classWord(*change.fontClass) + u'\t' + change.family;
+    } else {
+        correction.monospace = change.monospace;
+        if (change.monospace)
+            lines << (*change.monospace ? MonospaceWord : ProportionalWord) + u'\t' + change.family;
+    }
+    if (correction.isEmpty())
+        file.corrections.remove(change.family);
+    file.lines = lines;
+
+    QByteArray text;
+    for (const QString &line : std::as_const(lines)) {
+        text += line.toUtf8();
+        text += '\n';
+    }
+    const QString failed = kept_files::writeWhole(
+        m_path, [&](QIODevice &out) { return out.write(text) == text.size() ? QString() : out.errorString(); }, false);
+    if (!failed.isEmpty())
+        return refuse(QStringLiteral("%1 cannot be written: %2").arg(m_path, failed));
+    if (show(std::move(file)))
+        emit Changed();
+    watch();
+    return true;
+}
+
+bool KindCorrections::reload()
+{
+    return show(readFile(m_path));
+}
+
+bool KindCorrections::show(Kept file)
+{
+    if (!file.problem.isEmpty() && file.problem != m_problem)
+        qWarning("typorium: kind corrections are unavailable: %s", qPrintable(file.problem));
+    const bool changed = file.corrections != m_corrections || file.problem != m_problem;
+    m_corrections = std::move(file.corrections);
+    m_problem = std::move(file.problem);
+    return changed;
+}
+
+void KindCorrections::watch()
+{
+    // The file once there, else the nearest folder above it that is.
+    if (QFileInfo::exists(m_path) && !m_watcher.files().contains(m_path))
+        m_watcher.addPath(m_path);
+    QString folder = QFileInfo(m_path).absolutePath();
+    while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder)
+        folder = QFileInfo(folder).absolutePath();
+    for (const QString &watched : m_watcher.directories()) {
+        if (watched != folder)
+            m_watcher.removePath(watched);
+    }
+    if (!m_watcher.directories().contains(folder))
+        m_watcher.addPath(folder);
+}
+
+} // namespace font_kinds

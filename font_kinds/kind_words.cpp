@@ -1,0 +1,42 @@
+#include "font_kinds/kind_words.h"
+
+#include <unicode/uscript.h>
+
+namespace font_kinds {
+
+QString classWords(FontClass fontClass)
+{
+    switch (fontClass) {
+    case FontClass::Serif:
+        return QStringLiteral("Serif");
+    case FontClass::SansSerif:
+        return QStringLiteral("Sans Serif");
+    case FontClass::SlabSerif:
+        return QStringLiteral("Slab Serif");
+    case FontClass::Script:
+        return QStringLiteral("Script and Handwriting");
+    case FontClass::Display:
+        return QStringLiteral("Display and Decorative");
+    case FontClass::Symbol:
+        return QStringLiteral("Symbols and Icons");
+    case FontClass::None:
+        break;
+    }
+    return {};
+}
+
+QString scriptWords(const std::string &code)
+{
+    UScriptCode codes[1];
+    UErrorCode error = U_ZERO_ERROR;
+    // A code of four letters names one script: ICU takes it as a code
+    // before it would take it as a locale.
+    const int32_t count = uscript_getCode(code.c_str(), codes, 1, &error);
+    const char *name = U_SUCCESS(error) && count == 1 ? uscript_getName(codes[0]) : nullptr;
+    if (!name)
+        return QString::fromStdString(code);
+    // ICU's long names join their words with underscores (Old_Italic).
+    return QString::fromLatin1(name).replace(u'_', u' ');
+}
+
+} // namespace font_kinds

@@ -1,0 +1,303 @@
+#include "font_kinds/saved_filters.h"
+
+#include "kept_files/file_lock.h"
+#include "kept_files/kept_text.h"
+#include "kept_files/whole_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <chrono>
+
+namespace font_kinds {
+
+namespace {
+
+// As the stars wait for another program's write: a matter of milliseconds.
+constexpr std::chrono::milliseconds LockWait(10000);
+
+const QString Showable = QStringLiteral("can-show-text");
+const QString Starred = QStringLiteral("starred");
+
+// "[Name]", the name trimmed; none for another line.
+std::optional<QString> nameOn(QStringView line)
+{
+    const QStringView trimmed = line.trimmed();
+    if (trimmed.size() < 2 || !trimmed.startsWith(u'[') || !trimmed.endsWith(u']'))
+        return std::nullopt;
+    return trimmed.mid(1, trimmed.size() - 2).trimmed().toString();
+}
+
+// What one line of a set asks; a line of another kind asks nothing.
+void readLine(SavedFilter &set, const QString &line)
+{
+    const QString trimmed = line.trimmed();
+    const qsizetype space = trimmed.indexOf(u' ');
+    const QString word = trimmed.left(space < 0 ? trimmed.size() : space);
+    const QString value = space < 0 ? QString() : trimmed.mid(space + 1).trimmed();
+    KindFilter &kinds = set.kinds;
+    if (word == QLatin1String("class")) {
+        if (const auto fontClass = classNamed(value))
+            kinds.classes.push_back(*fontClass);
+    } else if (word == QLatin1String("script")) {
+        if (const auto code = scriptNamed(value))
+            kinds.scripts.push_back(*code);
+    } else if (value.isEmpty()) {
+        const std::pair<const char *, bool *> flags[] = {{"monospace", &kinds.monospace},
+                                                         {"has-italic", &kinds.hasItalic},
+                                                         {"variable", &kinds.variable},
+                                                         {"colour", &kinds.colour}};
+        for (const auto &[flag, asked] : flags) {
+            if (word == QLatin1String(flag))
+                *asked = true;
+        }
+        if (word == Showable)
+            set.onlyShowable = true;
+        else if (word == Starred)
+            set.onlyStarred = true;
+    }
+}
+
+bool keepsOnALine(const QString &name)
+{
+    return !name.isEmpty() && name == name.trimmed() && !name.contains(u'\n') && !name.contains(u'\r');
+}
+
+} // namespace
+
+QString SavedFilters::defaultPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/typorium/saved-filters.txt");
+}
+
+SavedFilters::SavedFilters(const QString &path, QObject *parent)
+    : QObject(parent)
+    , m_path(path)
+{
+    reload();
+    // The file is replaced, not written in place, and may not exist yet:
+    // its folder tells as well as the file.
+    const auto changedOnDisk = [this] {
+        watch();
+        if (reload())
+            emit Changed();
+    };
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, changedOnDisk);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, changedOnDisk);
+    watch();
+}
+
+std::optional<SavedFilter> SavedFilters::named(const QString &name) const
+{
+    for (const SavedFilter &set : m_sets) {
+        if (set.name == name)
+            return set;
+    }
+    return std::nullopt;
+}
+
+QStringList SavedFilters::linesOf(const SavedFilter &set)
+{
+    QStringList lines{QStringLiteral("[%1]").arg(set.name)};
+    const QStringList classes = classNames();
+    for (const FontClass fontClass : set.kinds.classes) {
+        for (const QString &name : classes) {
+            if (classNamed(name) == fontClass)
+                lines << QStringLiteral("class %1").arg(name);
+        }
+    }
+    const std::pair<bool, const char *> flags[] = {{set.kinds.monospace, "monospace"},
+                                                   {set.kinds.hasItalic, "has-italic"},
+                                                   {set.kinds.variable, "variable"},
+                                                   {set.kinds.colour, "colour"}};
+    for (const auto &[asked, flag] : flags) {
+        if (asked)
+            lines << QLatin1String(flag);
+    }
+    for (const std::string &script : set.kinds.scripts)
+        lines << QStringLiteral("script %1").arg(QString::fromStdString(script));
+    if (set.onlyShowable)
+        lines << Showable;
+    if (set.onlyStarred)
+        lines << Starred;
+    return lines;
+}
+
+QList<SavedFilters::Block> SavedFilters::blocksOf(const QString &text)
+{
+    QList<Block> blocks{Block{}};
+    QStringList lines = text.split(u'\n');
+    // The newline that ends the last line starts no line of its own.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines) {
+        // A file edited elsewhere may end its lines with CR LF.
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (const auto name = nameOn(line))
+            blocks.append(Block{*name, {}});
+        blocks.last().lines << line;
+    }
+    return blocks;
+}
+
+QList<SavedFilter> SavedFilters::setsOf(const QString &text)
+{
+    return setsOfBlocks(blocksOf(text));
+}
+
+QList<SavedFilter> SavedFilters::setsOfBlocks(const QList<Block> &blocks)
+{
+    QList<SavedFilter> sets;
+    QStringList names;
+    for (const Block &block : blocks) {
+        if (block.name.isEmpty() || names.contains(block.name))
+            continue;
+        SavedFilter set;
+        set.name = block.name;
+        for (const QString &line : block.lines.mid(1))
+            readLine(set, line);
+        names << set.name;
+        sets << set;
+    }
+    return sets;
+}
+
+SavedFilters::Kept SavedFilters::readFile(const QString &path)
+{
+    Kept kept;
+    kept.blocks = {Block{}};
+    const kept_files::KeptText read = kept_files::readText(path);
+    if (!read.problem.isEmpty()) {
+        Kept wrong;
+        wrong.problem = read.problem;
+        return wrong;
+    }
+    if (read.absent)
+        return kept;
+    const QString &text = read.text;
+    kept.blocks = blocksOf(text);
+    return kept;
+}
+
+QString SavedFilters::save(const SavedFilter &set)
+{
+    if (!keepsOnALine(set.name)) {
+        const QString why = QStringLiteral("\"%1\" cannot be a saved set's name: it must be one line, and not "
+                                           "begin or end with a space")
+                                .arg(set.name);
+        qWarning("typorium: the filters were not saved: %s", qPrintable(why));
+        return why;
+    }
+    return change(QStringLiteral("the filters \"%1\" were not saved").arg(set.name), [&](QList<Block> &blocks) {
+        const Block saved{set.name, linesOf(set)};
+        bool placed = false;
+        for (qsizetype i = 0; i < blocks.size();) {
+            if (blocks.at(i).name != set.name) {
+                ++i;
+            } else if (!placed) {
+                // Where it was, and with the blank lines that followed it.
+                QStringList kept = saved.lines;
+                const QStringList &old = blocks.at(i).lines;
+                for (qsizetype last = old.size(); last > 1 && old.at(last - 1).trimmed().isEmpty(); --last)
+                    kept << QString();
+                blocks[i] = Block{set.name, kept};
+                placed = true;
+                ++i;
+            } else {
+                blocks.removeAt(i);
+            }
+        }
+        if (!placed) {
+            QStringList &before = blocks.last().lines;
+            if (!before.isEmpty() && !before.last().trimmed().isEmpty())
+                before << QString();
+            blocks.append(saved);
+        }
+    });
+}
+
+QString SavedFilters::remove(const QString &name)
+{
+    return change(QStringLiteral("the filters \"%1\" were not deleted").arg(name), [&](QList<Block> &blocks) {
+        blocks.removeIf([&](const Block &block) { return !block.name.isEmpty() && block.name == name; });
+    });
+}
+
+QString SavedFilters::change(const QString &what, const std::function<void(QList<Block> &)> &edit)
+{
+    const auto failed = [&](const QString &why) {
+        qWarning("typorium: %s: %s", qPrintable(what), qPrintable(why));
+        if (reload())
+            emit Changed();
+        return why;
+    };
+    if (!m_problem.isEmpty() && reload())
+        emit Changed();
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return failed(QStringLiteral("%1 cannot be made").arg(folder));
+    kept_files::FileLock lock(m_path);
+    if (const QString why = lock.take(LockWait); !why.isEmpty())
+        return failed(why);
+    // The file as it is on disk now, which another program may have
+    // changed since it was last read here.
+    Kept file = readFile(m_path);
+    if (!file.problem.isEmpty())
+        return failed(file.problem);
+    edit(file.blocks);
+    const kept_files::Target target = kept_files::targetOf(m_path);
+    if (target.kind == kept_files::Target::Kind::Absent && target.path != m_path)
+        QDir().mkpath(QFileInfo(target.path).absolutePath());
+    QByteArray text;
+    for (const Block &block : std::as_const(file.blocks)) {
+        for (const QString &line : block.lines) {
+            text += line.toUtf8();
+            text += '\n';
+        }
+    }
+    const QString notWritten = kept_files::writeWhole(
+        m_path, [&](QIODevice &out) { return out.write(text) == text.size() ? QString() : out.errorString(); }, false);
+    if (!notWritten.isEmpty())
+        return failed(QStringLiteral("%1 cannot be written: %2").arg(m_path, notWritten));
+    show(file);
+    watch();
+    emit Changed();
+    return {};
+}
+
+bool SavedFilters::reload()
+{
+    const QList<SavedFilter> sets = m_sets;
+    const QString problem = m_problem;
+    show(readFile(m_path));
+    const auto same = [](const SavedFilter &a, const SavedFilter &b) {
+        return a.name == b.name && linesOf(a) == linesOf(b);
+    };
+    return problem != m_problem || !std::equal(sets.begin(), sets.end(), m_sets.begin(), m_sets.end(), same);
+}
+
+void SavedFilters::show(const Kept &file)
+{
+    if (!file.problem.isEmpty() && file.problem != m_problem)
+        qWarning("typorium: saved filters are unavailable: %s", qPrintable(file.problem));
+    m_problem = file.problem;
+    m_sets = setsOfBlocks(file.blocks);
+}
+
+void SavedFilters::watch()
+{
+    // The file, once there, and the folder where it is made or replaced.
+    const QString folder = QFileInfo(m_path).absolutePath();
+    if (QFileInfo(folder).isDir() && !m_watcher.directories().contains(folder))
+        m_watcher.addPath(folder);
+    if (QFileInfo::exists(m_path)) {
+        m_watcher.removePath(m_path);
+        m_watcher.addPath(m_path);
+    }
+}
+
+} // namespace font_kinds

@@ -1,0 +1,540 @@
+#include "support.h"
+#include "testing/specimen_rules.h"
+
+#include "font_browser/find_field.h"
+#include "font_browser/kind_filters_window.h"
+#include "font_browser/list_filters.h"
+#include "font_kinds/kind_corrections.h"
+#include "font_kinds/kinds_index.h"
+#include "stars/starred_fonts.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCompleter>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMetaEnum>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <map>
+
+using font_kinds::FamilyKinds;
+using font_kinds::FontClass;
+
+namespace {
+
+// Kinds handed to the filters for the pinned families, so that the cases
+// do not wait for a measure of classes and scripts that is not there yet.
+// Liberation Mono is made a slab serif and Latin Only Sans variable, so
+// that every facet keeps some font and leaves out others.
+std::optional<FamilyKinds> fakeKinds(const QString &family)
+{
+    const auto kinds = [](FontClass fontClass, bool monospace, bool italic, bool variable,
+                          std::vector<std::string> scripts) {
+        FamilyKinds made;
+        made.fontClass = fontClass;
+        made.monospace = monospace;
+        made.hasItalic = italic;
+        made.variable = variable;
+        made.scripts = std::move(scripts);
+        return made;
+    };
+    static const std::map<QString, FamilyKinds> table{
+        {QStringLiteral("DejaVu Sans"), kinds(FontClass::SansSerif, false, false, false, {"Cyrl", "Grek", "Latn"})},
+        {QStringLiteral("DejaVu Sans Mono"), kinds(FontClass::SansSerif, true, false, false, {"Cyrl", "Latn"})},
+        {QStringLiteral("DejaVu Serif"), kinds(FontClass::Serif, false, false, false, {"Cyrl", "Grek", "Latn"})},
+        {QStringLiteral("Latin Only Sans"), kinds(FontClass::SansSerif, false, false, true, {"Latn"})},
+        {QStringLiteral("Liberation Mono"), kinds(FontClass::SlabSerif, true, true, false, {"Latn"})},
+        {QStringLiteral("Liberation Sans"), kinds(FontClass::SansSerif, false, true, false, {"Cyrl", "Grek", "Latn"})},
+        {QStringLiteral("Liberation Serif"), kinds(FontClass::Serif, false, true, false, {"Cyrl", "Latn"})},
+    };
+    const auto found = table.find(family);
+    return found == table.end() ? std::nullopt : std::optional<FamilyKinds>(found->second);
+}
+
+// A configuration folder of the test's own, so that no case reads the
+// user's stars or saved filters, or another case's.
+class OwnConfiguration {
+public:
+    OwnConfiguration()
+        : m_before(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+    }
+    ~OwnConfiguration() { qputenv("XDG_CONFIG_HOME", m_before); }
+    QString file(const char *name) const { return m_dir.filePath(QStringLiteral("typorium/%1").arg(name)); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_before;
+};
+
+// Lists compared as one line each, which a failure prints readably.
+std::string line(const QStringList &list)
+{
+    return list.join(QStringLiteral(" | ")).toStdString();
+}
+
+QString counted(const char *words, int count)
+{
+    return QStringLiteral("%1 (%2)").arg(QLatin1String(words), QLocale().toString(count));
+}
+
+// A click on a check box's box, which a layout may make wider than what
+// it shows.
+void clickBox(QCheckBox &box)
+{
+    QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
+}
+
+// The main window with its kinds known, and its Font Kinds panel.
+class KindFilters : public ::testing::Test {
+protected:
+    KindFilters()
+    {
+        filters().setKinds(&fakeKinds);
+        QApplication::processEvents();
+    }
+    ~KindFilters() override
+    {
+        if (QWidget *open = QApplication::activePopupWidget())
+            open->close();
+    }
+
+    ListFilters &filters() { return *window.form().findChild<ListFilters *>(); }
+    KindFiltersWindow *panel() { return window.form().findChild<KindFiltersWindow *>(); }
+    // Opens the panel as a user does, from the list's menu.
+    KindFiltersWindow &openPanel()
+    {
+        QMenu *menu = rightClick(*window.list().viewport(), QPoint(10, 5));
+        EXPECT_NE(menu, nullptr);
+        if (menu) {
+            menu->findChild<QAction *>(QStringLiteral("FilterByKind"))->trigger();
+            menu->close();
+        }
+        QApplication::processEvents();
+        EXPECT_TRUE(panel() && panel()->isVisible());
+        return *panel();
+    }
+    QCheckBox &check(const char *name) { return *panel()->findChild<QCheckBox *>(QLatin1String(name)); }
+    QListWidget &scripts() { return *panel()->findChild<QListWidget *>(QStringLiteral("Scripts")); }
+    // Clicks a choice in the panel, as a user does.
+    void click(const char *name) { clickBox(check(name)); }
+
+    // Checks or unchecks a script with the keyboard: the row, then Space.
+    void toggleScript(const QString &words)
+    {
+        QListWidget &list = scripts();
+        for (int row = 0; row < list.count(); ++row) {
+            if (list.item(row)->text().startsWith(words + QStringLiteral(" ("))) {
+                list.setFocus();
+                list.setCurrentRow(row);
+                QTest::keyClick(&list, Qt::Key_Space);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no script " << words.toStdString();
+    }
+    QString scriptText(const QString &words)
+    {
+        for (int row = 0; row < scripts().count(); ++row) {
+            if (scripts().item(row)->text().startsWith(words + QStringLiteral(" (")))
+                return scripts().item(row)->text();
+        }
+        return QStringLiteral("(no %1)").arg(words);
+    }
+    QMenu *listMenu() { return rightClick(*window.list().viewport(), QPoint(10, 5)); }
+
+    OwnConfiguration configuration;
+    MainWindow window{569, 359};
+};
+
+} // namespace
+
+// Each choice says how many fonts it would keep with the other choices as
+// they are: a class counts with the classes set aside (they are any of
+// them), a kind or a script counts what is asked and it, and the list
+// holds what they all let through.
+TEST_F(KindFilters, EachChoiceCountsTheFontsItWouldKeepGivenTheOthers)
+{
+    KindFiltersWindow &shown = openPanel();
+    (void)shown;
+    const struct {
+        const char *what;
+        std::vector<const char *> clicks;
+        std::vector<const char *> scriptsToggled;
+        QStringList rows;
+        // Serif, Sans Serif, Slab Serif, Monospace, Has Italic, Variable, Latin, Greek.
+        std::array<int, 8> counts;
+    } steps[] = {
+        {"nothing asked", {}, {}, rowsOf(window.list()), {2, 4, 1, 2, 3, 1, 7, 3}},
+        {"serif", {"ClassSerif"}, {}, {"DejaVu Serif", "Liberation Serif"}, {2, 4, 1, 0, 1, 0, 2, 1}},
+        {"serif or slab serif",
+         {"ClassSlabSerif"},
+         {},
+         {"DejaVu Serif", "Liberation Mono", "Liberation Serif"},
+         {2, 4, 1, 1, 2, 0, 3, 1}},
+        {"and monospace", {"Monospace"}, {}, {"Liberation Mono"}, {0, 1, 1, 1, 1, 0, 1, 0}},
+        {"sans serif alone, monospace",
+         {"ClassSerif", "ClassSlabSerif", "ClassSansSerif"},
+         {},
+         {"DejaVu Sans Mono"},
+         {0, 1, 1, 1, 0, 0, 1, 0}},
+        {"sans serif, no longer monospace, Greek",
+         {"Monospace"},
+         {"Greek"},
+         {"DejaVu Sans", "Liberation Sans"},
+         {1, 2, 0, 0, 1, 0, 2, 2}},
+        {"and has italic", {"HasItalic"}, {}, {"Liberation Sans"}, {0, 1, 0, 0, 1, 0, 1, 1}},
+    };
+    for (const auto &step : steps) {
+        for (const char *name : step.clicks)
+            click(name);
+        for (const char *words : step.scriptsToggled)
+            toggleScript(QLatin1String(words));
+        EXPECT_EQ(line(rowsOf(window.list())), line(step.rows)) << step.what;
+        const std::pair<const char *, const char *> boxes[] = {
+            {"ClassSerif", "Serif"},    {"ClassSansSerif", "Sans Serif"}, {"ClassSlabSerif", "Slab Serif"},
+            {"Monospace", "Monospace"}, {"HasItalic", "Has Italic"},      {"Variable", "Variable"}};
+        for (size_t i = 0; i < std::size(boxes); ++i)
+            EXPECT_EQ(check(boxes[i].first).text().toStdString(),
+                      counted(boxes[i].second, step.counts[i]).toStdString())
+                << step.what;
+        EXPECT_EQ(scriptText(QStringLiteral("Latin")).toStdString(), counted("Latin", step.counts[6]).toStdString())
+            << step.what;
+        EXPECT_EQ(scriptText(QStringLiteral("Greek")).toStdString(), counted("Greek", step.counts[7]).toStdString())
+            << step.what;
+        EXPECT_EQ(specimenRuleBreaks(window.form()), QStringList()) << step.what;
+    }
+    // Only the scripts that the families have are offered, in their names.
+    QStringList offered;
+    for (int row = 0; row < scripts().count(); ++row)
+        offered << scripts().item(row)->text().section(QStringLiteral(" ("), 0, 0);
+    EXPECT_EQ(line(offered), line({"Cyrillic", "Greek", "Latin"}));
+    // The search narrows them; a checked one stays in sight.
+    auto *search = panel()->findChild<QLineEdit *>(QStringLiteral("ScriptSearch"));
+    search->setFocus();
+    QTest::keyClicks(search, QStringLiteral("cyr"));
+    QStringList visible;
+    for (int row = 0; row < scripts().count(); ++row) {
+        if (!scripts().item(row)->isHidden())
+            visible << scripts().item(row)->text().section(QStringLiteral(" ("), 0, 0);
+    }
+    EXPECT_EQ(line(visible), line({"Cyrillic", "Greek"}));
+}
+
+// The kind filter narrows what the other filters let through, and theirs
+// what it does: with the stars, with the fonts that can show the sample
+// text, with one row a family, and find looks only among the fonts shown.
+TEST_F(KindFilters, KindsCombineWithTheStarsTheCoverageAndFind)
+{
+    auto *stars = window.form().findChild<StarredFonts *>();
+    ASSERT_NE(stars, nullptr);
+    for (const char *family : {"DejaVu Sans", "Latin Only Sans", "Liberation Serif"})
+        stars->setStarred(QLatin1String(family), true);
+    stars->waitForWrites();
+    openPanel();
+    click("ClassSansSerif");
+    EXPECT_EQ(line(rowsOf(window.list())),
+              line((QStringList{"DejaVu Sans", "DejaVu Sans Mono", "Latin Only Sans", "Liberation Sans"})));
+    click("StarredCheck");
+    EXPECT_TRUE(filters().onlyStarred());
+    EXPECT_EQ(line(rowsOf(window.list())), line((QStringList{"DejaVu Sans", "Latin Only Sans"})));
+    // The counts are of the starred fonts now.
+    EXPECT_EQ(check("ClassSerif").text(), counted("Serif", 1));
+    // A Cyrillic sample: the Latin-only family cannot show it.
+    QMenu *menu = listMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->findChild<QAction *>(QStringLiteral("OnlyShowable"))->trigger();
+    menu->close();
+    window.sampleBox().setText(QStringLiteral("\u0416\u0443\u043a"));
+    EXPECT_EQ(line(rowsOf(window.list())), line(QStringList{"DejaVu Sans"}));
+    EXPECT_TRUE(check("ShowableCheck").isChecked());
+    window.sampleBox().setText(QStringLiteral("Font Text"));
+    EXPECT_EQ(line(rowsOf(window.list())), line((QStringList{"DejaVu Sans", "Latin Only Sans"})));
+
+    // One row a family keeps to the kinds asked for.
+    menu = listMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->findChild<QAction *>(QStringLiteral("OneRowAFamily"))->trigger();
+    menu->close();
+    EXPECT_EQ(line(rowsOf(window.list())), line({"DejaVu Sans", "Latin Only Sans"}));
+    menu = listMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->findChild<QAction *>(QStringLiteral("OneRowAFamily"))->trigger();
+    menu->close();
+    EXPECT_EQ(line(rowsOf(window.list())), line({"DejaVu Sans", "Latin Only Sans"}));
+
+    // Find matches the fonts the list shows, not those filtered out.
+    click("StarredCheck");
+    window.form().activateWindow();
+    window.list().setFocus();
+    pressKey(window.list(), Qt::Key_F, Qt::ControlModifier);
+    auto *field = window.form().findChild<FindField *>(QStringLiteral("FontFind"));
+    ASSERT_TRUE(field && field->isVisible());
+    typeText(*field, QStringLiteral("Li"));
+    QAbstractItemView *popup = field->matches()->popup();
+    QStringList matches;
+    for (int i = 0; popup->isVisible() && i < popup->model()->rowCount(); ++i)
+        matches << popup->model()->index(i, 0).data().toString();
+    EXPECT_EQ(line(matches), line({"Liberation Sans"}));
+    pressKey(*field, Qt::Key_Escape);
+}
+
+// While a filter is on, the title says how many fonts of how many are
+// shown and by which filters, in the locale's digits; with none, it is the
+// program's name alone, as it always was.
+TEST_F(KindFilters, TheTitleSaysHowManyFontsWhichFiltersLetThrough)
+{
+    EXPECT_EQ(window.form().windowTitle(), QStringLiteral("Typorium"));
+    openPanel();
+    const struct {
+        const char *what;
+        std::vector<const char *> clicks;
+        QString title;
+    } steps[] = {
+        {"serif", {"ClassSerif"}, QStringLiteral("Typorium \u2014 2 of 7 fonts: Serif")},
+        {"or slab", {"ClassSlabSerif"}, QStringLiteral("Typorium \u2014 3 of 7 fonts: Serif or Slab Serif")},
+        {"has italic", {"HasItalic"}, QStringLiteral("Typorium \u2014 2 of 7 fonts: Serif or Slab Serif, Has Italic")},
+        {"can show this text",
+         {"ShowableCheck"},
+         QStringLiteral("Typorium \u2014 2 of 7 fonts: Serif or Slab Serif, Has Italic, Can Show This Text")},
+        {"no kinds",
+         {"ClassSerif", "ClassSlabSerif", "HasItalic"},
+         QStringLiteral("Typorium \u2014 7 of 7 fonts: Can Show This Text")},
+        {"none", {"ShowableCheck"}, QStringLiteral("Typorium")},
+        {"none passes", {"Variable", "Monospace"}, QStringLiteral("Typorium \u2014 0 of 7 fonts: Monospace, Variable")},
+    };
+    for (const auto &step : steps) {
+        for (const char *name : step.clicks)
+            click(name);
+        EXPECT_EQ(window.form().windowTitle().toStdString(), step.title.toStdString()) << step.what;
+    }
+    // The design's client area stays as it is: the title bar says it.
+    EXPECT_EQ(window.list().ListCount(), 0);
+    EXPECT_EQ(specimenRuleBreaks(window.form()), QStringList());
+    // A title of a thousand fonts and more groups its digits as the locale
+    // does.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(ListFilters::titleOf(QStringLiteral("Typorium"), 212, 2410, {QStringLiteral("Serif")}),
+              QStringLiteral("Typorium \u2014 212 of 2,410 fonts: Serif"));
+    QLocale::setDefault(before);
+}
+
+// Clear All Filters, in the list's menu and in the panel, turns every
+// filter off in one step: the list is whole again, laid out once, and
+// the title is the program's name.
+TEST_F(KindFilters, ClearAllTurnsEveryFilterOffAtOnce)
+{
+    const struct {
+        const char *way;
+        bool fromMenu;
+    } ways[] = {{"the list's menu", true}, {"the panel", false}};
+    const QStringList every = rowsOf(window.list());
+    for (const auto &way : ways) {
+        openPanel();
+        click("ClassSerif");
+        click("Monospace");
+        click("ShowableCheck");
+        EXPECT_EQ(window.list().ListCount(), 0) << way.way;
+        int changes = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(&filters(), &ListFilters::Changed, panel(), [&] { ++changes; });
+        if (way.fromMenu) {
+            QMenu *menu = listMenu();
+            ASSERT_NE(menu, nullptr);
+            QAction *clear = menu->findChild<QAction *>(QStringLiteral("ClearAllFilters"));
+            ASSERT_TRUE(clear && clear->isEnabled()) << way.way;
+            clear->trigger();
+            menu->close();
+        } else {
+            auto *clear = panel()->findChild<QPushButton *>(QStringLiteral("ClearAll"));
+            ASSERT_TRUE(clear->isEnabled());
+            QTest::mouseClick(clear, Qt::LeftButton);
+        }
+        EXPECT_EQ(changes, 1) << way.way;
+        QObject::disconnect(counting);
+        EXPECT_EQ(line(rowsOf(window.list())), line(every)) << way.way;
+        EXPECT_FALSE(filters().isFiltering()) << way.way;
+        EXPECT_FALSE(filters().onlyShowable()) << way.way;
+        EXPECT_EQ(window.form().windowTitle(), QStringLiteral("Typorium")) << way.way;
+        for (const char *name : {"ClassSerif", "Monospace", "ShowableCheck"})
+            EXPECT_FALSE(check(name).isChecked()) << way.way << " " << name;
+        QMenu *menu = listMenu();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_FALSE(menu->findChild<QAction *>(QStringLiteral("ClearAllFilters"))->isEnabled()) << way.way;
+        menu->close();
+    }
+}
+
+// The selected font stays selected, and in view, where it passes the kind
+// filter, and the layout rules hold over the list it leaves, at any size
+// and with the cap on or off.
+TEST_F(KindFilters, TheSelectedFontStaysWhereItPassesAndTheLayoutRulesHold)
+{
+    window.fillListTo(60);
+    const struct {
+        const char *what;
+        const char *size;
+        int cap;
+        const char *choice;
+        bool keeps;
+    } cases[] = {
+        {"serif keeps it, 24 pt capped", "24", 1, "ClassSerif", true},
+        {"serif keeps it, 12 pt uncapped", "12", 0, "ClassSerif", true},
+        {"has italic keeps it, 60 pt", "60", 1, "HasItalic", true},
+        {"monospace drops it", "24", 0, "Monospace", false},
+    };
+    openPanel();
+    for (const auto &c : cases) {
+        window.sizeBox().setText(QLatin1String(c.size));
+        window.cap().setValue(c.cap);
+        // The last Liberation Serif of the many the list holds.
+        int row = window.list().ListCount() - 1;
+        while (window.list().List(row) != QStringLiteral("Liberation Serif"))
+            --row;
+        window.list().setListIndex(row);
+        click(c.choice);
+        QApplication::processEvents();
+        if (c.keeps) {
+            ASSERT_GE(window.list().ListIndex(), 0) << c.what;
+            EXPECT_EQ(window.list().List(window.list().ListIndex()), QStringLiteral("Liberation Serif")) << c.what;
+            EXPECT_TRUE(window.list().selectedRowShown()) << c.what;
+        } else {
+            EXPECT_EQ(window.list().ListIndex(), -1) << c.what;
+        }
+        EXPECT_EQ(specimenRuleBreaks(window.form()), QStringList()) << c.what;
+        click(c.choice);
+        EXPECT_EQ(specimenRuleBreaks(window.form()), QStringList()) << c.what << ", cleared";
+    }
+}
+
+// Until the kinds are known, the panel says they are being measured and
+// offers the other filters alone; the kinds arrive, and with them the
+// choices, without the panel being opened again.
+TEST(KindFiltersWaiting, UntilTheKindsAreKnownThePanelSaysSo)
+{
+    const OwnConfiguration configuration;
+    MainWindow window;
+    auto *filters = window.form().findChild<ListFilters *>();
+    ASSERT_NE(filters, nullptr);
+    window.list().setFocus();
+    pressKey(window.list(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *panel = window.form().findChild<KindFiltersWindow *>();
+    ASSERT_TRUE(panel && panel->isVisible());
+    auto *shown = panel->findChild<QLabel *>(QStringLiteral("Shown"));
+    EXPECT_TRUE(shown->text().contains(QLatin1String("being measured"))) << shown->text().toStdString();
+    EXPECT_FALSE(panel->findChild<QCheckBox *>(QStringLiteral("ClassSerif"))->isEnabled());
+    EXPECT_FALSE(panel->findChild<QCheckBox *>(QStringLiteral("Monospace"))->isEnabled());
+    EXPECT_TRUE(panel->findChild<QCheckBox *>(QStringLiteral("ShowableCheck"))->isEnabled());
+
+    filters->setKinds(&fakeKinds);
+    EXPECT_FALSE(shown->text().contains(QLatin1String("being measured")));
+    QCheckBox *monospace = panel->findChild<QCheckBox *>(QStringLiteral("Monospace"));
+    EXPECT_TRUE(monospace->isEnabled());
+    EXPECT_EQ(monospace->text(), counted("Monospace", 2));
+    EXPECT_FALSE(panel->findChild<QLabel *>(QStringLiteral("NoScripts"))->isVisible());
+}
+
+// With the index of the pinned fonts' kinds as the program measures them,
+// the panel counts and the list keeps what the index says.
+TEST(KindFiltersWaiting, WithTheIndexThePanelCountsWhatItMeasured)
+{
+    const OwnConfiguration configuration;
+    const QTemporaryDir cache;
+    MainWindow window;
+    font_kinds::KindsIndex index(font_kinds::measureFace, cache.filePath(QStringLiteral("font-kinds")));
+    window.form().setKindsIndex(&index);
+    window.list().setFocus();
+    pressKey(window.list(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *panel = window.form().findChild<KindFiltersWindow *>();
+    ASSERT_NE(panel, nullptr);
+    QCheckBox *monospace = panel->findChild<QCheckBox *>(QStringLiteral("Monospace"));
+    EXPECT_FALSE(monospace->isEnabled());
+    index.start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return index.isReady(); }, 60000));
+    QApplication::processEvents();
+    QStringList measured;
+    for (const QString &family : rowsOf(window.list())) {
+        if (index.kindsOf(family) && index.kindsOf(family)->monospace)
+            measured << family;
+    }
+    ASSERT_FALSE(measured.isEmpty());
+    EXPECT_EQ(monospace->text(), counted("Monospace", int(measured.size())));
+    // Where no family's scripts were measured, the panel says so.
+    bool anyScripts = false;
+    for (const QString &family : rowsOf(window.list()))
+        anyScripts = anyScripts || (index.kindsOf(family) && !index.kindsOf(family)->scripts.empty());
+    EXPECT_EQ(panel->findChild<QLabel *>(QStringLiteral("NoScripts"))->isVisible(), !anyScripts);
+    EXPECT_EQ(panel->findChild<QListWidget *>(QStringLiteral("Scripts"))->count() > 0, anyScripts);
+    clickBox(*monospace);
+    EXPECT_EQ(line(rowsOf(window.list())), line(measured));
+
+    // A family the user says is proportional leaves the monospaced ones.
+    auto *corrections = window.form().findChild<font_kinds::KindCorrections *>(QStringLiteral("Corrections"));
+    ASSERT_NE(corrections, nullptr);
+    ASSERT_TRUE(corrections->setMonospace(measured.first(), false));
+    QApplication::processEvents();
+    EXPECT_EQ(line(rowsOf(window.list())), line(measured.mid(1)));
+    EXPECT_EQ(monospace->text(), counted("Monospace", int(measured.size()) - 1));
+}
+
+// Ctrl+Shift+F opens the panel from anywhere in the main window, and in the
+// panel goes back to the main window, leaving the panel open; Escape and
+// Ctrl+W close it. The key means nothing else: no other key of the window
+// and no key the desktop gives a standard action.
+TEST_F(KindFilters, CtrlShiftFOpensThePanelAndGoesBackAndClashesWithNothing)
+{
+    const QKeySequence key(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
+    const QMetaEnum standard = QMetaEnum::fromType<QKeySequence::StandardKey>();
+    for (int i = 0; i < standard.keyCount(); ++i)
+        EXPECT_FALSE(QKeySequence::keyBindings(QKeySequence::StandardKey(standard.value(i))).contains(key))
+            << standard.key(i);
+    for (QAction *action : window.form().findChildren<QAction *>()) {
+        if (action->objectName() != QLatin1String("KindFiltersAction")) {
+            EXPECT_FALSE(action->shortcuts().contains(key)) << action->objectName().toStdString();
+        }
+    }
+    for (QShortcut *shortcut : window.form().findChildren<QShortcut *>())
+        EXPECT_NE(shortcut->key(), key) << shortcut->objectName().toStdString();
+
+    const struct {
+        const char *from;
+        QWidget *control;
+        Qt::Key closing;
+        Qt::KeyboardModifiers closingModifiers;
+    } ways[] = {{"the list", &window.list(), Qt::Key_Escape, Qt::NoModifier},
+                {"the sample text", &window.sampleBox(), Qt::Key_W, Qt::ControlModifier},
+                {"the size box", &window.sizeBox(), Qt::Key_Escape, Qt::NoModifier}};
+    for (const auto &way : ways) {
+        window.form().activateWindow();
+        way.control->setFocus();
+        pressKey(*way.control, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        ASSERT_TRUE(panel() && panel()->isVisible()) << way.from;
+        EXPECT_EQ(QApplication::activeWindow(), panel()) << way.from;
+        // And back, the panel staying open.
+        pressKey(*panel(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::activeWindow(), &window.form()) << way.from;
+        EXPECT_TRUE(panel()->isVisible()) << way.from;
+        pressKey(*way.control, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::activeWindow(), panel()) << way.from;
+        pressKey(*panel(), way.closing, way.closingModifiers);
+        EXPECT_FALSE(panel()->isVisible()) << way.from;
+        EXPECT_TRUE(window.form().isVisible()) << way.from;
+        EXPECT_EQ(QApplication::activeWindow(), &window.form()) << way.from;
+    }
+    // One panel, opened again as often as asked.
+    EXPECT_EQ(window.form().findChildren<KindFiltersWindow *>().size(), 1);
+}
