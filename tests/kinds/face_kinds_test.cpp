@@ -58,6 +58,9 @@ TEST(FaceKinds, EachHardCaseIsMeasuredFromItsShapes)
         {"DrawnSans.ttf", FontClass::SansSerif, true, false, {"Latn"}},
         // Its 'n' joins its neighbours; post's italic angle makes it no italic.
         {"DrawnScript.ttf", FontClass::Script, true, false, {"Latn"}},
+        // An italic whose 'H' leans back: a pen's, not a text face's.
+        {"DrawnBackhand.ttf", FontClass::Script, true, true, {"Latn"}},
+        {"DrawnBackhandCapitals.ttf", FontClass::Script, true, false, {"Latn"}},
         {"DrawnCapitals.ttf", FontClass::Display, true, false, {"Latn"}},
         // Its 'H' in three pieces.
         {"DrawnStencil.ttf", FontClass::Display, true, false, {"Latn"}},
@@ -67,6 +70,15 @@ TEST(FaceKinds, EachHardCaseIsMeasuredFromItsShapes)
         {"DrawnSymbols.ttf", FontClass::Symbol, false, false, {"Latn"}},
         {"CyrillicSans.ttf", FontClass::SansSerif, false, false, {"Cyrl", "Latn"}},
         {"FewCyrillicSans.ttf", FontClass::SansSerif, false, false, {"Latn"}},
+        // No Latin letters: the foot of the digit '1' says serif or sans,
+        // whatever the contrast of the letters says.
+        {"FootedOne.ttf", FontClass::Serif, true, false, {"Cyrl"}},
+        {"FootlessOne.ttf", FontClass::SansSerif, true, false, {"Cyrl"}},
+        {"OutlinedCyrillic.ttf", FontClass::Display, true, false, {"Cyrl"}},
+        // Letters that write no script, and no 'H': signs.
+        {"GreekSigns.ttf", FontClass::Symbol, false, false, {}},
+        // An alphabet, but signs the most of what it maps.
+        {"LettersAndSigns.ttf", FontClass::Symbol, false, false, {"Latn"}},
     };
     for (const auto &expected : cases) {
         SCOPED_TRACE(expected.font);
