@@ -5,6 +5,7 @@
 #include "toolkit/tool_tip.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -61,7 +62,7 @@ void CharacterGrid::setFace(const fonts::SpecimenFace &face, const QString &fami
     m_matches.clear();
     m_typed.clear();
     m_current.reset();
-    m_glyphs.clear();
+    forgetGlyphs();
     layOutRows();
     verticalScrollBar()->setValue(0);
     viewport()->update();
@@ -243,10 +244,18 @@ void CharacterGrid::copyCurrent()
     emit Copied(*character);
 }
 
+void CharacterGrid::forgetGlyphs()
+{
+    m_glyphs.clear();
+    m_settingsOf.reset();
+}
+
 const QImage *CharacterGrid::glyph(char32_t character)
 {
     if (const QImage *kept = m_glyphs.object(character))
         return kept;
+    QElapsedTimer timer;
+    timer.start();
     fonts::SpecimenLook look;
     look.family = m_family;
     look.points = GlyphPoints;
@@ -259,9 +268,15 @@ const QImage *CharacterGrid::glyph(char32_t character)
     look.background = 0;
     look.clip = QSize(GlyphReach * m_cell, GlyphReach * m_cell);
     QImage drawn;
-    if (const auto measured = fonts::measureSpecimen(m_face, look))
+    const auto measured =
+        m_settingsOf ? fonts::remeasureSpecimen(*m_settingsOf, look.text) : fonts::measureSpecimen(m_face, look);
+    if (measured) {
+        if (!m_settingsOf)
+            m_settingsOf = measured;
         drawn = fonts::drawSpecimen(*measured);
+    }
     ++m_drawn;
+    m_drawing += timer.nsecsElapsed();
     auto *kept = new QImage(std::move(drawn));
     m_glyphs.insert(character, kept);
     return kept;
@@ -433,6 +448,6 @@ void CharacterGrid::changeEvent(QEvent *event)
     // The glyphs are drawn in the palette's text colour and at the screen's
     // pixel ratio.
     if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ScreenChangeInternal)
-        m_glyphs.clear();
+        forgetGlyphs();
     QAbstractScrollArea::changeEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "font_details/character_blocks.h"
 #include "fonts/specimen_face.h"
+#include "fonts/specimen_renderer.h"
 
 #include <QAbstractScrollArea>
 #include <QCache>
@@ -43,8 +44,9 @@ public:
     // How many characters the text finds.
     int matchCount() const { return int(m_matches.size()); }
 
-    // Glyphs drawn so far, for the benchmark.
+    // Glyphs drawn so far and the time that took, for the benchmark.
     qint64 glyphsDrawn() const { return m_drawn; }
+    qint64 drawingNanoseconds() const { return m_drawing; }
 
 signals:
     // A character was copied to the clipboard.
@@ -81,6 +83,8 @@ private:
     void copyCurrent();
     // The glyph as the renderer draws it, from the cache or drawn now.
     const QImage *glyph(char32_t character);
+    // Drops the glyphs drawn, for a face, colours or pixel ratio of another.
+    void forgetGlyphs();
     const std::vector<QString> &names();
 
     fonts::SpecimenFace m_face;
@@ -93,7 +97,11 @@ private:
     int m_height = 0;
     std::optional<Place> m_current;
     QCache<char32_t, QImage> m_glyphs;
+    // The first glyph measured in the face at the grid's size and colours,
+    // whose settings the others take; null until then and when they change.
+    std::shared_ptr<const fonts::MeasuredSpecimen> m_settingsOf;
     qint64 m_drawn = 0;
+    qint64 m_drawing = 0;
     // Every character in order, and their names in upper case, made on the
     // first search by name.
     std::vector<char32_t> m_all;
