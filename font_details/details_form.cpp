@@ -382,7 +382,7 @@ QWidget *DetailsForm::makeWaterfallPage()
     page->setObjectName(QStringLiteral("WaterfallPage"));
     auto *column = new QVBoxLayout(page);
     auto *chooser = faceChooser(QStringLiteral("WaterfallFace"));
-    auto *caption = new QLabel(QStringLiteral("F&ace:"));
+    auto *caption = new QLabel(QStringLiteral("Fac&e:"));
     caption->setBuddy(chooser);
     auto *row = new QHBoxLayout;
     row->addWidget(caption);
@@ -417,7 +417,7 @@ QWidget *DetailsForm::makeCharactersPage()
     page->setObjectName(QStringLiteral("CharactersPage"));
     auto *column = new QVBoxLayout(page);
     auto *chooser = faceChooser(QStringLiteral("CharactersFace"));
-    auto *caption = new QLabel(QStringLiteral("F&ace:"));
+    auto *caption = new QLabel(QStringLiteral("Fac&e:"));
     caption->setBuddy(chooser);
     FindCharacter = new QLineEdit;
     FindCharacter->setObjectName(QStringLiteral("FindCharacter"));
@@ -468,6 +468,8 @@ void DetailsForm::CharactersFace_Activated(int index)
     const FaceFacts &face = m_facts.faces.at(index);
     Characters->setFace(face.drawn, m_family);
     Characters->setAccessibleName(QStringLiteral("Characters of %1 %2").arg(m_family, shown(face.styleName)));
+    if (Characters->blocks().empty())
+        sayOfCharacters(QStringLiteral("fontconfig gives no character of this face."));
     if (!FindCharacter->text().isEmpty())
         FindCharacter_Changed();
 }
