@@ -946,6 +946,9 @@ TEST_F(DetailsWindow, EveryCharacterOfTheChosenFaceByBlockNamedAndCopiedOnAClick
               (QStringList{QStringLiteral("Basic Latin: 95 of 128"), QStringLiteral("Latin 1 Supplement: 96 of 128"),
                            QStringLiteral("Latin Extended A: 128 of 128")}));
     EXPECT_TRUE(view.grid->cellRect(U'\u0416').isEmpty());
+    // Unicode leaves 9 of the 144 code points of Greek and Coptic unassigned.
+    ASSERT_TRUE(chooseFace(*view.chooser, QStringLiteral("Medium")));
+    EXPECT_EQ(headingsOf(*view.grid).last(), QStringLiteral("Greek And Coptic: 24 of 135"));
     ASSERT_TRUE(chooseFace(*view.chooser, QStringLiteral("Regular (DetailsSans-Regular.ttf)")));
 
     struct Case {
