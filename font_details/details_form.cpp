@@ -346,18 +346,15 @@ void DetailsForm::setSample(const QString &sample, double points)
 
 void DetailsForm::Views_CurrentChanged(int index)
 {
-    const auto replace = [&](QWidget *page, const QString &title) {
-        QWidget *placeholder = Views->widget(index);
-        const QSignalBlocker quiet(Views);
-        Views->removeTab(index);
-        Views->insertTab(index, page, title);
-        Views->setCurrentIndex(index);
-        placeholder->deleteLater();
+    const auto fill = [&](QWidget *page) {
+        auto *holder = new QVBoxLayout(Views->widget(index));
+        holder->setContentsMargins(0, 0, 0, 0);
+        holder->addWidget(page);
     };
     if (index == 1 && !WaterfallArea)
-        replace(makeWaterfallPage(), QStringLiteral("&Waterfall"));
+        fill(makeWaterfallPage());
     else if (index == 2 && !Characters)
-        replace(makeCharactersPage(), QStringLiteral("C&haracters"));
+        fill(makeCharactersPage());
 }
 
 QComboBox *DetailsForm::faceChooser(const QString &name)
@@ -476,18 +473,22 @@ void DetailsForm::CharactersFace_Activated(int index)
 
 void DetailsForm::FindCharacter_Changed()
 {
-    if (FindCharacter->text().trimmed().isEmpty())
-        return;
-    if (!Characters->find(FindCharacter->text(), false))
-        sayOfCharacters(QStringLiteral("No character of this face is %1.").arg(FindCharacter->text().trimmed()));
+    findCharacter(false);
 }
 
 void DetailsForm::FindNext_Triggered()
 {
-    if (FindCharacter->text().trimmed().isEmpty())
+    findCharacter(true);
+}
+
+void DetailsForm::findCharacter(bool next)
+{
+    const QString typed = FindCharacter->text().trimmed();
+    if (typed.isEmpty())
         return;
-    if (!Characters->find(FindCharacter->text(), true))
-        sayOfCharacters(QStringLiteral("No character of this face is %1.").arg(FindCharacter->text().trimmed()));
+    // A match is said by the selection's change.
+    if (!Characters->find(typed, next))
+        sayOfCharacters(QStringLiteral("No character of this face matches \u201c%1\u201d.").arg(typed));
 }
 
 void DetailsForm::Characters_Copied(char32_t character)

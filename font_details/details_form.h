@@ -74,6 +74,8 @@ private:
     void CharactersFace_Activated(int index);
     void FindCharacter_Changed();
     void FindNext_Triggered();
+    // Selects the first character that the field finds, or the next.
+    void findCharacter(bool next);
     void Characters_Copied(char32_t character);
     void Characters_CurrentChanged(char32_t character);
     // Says in the status under the grid what it did.

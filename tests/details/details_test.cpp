@@ -1056,7 +1056,8 @@ TEST_F(DetailsWindow, TheFindFieldFindsACharacterByCodePointOrNameAndEnterAndF3G
         view.find->selectAll();
         typeText(*view.find, QLatin1String(nothing));
         const std::optional<char32_t> kept = view.grid->current();
-        EXPECT_EQ(view.status->text(), QStringLiteral("No character of this face is %1.").arg(QLatin1String(nothing)));
+        EXPECT_EQ(view.status->text(),
+                  QStringLiteral("No character of this face matches \u201c%1\u201d.").arg(QLatin1String(nothing)));
         pressKey(*view.find, Qt::Key_F3);
         EXPECT_EQ(view.grid->current(), kept);
     }
