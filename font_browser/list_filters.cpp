@@ -1,5 +1,6 @@
 #include "font_browser/list_filters.h"
 
+#include "font_details/fact_words.h"
 #include "font_kinds/kind_words.h"
 #include "stars/starred_fonts.h"
 #include "toolkit/events.h"
@@ -30,6 +31,10 @@ KindFilter inOrder(KindFilter filter)
                          filter.classes.end());
     std::sort(filter.scripts.begin(), filter.scripts.end());
     filter.scripts.erase(std::unique(filter.scripts.begin(), filter.scripts.end()), filter.scripts.end());
+    for (std::vector<int> *values : {&filter.weights, &filter.widths}) {
+        std::sort(values->begin(), values->end());
+        values->erase(std::unique(values->begin(), values->end()), values->end());
+    }
     return filter;
 }
 
@@ -307,8 +312,27 @@ ListFilters::KindCounts ListFilters::kindCounts() const
                 counts.scripts.try_emplace(script, 0);
         }
     }
+    for (const int weight : font_details::chosenWeights())
+        counts.weights[weight] = 0;
+    for (const int width : font_details::chosenWidths())
+        counts.widths[width] = 0;
+    // The facets whose choices are any of them count each choice with
+    // their own set aside.
     KindFilter anyClass = Kinds;
     anyClass.classes.clear();
+    KindFilter anyWeight = Kinds;
+    anyWeight.weights.clear();
+    KindFilter anyWidth = Kinds;
+    anyWidth.widths.clear();
+    // Each chosen value of some face of the family, once.
+    const auto nearOnes = [](const std::vector<int> &values, int (*nearest)(double)) {
+        std::vector<int> near;
+        for (const int value : values)
+            near.push_back(nearest(value));
+        std::sort(near.begin(), near.end());
+        near.erase(std::unique(near.begin(), near.end()), near.end());
+        return near;
+    };
     QList<int> base = BaseFonts;
     if (!ListFiltered) {
         base.resize(fonts.size());
@@ -320,6 +344,14 @@ ListFilters::KindCounts ListFilters::kindCounts() const
             continue;
         if (anyClass.passes(*kinds) && counts.classes.count(kinds->fontClass))
             ++counts.classes[kinds->fontClass];
+        if (anyWeight.passes(*kinds)) {
+            for (const int weight : nearOnes(kinds->weights, &font_details::nearestWeight))
+                ++counts.weights[weight];
+        }
+        if (anyWidth.passes(*kinds)) {
+            for (const int width : nearOnes(kinds->widths, &font_details::nearestWidth))
+                ++counts.widths[width];
+        }
         if (!Kinds.passes(*kinds))
             continue;
         counts.monospace += kinds->monospace;
@@ -358,6 +390,15 @@ QStringList ListFilters::filterNames() const
         if (asked)
             names << QLatin1String(words);
     }
+    const auto anyOf = [&](const std::vector<int> &values, QString (*nameOf)(int)) {
+        QStringList words;
+        for (const int value : values)
+            words << nameOf(value);
+        if (!words.isEmpty())
+            names << words.join(QStringLiteral(" or "));
+    };
+    anyOf(Kinds.weights, &font_details::weightName);
+    anyOf(Kinds.widths, &font_details::widthName);
     for (const std::string &script : Kinds.scripts)
         names << font_kinds::scriptWords(script);
     if (onlyShowable())
