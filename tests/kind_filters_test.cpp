@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fontconfig/fontconfig.h>
+
 #include <map>
 
 using font_kinds::FamilyKinds;
@@ -36,28 +38,44 @@ namespace {
 
 // Kinds handed to the filters for the pinned families, so that the cases
 // do not wait for a measure of classes and scripts that is not there yet.
-// Liberation Mono is made a slab serif and Latin Only Sans variable, so
-// that every facet keeps some font and leaves out others.
+// Liberation Mono is made a slab serif, Latin Only Sans variable, and the
+// families' faces of several weights and widths, so that every facet keeps
+// some font and leaves out others.
 std::optional<FamilyKinds> fakeKinds(const QString &family)
 {
     const auto kinds = [](FontClass fontClass, bool monospace, bool italic, bool variable,
-                          std::vector<std::string> scripts) {
+                          std::vector<std::string> scripts, std::vector<int> weights, std::vector<int> widths) {
         FamilyKinds made;
         made.fontClass = fontClass;
         made.monospace = monospace;
         made.hasItalic = italic;
         made.variable = variable;
         made.scripts = std::move(scripts);
+        made.weights = std::move(weights);
+        made.widths = std::move(widths);
         return made;
     };
+    // fontconfig's weights and widths of the faces, some between names:
+    // Liberation Sans's Book is a Regular and its 190, half way on to
+    // Bold, a Semi Bold; Latin Only Sans's 55 a Light and its 215 a Black.
+    const std::vector<int> regularBold{FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD};
+    const std::vector<int> normal{FC_WIDTH_NORMAL};
+    const std::vector<int> semiCondensedToo{FC_WIDTH_SEMICONDENSED, FC_WIDTH_NORMAL};
     static const std::map<QString, FamilyKinds> table{
-        {QStringLiteral("DejaVu Sans"), kinds(FontClass::SansSerif, false, false, false, {"Cyrl", "Grek", "Latn"})},
-        {QStringLiteral("DejaVu Sans Mono"), kinds(FontClass::SansSerif, true, false, false, {"Cyrl", "Latn"})},
-        {QStringLiteral("DejaVu Serif"), kinds(FontClass::Serif, false, false, false, {"Cyrl", "Grek", "Latn"})},
-        {QStringLiteral("Latin Only Sans"), kinds(FontClass::SansSerif, false, false, true, {"Latn"})},
-        {QStringLiteral("Liberation Mono"), kinds(FontClass::SlabSerif, true, true, false, {"Latn"})},
-        {QStringLiteral("Liberation Sans"), kinds(FontClass::SansSerif, false, true, false, {"Cyrl", "Grek", "Latn"})},
-        {QStringLiteral("Liberation Serif"), kinds(FontClass::Serif, false, true, false, {"Cyrl", "Latn"})},
+        {QStringLiteral("DejaVu Sans"),
+         kinds(FontClass::SansSerif, false, false, false, {"Cyrl", "Grek", "Latn"}, regularBold, semiCondensedToo)},
+        {QStringLiteral("DejaVu Sans Mono"),
+         kinds(FontClass::SansSerif, true, false, false, {"Cyrl", "Latn"}, regularBold, normal)},
+        {QStringLiteral("DejaVu Serif"),
+         kinds(FontClass::Serif, false, false, false, {"Cyrl", "Grek", "Latn"}, regularBold, semiCondensedToo)},
+        {QStringLiteral("Latin Only Sans"),
+         kinds(FontClass::SansSerif, false, false, true, {"Latn"}, {55, FC_WEIGHT_REGULAR, 215}, normal)},
+        {QStringLiteral("Liberation Mono"),
+         kinds(FontClass::SlabSerif, true, true, false, {"Latn"}, regularBold, normal)},
+        {QStringLiteral("Liberation Sans"),
+         kinds(FontClass::SansSerif, false, true, false, {"Cyrl", "Grek", "Latn"}, {FC_WEIGHT_BOOK, 190}, normal)},
+        {QStringLiteral("Liberation Serif"),
+         kinds(FontClass::Serif, false, true, false, {"Cyrl", "Latn"}, regularBold, {FC_WIDTH_CONDENSED})},
     };
     const auto found = table.find(family);
     return found == table.end() ? std::nullopt : std::optional<FamilyKinds>(found->second);
@@ -232,6 +250,94 @@ TEST_F(KindFilters, EachChoiceCountsTheFontsItWouldKeepGivenTheOthers)
             visible << scripts().item(row)->text().section(QStringLiteral(" ("), 0, 0);
     }
     EXPECT_EQ(line(visible), line({"Cyrillic", "Greek"}));
+}
+
+// A weight or a width keeps the families with some face of it, each face
+// taken at its nearest name; the weights chosen are any of them, and so
+// are the widths, and each counts with its own facet set aside and the
+// others as they are; the title names them.
+TEST_F(KindFilters, WeightsAndWidthsAreAnyOfThoseChosenAndCountGivenTheRest)
+{
+    openPanel();
+    const std::pair<const char *, const char *> boxes[] = {{"WeightLight", "Light"},
+                                                           {"WeightRegular", "Regular"},
+                                                           {"WeightSemiBold", "Semi Bold"},
+                                                           {"WeightBold", "Bold"},
+                                                           {"WeightBlack", "Black"},
+                                                           {"WidthCondensed", "Condensed"},
+                                                           {"WidthSemiCondensed", "Semi Condensed"},
+                                                           {"WidthNormal", "Normal"},
+                                                           {"ClassSerif", "Serif"},
+                                                           {"ClassSansSerif", "Sans Serif"}};
+    const struct {
+        const char *what;
+        std::vector<const char *> clicks;
+        QStringList rows;
+        // As the boxes above.
+        std::array<int, std::size(boxes)> counts;
+        QString filters;
+    } steps[] = {
+        {"nothing asked", {}, rowsOf(window.list()), {1, 7, 1, 5, 1, 1, 2, 6, 2, 4}, {}},
+        {"bold",
+         {"WeightBold"},
+         {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Liberation Mono", "Liberation Serif"},
+         {1, 7, 1, 5, 1, 1, 2, 4, 2, 2},
+         QStringLiteral("Bold")},
+        {"or black",
+         {"WeightBlack"},
+         {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Latin Only Sans", "Liberation Mono", "Liberation Serif"},
+         {1, 7, 1, 5, 1, 1, 2, 5, 2, 3},
+         QStringLiteral("Bold or Black")},
+        {"and semi condensed",
+         {"WidthSemiCondensed"},
+         {"DejaVu Sans", "DejaVu Serif"},
+         {0, 2, 0, 2, 0, 1, 2, 5, 1, 1},
+         QStringLiteral("Bold or Black, Semi Condensed")},
+        {"or condensed",
+         {"WidthCondensed"},
+         {"DejaVu Sans", "DejaVu Serif", "Liberation Serif"},
+         {0, 3, 0, 3, 0, 1, 2, 5, 2, 1},
+         QStringLiteral("Bold or Black, Condensed or Semi Condensed")},
+        {"and serif",
+         {"ClassSerif"},
+         {"DejaVu Serif", "Liberation Serif"},
+         {0, 2, 0, 2, 0, 1, 1, 1, 2, 1},
+         QStringLiteral("Serif, Bold or Black, Condensed or Semi Condensed")},
+        {"any weight again",
+         {"WeightBold", "WeightBlack"},
+         {"DejaVu Serif", "Liberation Serif"},
+         {0, 2, 0, 2, 0, 1, 1, 1, 2, 1},
+         QStringLiteral("Serif, Condensed or Semi Condensed")},
+        {"a Light, which only a face between names is",
+         {"WidthCondensed", "WidthSemiCondensed", "ClassSerif", "WeightLight"},
+         {"Latin Only Sans"},
+         {1, 7, 1, 5, 1, 0, 0, 1, 0, 1},
+         QStringLiteral("Light")},
+    };
+    for (const auto &step : steps) {
+        for (const char *name : step.clicks)
+            click(name);
+        EXPECT_EQ(line(rowsOf(window.list())), line(step.rows)) << step.what;
+        for (size_t i = 0; i < std::size(boxes); ++i)
+            EXPECT_EQ(check(boxes[i].first).text().toStdString(),
+                      counted(boxes[i].second, step.counts[i]).toStdString())
+                << step.what;
+        const QString title = step.filters.isEmpty() ? QStringLiteral("Typorium")
+                                                     : QStringLiteral("Typorium \u2014 %1 of 7 fonts: %2")
+                                                           .arg(QString::number(step.rows.size()), step.filters);
+        EXPECT_EQ(window.form().windowTitle().toStdString(), title.toStdString()) << step.what;
+        EXPECT_EQ(specimenRuleBreaks(window.form()), QStringList()) << step.what;
+    }
+    // Every named weight and width is offered, lightest and narrowest
+    // first, a weight no face has with none.
+    EXPECT_EQ(check("WeightThin").text(), counted("Thin", 0));
+    EXPECT_EQ(check("WeightExtraBold").text(), counted("Extra Bold", 0));
+    EXPECT_EQ(check("WidthUltraExpanded").text(), counted("Ultra Expanded", 0));
+    // Clear All unchecks them with the rest.
+    QTest::mouseClick(panel()->findChild<QPushButton *>(QStringLiteral("ClearAll")), Qt::LeftButton);
+    EXPECT_FALSE(check("WeightLight").isChecked());
+    EXPECT_EQ(window.form().windowTitle(), QStringLiteral("Typorium"));
+    EXPECT_EQ(filters().kindFilter().weights, std::vector<int>());
 }
 
 // The kind filter narrows what the other filters let through, and theirs
