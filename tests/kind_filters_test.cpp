@@ -5,6 +5,7 @@
 #include "font_browser/kind_filters_window.h"
 #include "font_browser/list_filters.h"
 #include "font_kinds/kind_corrections.h"
+#include "font_kinds/kinds_cache.h"
 #include "font_kinds/kinds_index.h"
 #include "stars/starred_fonts.h"
 
@@ -17,6 +18,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -24,6 +26,7 @@
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -595,6 +598,96 @@ TEST(KindFiltersWaiting, WithTheIndexThePanelCountsWhatItMeasured)
     QApplication::processEvents();
     EXPECT_EQ(line(rowsOf(window.list())), line(measured.mid(1)));
     EXPECT_EQ(monospace->text(), counted("Monospace", int(measured.size()) - 1));
+}
+
+// A font removed while the program runs, as fontconfig's sets change: its
+// file taken from the disk while it is still listed, then the font taken
+// from the application's: each time the index is started again, and the
+// panel and the list go on working. Once the font is no longer listed,
+// its family leaves the list's kinds (and so every kind filter), the
+// counts go down by it, and the cache drops its face.
+TEST(KindFiltersWaiting, AFontRemovedWhileTheProgramRunsLeavesTheKindsAndTheCache)
+{
+    const OwnConfiguration configuration;
+    const QTemporaryDir folder;
+    // A copy of the case's own, which it may take from the disk.
+    const QString file = folder.filePath(QStringLiteral("RegularOnlySans.ttf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(EXTRA_FONT_DIR "/RegularOnlySans.ttf"), file));
+    int id = QFontDatabase::addApplicationFont(file);
+    ASSERT_GE(id, 0);
+    struct Removed {
+        int &id;
+        ~Removed()
+        {
+            if (id >= 0)
+                QFontDatabase::removeApplicationFont(id);
+        }
+    } removed{id};
+    const QString family = QStringLiteral("Regular Only Sans");
+    const QString cachePath = folder.filePath(QStringLiteral("font-kinds"));
+    const auto cachedFiles = [&] {
+        QFile cache(cachePath);
+        const std::optional<std::vector<font_kinds::KeptFace>> faces =
+            font_kinds::kindsCacheFaces(cache.open(QIODevice::ReadOnly) ? cache.readAll() : QByteArray());
+        QStringList files;
+        for (const font_kinds::KeptFace &face : faces.value_or(std::vector<font_kinds::KeptFace>{}))
+            files << QString::fromStdString(face.stamp.file);
+        return files;
+    };
+
+    MainWindow window;
+    const QStringList every = rowsOf(window.list());
+    ASSERT_TRUE(every.contains(family));
+    font_kinds::KindsIndex index(font_kinds::measureFace, cachePath);
+    window.form().setKindsIndex(&index);
+    QSignalSpy ready(&index, &font_kinds::KindsIndex::Ready);
+    const auto startAgain = [&] {
+        index.start();
+        const bool done = ready.wait(60000);
+        QApplication::processEvents();
+        return done;
+    };
+    ASSERT_TRUE(startAgain());
+    window.list().setFocus();
+    pressKey(window.list(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *panel = window.form().findChild<KindFiltersWindow *>();
+    ASSERT_NE(panel, nullptr);
+    // Every family has a face at Regular, the one of this family too.
+    QCheckBox *regular = panel->findChild<QCheckBox *>(QStringLiteral("WeightRegular"));
+    ASSERT_NE(regular, nullptr);
+    clickBox(*regular);
+    EXPECT_EQ(line(rowsOf(window.list())), line(every));
+    EXPECT_EQ(regular->text(), counted("Regular", int(every.size())));
+    EXPECT_TRUE(cachedFiles().contains(file));
+
+    // Gone from the disk, still listed: measured again from what its
+    // pattern says, which is a Regular still.
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(startAgain());
+    EXPECT_TRUE(index.kindsOf(family));
+    EXPECT_EQ(line(rowsOf(window.list())), line(every));
+    EXPECT_EQ(specimenRuleBreaks(window.form()), QStringList());
+
+    // No longer listed.
+    ASSERT_TRUE(QFontDatabase::removeApplicationFont(id));
+    id = -1;
+    ASSERT_TRUE(startAgain());
+    EXPECT_FALSE(index.kindsOf(family));
+    QStringList rest = every;
+    rest.removeAll(family);
+    EXPECT_EQ(line(rowsOf(window.list())), line(rest));
+    EXPECT_EQ(regular->text(), counted("Regular", int(rest.size())));
+    EXPECT_FALSE(cachedFiles().contains(file)) << line(cachedFiles());
+    EXPECT_FALSE(cachedFiles().isEmpty());
+    // The filters go on working: another weight, then none.
+    QCheckBox *bold = panel->findChild<QCheckBox *>(QStringLiteral("WeightBold"));
+    clickBox(*bold);
+    EXPECT_EQ(line(rowsOf(window.list())), line(rest));
+    clickBox(*regular);
+    EXPECT_FALSE(rowsOf(window.list()).contains(family));
+    EXPECT_EQ(specimenRuleBreaks(window.form()), QStringList());
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("ClearAll")), Qt::LeftButton);
+    EXPECT_EQ(window.form().windowTitle(), QStringLiteral("Typorium"));
 }
 
 // Ctrl+Shift+F opens the panel from anywhere in the main window, and in the
