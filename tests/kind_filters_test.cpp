@@ -262,22 +262,23 @@ TEST_F(KindFilters, EachChoiceCountsTheFontsItWouldKeepGivenTheOthers)
 TEST_F(KindFilters, WeightsAndWidthsAreAnyOfThoseChosenAndCountGivenTheRest)
 {
     openPanel();
-    const std::pair<const char *, const char *> boxes[] = {{"WeightLight", "Light"},
-                                                           {"WeightRegular", "Regular"},
-                                                           {"WeightSemiBold", "Semi Bold"},
-                                                           {"WeightBold", "Bold"},
-                                                           {"WeightBlack", "Black"},
-                                                           {"WidthCondensed", "Condensed"},
-                                                           {"WidthSemiCondensed", "Semi Condensed"},
-                                                           {"WidthNormal", "Normal"},
-                                                           {"ClassSerif", "Serif"},
-                                                           {"ClassSansSerif", "Sans Serif"}};
+    constexpr size_t Boxes = 10;
+    const std::pair<const char *, const char *> boxes[Boxes] = {{"WeightLight", "Light"},
+                                                                {"WeightRegular", "Regular"},
+                                                                {"WeightSemiBold", "Semi Bold"},
+                                                                {"WeightBold", "Bold"},
+                                                                {"WeightBlack", "Black"},
+                                                                {"WidthCondensed", "Condensed"},
+                                                                {"WidthSemiCondensed", "Semi Condensed"},
+                                                                {"WidthNormal", "Normal"},
+                                                                {"ClassSerif", "Serif"},
+                                                                {"ClassSansSerif", "Sans Serif"}};
     const struct {
         const char *what;
         std::vector<const char *> clicks;
         QStringList rows;
         // As the boxes above.
-        std::array<int, std::size(boxes)> counts;
+        std::array<int, Boxes> counts;
         QString filters;
     } steps[] = {
         {"nothing asked", {}, rowsOf(window.list()), {1, 7, 1, 5, 1, 1, 2, 6, 2, 4}, {}},
