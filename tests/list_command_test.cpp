@@ -193,6 +193,51 @@ TEST(ListCommand, WeightsAndWidthsKeepTheFamiliesWithAFaceOfAnyGiven)
     }
 }
 
+// A font removed from a folder of fontconfig's between two runs: the
+// second lists its family no more, and its face leaves the cache.
+TEST(ListCommand, AFontRemovedSinceLeavesTheListAndTheCache)
+{
+    QTemporaryDir folder;
+    const QString fonts = folder.filePath(QStringLiteral("fonts"));
+    ASSERT_TRUE(QDir().mkpath(fonts));
+    for (const char *name : {"FacetSans-Condensed.ttf", "FacetNarrow-Regular.ttf"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FACET_FONT_DIR "/%1").arg(QLatin1String(name)),
+                                fonts + u'/' + QLatin1String(name)));
+    const QString config = folder.filePath(QStringLiteral("fonts.conf"));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                              "<fontconfig><dir>%1</dir><dir>%2</dir><cachedir>%3</cachedir></fontconfig>\n")
+                   .arg(QString::fromUtf8(pinnedFontDir()), fonts, folder.path())
+                   .toUtf8());
+    file.close();
+    const ProgramSetup setup{
+        true, {}, {QStringLiteral("XDG_CACHE_HOME=") + folder.path(), QStringLiteral("FONTCONFIG_FILE=") + config}};
+    const QString narrow = fonts + QStringLiteral("/FacetNarrow-Regular.ttf");
+    const auto cachedFiles = [&] {
+        QFile cache(folder.filePath(QStringLiteral("typorium/font-kinds")));
+        const auto faces =
+            font_kinds::kindsCacheFaces(cache.open(QIODevice::ReadOnly) ? cache.readAll() : QByteArray());
+        QStringList files;
+        for (const font_kinds::KeptFace &face : faces.value_or(std::vector<font_kinds::KeptFace>{}))
+            files << QString::fromStdString(face.stamp.file);
+        return files;
+    };
+
+    const ProgramRun before = list({QStringLiteral("--width"), QStringLiteral("condensed")}, setup);
+    EXPECT_EQ(before.status, 0) << before.errorLines.join(u'\n').toStdString();
+    EXPECT_EQ(before.outputLines, (QStringList{QStringLiteral("Facet Narrow"), QStringLiteral("Facet Sans")}));
+    EXPECT_TRUE(cachedFiles().contains(narrow));
+
+    ASSERT_TRUE(QFile::remove(narrow));
+    const ProgramRun after = list({QStringLiteral("--width"), QStringLiteral("condensed")}, setup);
+    EXPECT_EQ(after.status, 0) << after.errorLines.join(u'\n').toStdString();
+    EXPECT_EQ(after.outputLines, QStringList{QStringLiteral("Facet Sans")});
+    EXPECT_EQ(after.errorLines, QStringList());
+    EXPECT_FALSE(cachedFiles().contains(narrow));
+    EXPECT_TRUE(cachedFiles().contains(fonts + QStringLiteral("/FacetSans-Condensed.ttf")));
+}
+
 // The sheet's families are chosen as the list's: only the monospaced.
 TEST(ListCommand, TheSheetTakesTheSameFilters)
 {
