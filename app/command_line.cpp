@@ -77,10 +77,10 @@ Options readCommandLine(int argc, char **argv)
         "that is not installed is named on stderr and left out. --class, --weight, --width, --monospace,\n"
         "--has-italic, --variable, --colour, --script and --covers keep only the families that are so: any of\n"
         "the classes given, a face of any of the weights given and of any of the widths given, every other\n"
-        "kind given, as corrected in ~/.config/typorium/kind-corrections.txt. With\n"
-        "--list, --similar-to lists, of those, the 20 most like a family in shape, most alike first. What\n"
-        "each face is, is measured once and kept in ~/.cache/typorium/font-kinds ($XDG_CACHE_HOME when set);\n"
-        "a face added or changed is measured again.\n"
+        "kind given, as corrected in ~/.config/typorium/kind-corrections.txt. With --list, --similar-to\n"
+        "lists, of those, the 20 most like a family in shape, most alike first. What each face is, is\n"
+        "measured once and kept in ~/.cache/typorium/font-kinds ($XDG_CACHE_HOME when set); a face added or\n"
+        "changed is measured again.\n"
         "Exit status: 0 written or listed; 1 not written or nothing listed (no family left, the stars cannot\n"
         "be read, --similar-to's family is not installed, or the file cannot be written: a file already\n"
         "there is left as it was); 2 a refused option (the size, the file's suffix or --format, a file name\n"
@@ -165,10 +165,16 @@ Options readCommandLine(int argc, char **argv)
         QStringLiteral("With --list, the 20 families most like this one in their measured shape, most alike first, "
                        "itself left out."),
         QStringLiteral("name"));
-    const QList<QCommandLineOption> ours{platform,    exitAfterFirstPaint, exportSheet, sheetText, sheetSize,
-                                         sheetFamily, sheetStarred,        sheetFormat, list,      kindClass,
-                                         monospace,   hasItalic,           variable,    colour,    script,
-                                         covers,      oneRowAFamily,       similarTo,   weight,    width};
+    const QList<QCommandLineOption> ours{platform,      exitAfterFirstPaint,
+                                         exportSheet,   sheetText,
+                                         sheetSize,     sheetFamily,
+                                         sheetStarred,  sheetFormat,
+                                         list,          kindClass,
+                                         weight,        width,
+                                         monospace,     hasItalic,
+                                         variable,      colour,
+                                         script,        covers,
+                                         oneRowAFamily, similarTo};
     parser.addOptions(ours);
 
     QStringList arguments;
