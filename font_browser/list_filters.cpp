@@ -312,10 +312,6 @@ ListFilters::KindCounts ListFilters::kindCounts() const
                 counts.scripts.try_emplace(script, 0);
         }
     }
-    for (const int weight : font_details::chosenWeights())
-        counts.weights[weight] = 0;
-    for (const int width : font_details::chosenWidths())
-        counts.widths[width] = 0;
     // The facets whose choices are any of them count each choice with
     // their own set aside.
     KindFilter anyClass = Kinds;
@@ -324,15 +320,24 @@ ListFilters::KindCounts ListFilters::kindCounts() const
     anyWeight.weights.clear();
     KindFilter anyWidth = Kinds;
     anyWidth.widths.clear();
-    // Each chosen value of some face of the family, once.
-    const auto nearOnes = [](const std::vector<int> &values, int (*nearest)(double)) {
-        std::vector<int> near;
-        for (const int value : values)
-            near.push_back(nearest(value));
-        std::sort(near.begin(), near.end());
-        near.erase(std::unique(near.begin(), near.end()), near.end());
-        return near;
+    // Each chosen value that some face of the family is nearest, once,
+    // tallied by its place among them: a map's look-ups for every face of
+    // every family would be most of the counting.
+    const auto tally = [](const std::vector<int> &values, const std::vector<int> &chosen, int (*nearest)(double),
+                          std::vector<int> &tallies) {
+        unsigned seen = 0;
+        for (const int value : values) {
+            const auto at = unsigned(std::find(chosen.begin(), chosen.end(), nearest(value)) - chosen.begin());
+            if (at < tallies.size() && !(seen & (1u << at))) {
+                seen |= 1u << at;
+                ++tallies[at];
+            }
+        }
     };
+    const std::vector<int> &weights = font_details::chosenWeights();
+    const std::vector<int> &widths = font_details::chosenWidths();
+    std::vector<int> weightTallies(weights.size());
+    std::vector<int> widthTallies(widths.size());
     QList<int> base = BaseFonts;
     if (!ListFiltered) {
         base.resize(fonts.size());
@@ -344,14 +349,10 @@ ListFilters::KindCounts ListFilters::kindCounts() const
             continue;
         if (anyClass.passes(*kinds) && counts.classes.count(kinds->fontClass))
             ++counts.classes[kinds->fontClass];
-        if (anyWeight.passes(*kinds)) {
-            for (const int weight : nearOnes(kinds->weights, &font_details::nearestWeight))
-                ++counts.weights[weight];
-        }
-        if (anyWidth.passes(*kinds)) {
-            for (const int width : nearOnes(kinds->widths, &font_details::nearestWidth))
-                ++counts.widths[width];
-        }
+        if (anyWeight.passes(*kinds))
+            tally(kinds->weights, weights, &font_details::nearestWeight, weightTallies);
+        if (anyWidth.passes(*kinds))
+            tally(kinds->widths, widths, &font_details::nearestWidth, widthTallies);
         if (!Kinds.passes(*kinds))
             continue;
         counts.monospace += kinds->monospace;
@@ -361,6 +362,10 @@ ListFilters::KindCounts ListFilters::kindCounts() const
         for (const std::string &script : kinds->scripts)
             ++counts.scripts[script];
     }
+    for (size_t i = 0; i < weights.size(); ++i)
+        counts.weights[weights[i]] = weightTallies[i];
+    for (size_t i = 0; i < widths.size(); ++i)
+        counts.widths[widths[i]] = widthTallies[i];
     return counts;
 }
 

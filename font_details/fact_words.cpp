@@ -6,6 +6,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -117,16 +118,29 @@ int nearestWeight(double weight)
     // fontconfig's scale squeezes the light weights (Light 50, Book 75)
     // and the heavy ones (Bold 200, Black 210): nearness is judged on
     // OpenType's, where each name is a step of 100.
-    const auto openType = [](double value) {
-        return FcWeightToOpenTypeDouble(std::clamp<double>(value, FC_WEIGHT_THIN, FC_WEIGHT_EXTRABLACK));
+    const auto nearestTo = [](double value) {
+        const auto openType = [](double value) {
+            return FcWeightToOpenTypeDouble(std::clamp<double>(value, FC_WEIGHT_THIN, FC_WEIGHT_EXTRABLACK));
+        };
+        const double given = openType(value);
+        int nearest = chosenWeights().front();
+        for (const int named : chosenWeights()) {
+            if (std::abs(openType(named) - given) < std::abs(openType(nearest) - given))
+                nearest = named;
+        }
+        return nearest;
     };
-    const double given = openType(weight);
-    int nearest = chosenWeights().front();
-    for (const int named : chosenWeights()) {
-        if (std::abs(openType(named) - given) < std::abs(openType(nearest) - given))
-            nearest = named;
-    }
-    return nearest;
+    // fontconfig's weights are whole numbers, and the panel's counts ask
+    // for every face of every family at each click.
+    static const std::array<int, FC_WEIGHT_EXTRABLACK + 1> wholeWeights = [&] {
+        std::array<int, FC_WEIGHT_EXTRABLACK + 1> nearest{};
+        for (int value = 0; value <= FC_WEIGHT_EXTRABLACK; ++value)
+            nearest[size_t(value)] = nearestTo(value);
+        return nearest;
+    }();
+    if (weight >= 0 && weight <= FC_WEIGHT_EXTRABLACK && weight == std::floor(weight))
+        return wholeWeights[size_t(weight)];
+    return nearestTo(weight);
 }
 
 int nearestWidth(double width)
