@@ -85,7 +85,8 @@ public:
 
     // How many families each choice of the kind filter would keep, the
     // other choices as they are and with the other filters: a class with
-    // the classes chosen set aside (they are any of them), a kind or a
+    // the classes chosen set aside (they are any of them), a weight with
+    // the weights set aside and a width with the widths, a kind or a
     // script added to what is asked.
     struct KindCounts {
         std::map<font_kinds::FontClass, int> classes;
@@ -95,6 +96,9 @@ public:
         int colour = 0;
         // Every script of the list's families, passing or not.
         std::map<std::string, int> scripts;
+        // Every chosen weight and width (font_details::chosenWeights).
+        std::map<int, int> weights;
+        std::map<int, int> widths;
     };
     KindCounts kindCounts() const;
     // The fonts the list holds now, and all of them, filtered or not.

@@ -45,6 +45,12 @@ void readLine(SavedFilter &set, const QString &line)
     } else if (word == QLatin1String("script")) {
         if (const auto code = scriptNamed(value))
             kinds.scripts.push_back(*code);
+    } else if (word == QLatin1String("weight")) {
+        if (const auto weight = weightNamed(value))
+            kinds.weights.push_back(*weight);
+    } else if (word == QLatin1String("width")) {
+        if (const auto width = widthNamed(value))
+            kinds.widths.push_back(*width);
     } else if (value.isEmpty()) {
         const std::pair<const char *, bool *> flags[] = {{"monospace", &kinds.monospace},
                                                          {"has-italic", &kinds.hasItalic},
@@ -115,6 +121,10 @@ QStringList SavedFilters::linesOf(const SavedFilter &set)
     }
     for (const std::string &script : set.kinds.scripts)
         lines << QStringLiteral("script %1").arg(QString::fromStdString(script));
+    for (const int weight : set.kinds.weights)
+        lines << QStringLiteral("weight %1").arg(weightWord(weight));
+    for (const int width : set.kinds.widths)
+        lines << QStringLiteral("width %1").arg(widthWord(width));
     if (set.onlyShowable)
         lines << Showable;
     if (set.onlyStarred)
