@@ -74,16 +74,18 @@ Options readCommandLine(int argc, char **argv)
         "With --export-sheet it writes a specimen sheet instead, and with --list it prints the families' names,\n"
         "one a line; neither needs a display. Each holds every listed family in the list's order, or each\n"
         "--family in the order given and, with --starred, each starred family in the list's order. A family\n"
-        "that is not installed is named on stderr and left out. --class, --monospace, --has-italic,\n"
-        "--variable, --colour, --script and --covers keep only the families that are so: any of the classes\n"
-        "given, every other kind given, as corrected in ~/.config/typorium/kind-corrections.txt. With\n"
-        "--list, --similar-to lists, of those, the 20 most like a family in shape, most alike first. What\n"
-        "each face is, is measured once and kept in ~/.cache/typorium/font-kinds ($XDG_CACHE_HOME when set);\n"
-        "a face added or changed is measured again.\n"
+        "that is not installed is named on stderr and left out. --class, --weight, --width, --monospace,\n"
+        "--has-italic, --variable, --colour, --script and --covers keep only the families that are so: any of\n"
+        "the classes given, a face of any of the weights given and of any of the widths given, every other\n"
+        "kind given, as corrected in ~/.config/typorium/kind-corrections.txt. With --list, --similar-to\n"
+        "lists, of those, the 20 most like a family in shape, most alike first. What each face is, is\n"
+        "measured once and kept in ~/.cache/typorium/font-kinds ($XDG_CACHE_HOME when set); a face added or\n"
+        "changed is measured again.\n"
         "Exit status: 0 written or listed; 1 not written or nothing listed (no family left, the stars cannot\n"
         "be read, --similar-to's family is not installed, or the file cannot be written: a file already\n"
         "there is left as it was); 2 a refused option (the size, the file's suffix or --format, a file name\n"
-        "that is not UTF-8, a class or script it does not know, an option or a word it does not know)."));
+        "that is not UTF-8, a class, weight, width or script it does not know, an option or a word it does not\n"
+        "know)."));
     // Qt's options are spelled with one dash and a word: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
@@ -125,6 +127,18 @@ Options readCommandLine(int argc, char **argv)
         QStringLiteral("Only families of this class; give it again for any of several: %1.")
             .arg(font_kinds::classNames().join(QStringLiteral(", "))),
         QStringLiteral("class"));
+    const QCommandLineOption weight(
+        QStringLiteral("weight"),
+        QStringLiteral("Only families with a face of this weight, each face taken at the nearest of these; give it "
+                       "again for any of several: %1.")
+            .arg(font_kinds::weightNames().join(QStringLiteral(", "))),
+        QStringLiteral("weight"));
+    const QCommandLineOption width(
+        QStringLiteral("width"),
+        QStringLiteral("Only families with a face of this width, each face taken at the nearest of these; give it "
+                       "again for any of several: %1.")
+            .arg(font_kinds::widthNames().join(QStringLiteral(", "))),
+        QStringLiteral("width"));
     const QCommandLineOption monospace(QStringLiteral("monospace"),
                                        QStringLiteral("Only families whose regular face is monospaced."));
     const QCommandLineOption hasItalic(QStringLiteral("has-italic"),
@@ -151,10 +165,16 @@ Options readCommandLine(int argc, char **argv)
         QStringLiteral("With --list, the 20 families most like this one in their measured shape, most alike first, "
                        "itself left out."),
         QStringLiteral("name"));
-    const QList<QCommandLineOption> ours{platform,    exitAfterFirstPaint, exportSheet, sheetText, sheetSize,
-                                         sheetFamily, sheetStarred,        sheetFormat, list,      kindClass,
-                                         monospace,   hasItalic,           variable,    colour,    script,
-                                         covers,      oneRowAFamily,       similarTo};
+    const QList<QCommandLineOption> ours{platform,      exitAfterFirstPaint,
+                                         exportSheet,   sheetText,
+                                         sheetSize,     sheetFamily,
+                                         sheetStarred,  sheetFormat,
+                                         list,          kindClass,
+                                         weight,        width,
+                                         monospace,     hasItalic,
+                                         variable,      colour,
+                                         script,        covers,
+                                         oneRowAFamily, similarTo};
     parser.addOptions(ours);
 
     QStringList arguments;
@@ -185,9 +205,9 @@ Options readCommandLine(int argc, char **argv)
 
     const bool sheetOptionSet = parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFormat);
     const bool choiceSet = parser.isSet(sheetFamily) || parser.isSet(sheetStarred) || parser.isSet(kindClass) ||
-                           parser.isSet(monospace) || parser.isSet(hasItalic) || parser.isSet(variable) ||
-                           parser.isSet(colour) || parser.isSet(script) || parser.isSet(covers) ||
-                           parser.isSet(oneRowAFamily);
+                           parser.isSet(weight) || parser.isSet(width) || parser.isSet(monospace) ||
+                           parser.isSet(hasItalic) || parser.isSet(variable) || parser.isSet(colour) ||
+                           parser.isSet(script) || parser.isSet(covers) || parser.isSet(oneRowAFamily);
     if (parser.isSet(list) && parser.isSet(exportSheet))
         refuseOptions(QStringLiteral("--list and --export-sheet go one at a time"));
     if (parser.isSet(similarTo) && !parser.isSet(list))
@@ -195,8 +215,9 @@ Options readCommandLine(int argc, char **argv)
     if (sheetOptionSet && !parser.isSet(exportSheet))
         refuseOptions(QStringLiteral("--text, --size and --format go with --export-sheet"));
     if (choiceSet && !parser.isSet(exportSheet) && !parser.isSet(list))
-        refuseOptions(QStringLiteral("--family, --starred, --class, --monospace, --has-italic, --variable, --colour, "
-                                     "--script, --covers and --one-row-a-family go with --export-sheet or --list"));
+        refuseOptions(QStringLiteral("--family, --starred, --class, --weight, --width, --monospace, --has-italic, "
+                                     "--variable, --colour, --script, --covers and --one-row-a-family go with "
+                                     "--export-sheet or --list"));
 
     // Qt reads each byte that UTF-8 cannot carry as U+FFFD, and a sheet
     // would be written under that other name. The arguments read again
@@ -234,6 +255,23 @@ Options readCommandLine(int argc, char **argv)
             refuseOptions(QStringLiteral("--class \"%1\" is no class: give %2")
                               .arg(name, font_kinds::classNames().join(QStringLiteral(", "))));
         choice.kinds.classes.push_back(*named);
+    }
+    const struct {
+        const QCommandLineOption &option;
+        const char *what;
+        std::optional<int> (*named)(const QString &);
+        QStringList names;
+        std::vector<int> &chosen;
+    } values[] = {{weight, "weight", &font_kinds::weightNamed, font_kinds::weightNames(), choice.kinds.weights},
+                  {width, "width", &font_kinds::widthNamed, font_kinds::widthNames(), choice.kinds.widths}};
+    for (const auto &facet : values) {
+        for (const QString &name : parser.values(facet.option)) {
+            const std::optional<int> named = facet.named(name);
+            if (!named)
+                refuseOptions(QStringLiteral("--%1 \"%2\" is no %1: give %3")
+                                  .arg(QLatin1String(facet.what), name, facet.names.join(QStringLiteral(", "))));
+            facet.chosen.push_back(*named);
+        }
     }
     for (const QString &name : parser.values(script)) {
         const std::optional<std::string> code = font_kinds::scriptNamed(name);

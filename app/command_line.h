@@ -16,7 +16,8 @@ struct FamilyChoice {
     QStringList families;
     // --starred: the starred families too, in the list's order.
     bool starred = false;
-    // --class, --monospace, --has-italic, --variable, --colour, --script:
+    // --class, --weight, --width, --monospace, --has-italic, --variable,
+    // --colour, --script:
     // only the families of those kinds.
     font_kinds::KindFilter kinds;
     // --covers: only the families that have every character of it.
@@ -72,8 +73,8 @@ void sayOnStderr(const QString &line);
 // Reads the options. --help and --version are answered on stdout at once
 // and end the program, without a display. An option without its value, a
 // sheet's option without --export-sheet, a choice of families without
-// --export-sheet or --list, or a --class or --script that names no class
-// or script, ends it too: one line on stderr, status 2; so does a sheet's
+// --export-sheet or --list, or a --class, --weight, --width or --script
+// that names none of them, ends it too: one line on stderr, status 2; so does a sheet's
 // file name that is not valid UTF-8, which Qt would read as another name.
 Options readCommandLine(int argc, char **argv);
 

@@ -26,7 +26,6 @@ int main(int argc, char *argv[])
     // launch's own exit, filtered after it, comes first.
     font_kinds::KindsIndex kinds(font_kinds::measureFace, font_kinds::kindsCachePath());
     window.setKindsIndex(&kinds);
-    window.useKinds(kinds);
     app::afterFirstPaint(window, [&kinds] { toolkit::deliver("KindsIndex.Start", [&kinds] { kinds.start(); }); });
     if (options.exitAfterFirstPaint)
         app::exitAfterFirstPaint(window);

@@ -2,8 +2,9 @@
 // click until the list holds what passes, the title says so and every
 // choice's count is shown again (BM_KindChoiceClicked), and the counts
 // alone (BM_KindCounts). N families of made-up kinds, each of a class, a
-// third monospaced, half with an italic, and each of one to four of twelve
-// scripts, so that the counts do the work of a real set's.
+// third monospaced, half with an italic, each of one to four of twelve
+// scripts and one to six weights, so that the counts do the work of a real
+// set's.
 #include "font_browser/kind_filters_window.h"
 #include "font_browser/list_filters.h"
 #include "stars/starred_fonts.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -39,6 +41,14 @@ FamilyKinds madeUp(int family)
     for (int i = 0; i <= family % 4; ++i)
         kinds.scripts.push_back(Scripts[(family + i * 5) % Scripts.size()]);
     std::sort(kinds.scripts.begin(), kinds.scripts.end());
+    // One to six faces' weights (fontconfig's, some between its names),
+    // and one or two widths, as the bench set's families have.
+    constexpr std::array<int, 12> Weights{0, 40, 50, 75, 80, 100, 180, 190, 200, 205, 210, 215};
+    for (int i = 0; i <= family % 6; ++i)
+        kinds.weights.push_back(Weights[(family + i * 7) % Weights.size()]);
+    std::sort(kinds.weights.begin(), kinds.weights.end());
+    kinds.weights.erase(std::unique(kinds.weights.begin(), kinds.weights.end()), kinds.weights.end());
+    kinds.widths = family % 5 == 0 ? std::vector<int>{75, 100} : std::vector<int>{100};
     return kinds;
 }
 

@@ -14,7 +14,7 @@
 - script, display, symbol: the families labelled by eye in kinds_labels.tsv.
 Files fontTools cannot open as sfnt (Type 1) have no reference for the
 first three and are counted apart.
-Usage: kinds_quality.py KINDS [LABELS]"""
+Usage: kinds_quality.py KINDS [LABELS] [-v]"""
 import collections
 import csv
 import os
@@ -22,8 +22,9 @@ import sys
 
 from fontTools.ttLib import TTFont
 
-kinds_path = sys.argv[1]
-labels_path = sys.argv[2] if len(sys.argv) > 2 else os.path.join(os.path.dirname(__file__), "kinds_labels.tsv")
+arguments = [argument for argument in sys.argv[1:] if argument != "-v"]
+kinds_path = arguments[0]
+labels_path = arguments[1] if len(arguments) > 1 else os.path.join(os.path.dirname(__file__), "kinds_labels.tsv")
 FEWEST_ASCII = 47
 
 labels = {}
@@ -112,6 +113,9 @@ misses = collections.defaultdict(set)
 unread = 0
 unlabelled = set()
 families = collections.defaultdict(list)
+# The reference family name and whether the measure drew a Latin 'H', of
+# each family with a plain "Serif" or "Sans" in its name.
+named = {}
 for row in rows:
     label = labels.get(row["family"])
     if label is None:
@@ -139,6 +143,7 @@ for row in rows:
             # Split by whether the measure drew a Latin 'H' (its cap height).
             latin = "with Latin H" if float(row["cap_height"]) > 0 else "without"
             scores["serif vs sans, " + latin].add(ref["serif"] == "serif", measured_serif)
+            named.setdefault(row["family"], (ref["serif"], latin))
             if (ref["serif"] == "serif") != measured_serif or (ref["serif"] == "sans") != measured_sans:
                 misses["serif or sans"].add(row["family"])
     if label is not None:
@@ -162,8 +167,15 @@ print("by face:")
 for what in ("monospace", "italic", "serif (by name)", "sans (by name)", "serif vs sans, with Latin H",
              "serif vs sans, without", "script (by eye)", "display (by eye)", "symbol (by eye)"):
     print("  " + scores[what].line(what))
+for family, (serif, latin) in named.items():
+    measured = collections.Counter(families[family]).most_common(1)[0][0]
+    for what in ("serif vs sans", "serif vs sans, " + latin):
+        family_scores[what].add(serif == "serif", measured in ("serif", "slab"))
+        if what == "serif vs sans" and (serif == "serif") != (measured in ("serif", "slab")):
+            misses["serif or sans (family)"].add(family)
 print("by family (the class most of its faces have):")
-for kind in ("script", "display", "symbol"):
+for kind in ("serif vs sans", "serif vs sans, with Latin H", "serif vs sans, without", "script", "display",
+             "symbol"):
     print("  " + family_scores[kind].line(kind, "families"))
 non_text = Score()
 for family, classes in families.items():

@@ -3,6 +3,7 @@
 # the bench set first with bench/install-fonts.sh).
 #   bench/run.sh layout [REGEX]   each layout benchmark in a process of its own
 #   bench/run.sh details [REGEX]  each details-window benchmark in a process of its own
+#   bench/run.sh characters [REGEX] the details window's character grid scrolled through the largest face
 #   bench/run.sh launch [RUNS]    exec to first full paint under Xvfb, against a bare Qt window
 #                                 and the same work written plainly in Qt
 #   bench/run.sh list [RUNS]      --list with a kind filter, its cache cold and warm, against --list alone
@@ -15,7 +16,7 @@ bench=build/bench
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
 case "${1:-}" in
-layout | details)
+layout | details | characters)
     # A process per benchmark, so that "cold" families and faces are cold.
     program=$bench/typorium_$1_bench
     for name in $($program --benchmark_list_tests --benchmark_filter="${2:-.}"); do

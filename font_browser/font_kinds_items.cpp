@@ -1,8 +1,11 @@
 #include "font_browser/typorium.h"
 
+#include "font_browser/list_filters.h"
 #include "font_browser/similar_fonts_form.h"
 #include "font_details/details_form.h"
 #include "font_kinds/kind_corrections.h"
+#include "font_kinds/kind_filter.h"
+#include "font_kinds/kind_words.h"
 #include "font_kinds/kinds_index.h"
 #include "font_kinds/similar_fonts.h"
 #include "toolkit/events.h"
@@ -12,6 +15,7 @@
 
 #include <QActionGroup>
 #include <QMenu>
+#include <QPointer>
 
 // A family's kind where the measure is wrong: "Font Kind" in both context
 // menus sets its class and spacing, kept in a file of the user's
@@ -130,6 +134,17 @@ void Typorium::Corrections_Changed()
 
 void Typorium::Kinds_Ready()
 {
+    // The kind filters count and narrow by the kinds as corrected.
+    if (m_kinds && m_kinds->isReady()) {
+        const QPointer<font_kinds::KindsIndex> kinds(m_kinds);
+        const QPointer<font_kinds::KindCorrections> corrections(Corrections);
+        Filters->setKinds([kinds, corrections](const QString &family) -> std::optional<font_kinds::FamilyKinds> {
+            const std::optional<font_kinds::FamilyKinds> measured = kinds ? kinds->kindsOf(family) : std::nullopt;
+            if (!measured || !corrections)
+                return measured;
+            return corrections->corrected(*measured, family);
+        });
+    }
     // Open details windows show the kind as it is now.
     for (DetailsForm *details : findChildren<DetailsForm *>(Qt::FindDirectChildrenOnly))
         details->setKind(kindWords(details->family()));
@@ -147,7 +162,7 @@ QString Typorium::kindWords(const QString &family) const
     QStringList words;
     if (measured || correction.fontClass)
         words << (kinds.fontClass == FontClass::None ? QStringLiteral("No class")
-                                                     : font_kinds::className(kinds.fontClass));
+                                                     : font_kinds::classWords(kinds.fontClass));
     if (measured || correction.monospace)
         words << (kinds.monospace ? QStringLiteral("monospaced") : QStringLiteral("proportional"));
     QString said = words.join(QStringLiteral(", "));
@@ -195,6 +210,8 @@ void Typorium::showSimilar(const QString &family)
     if (!m_kinds || !m_kinds->isReady())
         similar->setNone(QStringLiteral("The fonts' shapes are still being measured; ask again in a moment."));
     toolkit::on(similar, &SimilarFontsForm::Picked, this, "SimilarFonts.Picked", &Typorium::SimilarFonts_Picked);
+    toolkit::on(similar, &SimilarFontsForm::KeepInList, this, "SimilarFonts.KeepInList",
+                [this](const QString &family, const QStringList &alike) { Filters->setOnlyLike(family, alike); });
     similar->Load();
     similar->show();
     similar->raise();

@@ -31,20 +31,9 @@ void Typorium::addKindFilters()
     on(Filters, &ListFilters::Narrowed, this, "Filters.Narrowed", &Typorium::Filters_Narrowed);
 }
 
-void Typorium::useKinds(font_kinds::KindsIndex &index)
-{
-    const QPointer<font_kinds::KindsIndex> kinds(&index);
-    const auto known = [this, kinds] {
-        Filters->setKinds([kinds](const QString &family) { return kinds ? kinds->kindsOf(family) : std::nullopt; });
-    };
-    toolkit::on(&index, &font_kinds::KindsIndex::Ready, this, "KindsIndex.Ready", known);
-    if (index.isReady())
-        known();
-}
-
 void Typorium::addKindFiltersItem(QMenu &menu)
 {
-    QAction *item = menu.addAction(QStringLiteral("Filter by &Kind\u2026"));
+    QAction *item = menu.addAction(QStringLiteral("&Filter by Kind\u2026"));
     item->setObjectName(QStringLiteral("FilterByKind"));
     item->setShortcut(KindFiltersKey);
     toolkit::on(item, &QAction::triggered, this, "FilterByKind.Triggered", &Typorium::showKindFilters);

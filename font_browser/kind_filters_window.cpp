@@ -1,6 +1,7 @@
 #include "font_browser/kind_filters_window.h"
 
 #include "font_browser/list_filters.h"
+#include "font_details/fact_words.h"
 #include "font_kinds/kind_words.h"
 #include "font_kinds/saved_filters.h"
 #include "toolkit/events.h"
@@ -92,6 +93,24 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, QWidget *owner)
         kindColumn->addWidget(check);
     kindColumn->addStretch();
 
+    // "Semi Bold" checked as WeightSemiBold.
+    const auto valueChecks = [&](const QString &title, const QString &prefix, const std::vector<int> &values,
+                                 QString (*nameOf)(int), std::map<int, QCheckBox *> &checks) {
+        auto *box = new QGroupBox(title, this);
+        auto *column = new QVBoxLayout(box);
+        for (const int value : values) {
+            QCheckBox *check = newCheck(prefix + nameOf(value).remove(u' '), box);
+            column->addWidget(check);
+            checks[value] = check;
+        }
+        column->addStretch();
+        return box;
+    };
+    QGroupBox *weights = valueChecks(QStringLiteral("Weight (any of)"), QStringLiteral("Weight"),
+                                     font_details::chosenWeights(), &font_details::weightName, WeightChecks);
+    QGroupBox *widths = valueChecks(QStringLiteral("Width (any of)"), QStringLiteral("Width"),
+                                    font_details::chosenWidths(), &font_details::widthName, WidthChecks);
+
     auto *list = new QGroupBox(QStringLiteral("List"), this);
     auto *listColumn = new QVBoxLayout(list);
     ShowableCheck = newCheck(QStringLiteral("ShowableCheck"), list);
@@ -122,8 +141,10 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, QWidget *owner)
     auto *grid = new QGridLayout;
     grid->addWidget(classes, 0, 0);
     grid->addWidget(kinds, 0, 1);
+    grid->addWidget(weights, 0, 2);
     grid->addWidget(scripts, 1, 0);
     grid->addWidget(list, 1, 1, Qt::AlignTop);
+    grid->addWidget(widths, 1, 2);
     layout->addLayout(grid);
 
     Shown = new QLabel(this);
@@ -162,6 +183,10 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, QWidget *owner)
     using toolkit::on;
     for (const auto &[fontClass, check] : ClassChecks)
         on(check, &QCheckBox::toggled, this, "KindFilters.Class.Toggled", &KindFiltersWindow::Choice_Toggled);
+    for (const auto *checks : {&WeightChecks, &WidthChecks}) {
+        for (const auto &[value, check] : *checks)
+            on(check, &QCheckBox::toggled, this, "KindFilters.Choice.Toggled", &KindFiltersWindow::Choice_Toggled);
+    }
     for (QCheckBox *check : {Monospace, HasItalic, Variable, Colour, ShowableCheck, StarredCheck})
         on(check, &QCheckBox::toggled, this, "KindFilters.Choice.Toggled", &KindFiltersWindow::Choice_Toggled);
     on(Scripts, &QListWidget::itemChanged, this, "Scripts.ItemChanged", &KindFiltersWindow::Choice_Toggled);
@@ -200,6 +225,22 @@ void KindFiltersWindow::refresh()
         check->setText(counted(font_kinds::classWords(fontClass), counts.classes.at(fontClass)));
         check->setChecked(std::find(asked.classes.begin(), asked.classes.end(), fontClass) != asked.classes.end());
         check->setEnabled(known);
+    }
+    const struct {
+        const std::map<int, QCheckBox *> &checks;
+        const std::vector<int> &asked;
+        const std::map<int, int> &counts;
+        QString (*nameOf)(int);
+    } facets[] = {{WeightChecks, asked.weights, counts.weights, &font_details::weightName},
+                  {WidthChecks, asked.widths, counts.widths, &font_details::widthName}};
+    for (const auto &facet : facets) {
+        for (const auto &[value, check] : facet.checks) {
+            const QSignalBlocker quiet(check);
+            const auto count = facet.counts.find(value);
+            check->setText(counted(facet.nameOf(value), count == facet.counts.end() ? 0 : count->second));
+            check->setChecked(std::find(facet.asked.begin(), facet.asked.end(), value) != facet.asked.end());
+            check->setEnabled(known);
+        }
     }
     const struct {
         QCheckBox *check;
@@ -323,6 +364,14 @@ KindFilter KindFiltersWindow::chosenKinds() const
     for (const auto &[fontClass, check] : ClassChecks) {
         if (check->isChecked())
             kinds.classes.push_back(fontClass);
+    }
+    for (const auto &[weight, check] : WeightChecks) {
+        if (check->isChecked())
+            kinds.weights.push_back(weight);
+    }
+    for (const auto &[width, check] : WidthChecks) {
+        if (check->isChecked())
+            kinds.widths.push_back(width);
     }
     kinds.monospace = Monospace->isChecked();
     kinds.hasItalic = HasItalic->isChecked();

@@ -21,8 +21,9 @@ class SavedFilters;
 
 // The Font Kinds panel: a small window beside the main one, open while the
 // user likes, that sets the list's kind filter (ListFilters) by class (any
-// of those checked), by monospace, italic, variable and colour, and by the
-// scripts the list's families have (all of those checked), each choice
+// of those checked), by the weights and the widths of the families' faces
+// (a face of any of those checked), by monospace, italic, variable and
+// colour, and by the scripts the list's families have (all of those checked), each choice
 // saying how many fonts it would keep with the other choices as they are.
 // It also turns the list's other two filters on and off, clears them all,
 // and saves the filters as a set with a name, to be chosen again later
@@ -60,6 +61,9 @@ private:
     font_kinds::SavedFilters *Saved;
 
     std::map<font_kinds::FontClass, QCheckBox *> ClassChecks;
+    // By font_details::chosenWeights' values, and chosenWidths'.
+    std::map<int, QCheckBox *> WeightChecks;
+    std::map<int, QCheckBox *> WidthChecks;
     QCheckBox *Monospace = nullptr;
     QCheckBox *HasItalic = nullptr;
     QCheckBox *Variable = nullptr;

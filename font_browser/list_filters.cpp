@@ -1,5 +1,6 @@
 #include "font_browser/list_filters.h"
 
+#include "font_details/fact_words.h"
 #include "font_kinds/kind_words.h"
 #include "stars/starred_fonts.h"
 #include "toolkit/events.h"
@@ -30,6 +31,10 @@ KindFilter inOrder(KindFilter filter)
                          filter.classes.end());
     std::sort(filter.scripts.begin(), filter.scripts.end());
     filter.scripts.erase(std::unique(filter.scripts.begin(), filter.scripts.end()), filter.scripts.end());
+    for (std::vector<int> *values : {&filter.weights, &filter.widths}) {
+        std::sort(values->begin(), values->end());
+        values->erase(std::unique(values->begin(), values->end()), values->end());
+    }
     return filter;
 }
 
@@ -97,7 +102,8 @@ void ListFilters::OnlyStarred_Click()
 
 void ListFilters::ListFilters_Click()
 {
-    const bool filtering = OnlyShowable->isChecked() || OnlyStarred->isChecked() || Kinds.narrows();
+    const bool filtering =
+        OnlyShowable->isChecked() || OnlyStarred->isChecked() || Kinds.narrows() || !LikeFamily.isEmpty();
     if (filtering && !ListFiltered) {
         AllFonts.clear();
         for (int row = 0; row < FontList->ListCount(); ++row)
@@ -139,6 +145,8 @@ QList<int> ListFilters::baseRows() const
     }
     if (OnlyStarred->isChecked())
         rows.removeIf([this](int row) { return !Stars->isStarred(AllFonts.at(row)); });
+    if (!LikeFamily.isEmpty())
+        rows.removeIf([this](int row) { return !LikeFamilies.contains(AllFonts.at(row)); });
     return rows;
 }
 
@@ -257,8 +265,19 @@ void ListFilters::setKindFilter(const KindFilter &kinds)
     setFilters(kinds, onlyShowable(), onlyStarred());
 }
 
+void ListFilters::setOnlyLike(const QString &family, const QStringList &alike)
+{
+    LikeFamily = family;
+    LikeFamilies = family.isEmpty() ? QSet<QString>() : QSet<QString>(alike.cbegin(), alike.cend());
+    if (!family.isEmpty())
+        LikeFamilies.insert(family);
+    ListFilters_Click();
+}
+
 void ListFilters::clearAll()
 {
+    LikeFamily.clear();
+    LikeFamilies.clear();
     setFilters({}, false, false);
 }
 
@@ -293,8 +312,32 @@ ListFilters::KindCounts ListFilters::kindCounts() const
                 counts.scripts.try_emplace(script, 0);
         }
     }
+    // The facets whose choices are any of them count each choice with
+    // their own set aside.
     KindFilter anyClass = Kinds;
     anyClass.classes.clear();
+    KindFilter anyWeight = Kinds;
+    anyWeight.weights.clear();
+    KindFilter anyWidth = Kinds;
+    anyWidth.widths.clear();
+    // Each chosen value that some face of the family is nearest, once,
+    // tallied by its place among them: a map's look-ups for every face of
+    // every family would be most of the counting.
+    const auto tally = [](const std::vector<int> &values, const std::vector<int> &chosen, int (*nearest)(double),
+                          std::vector<int> &tallies) {
+        unsigned seen = 0;
+        for (const int value : values) {
+            const auto at = unsigned(std::find(chosen.begin(), chosen.end(), nearest(value)) - chosen.begin());
+            if (at < tallies.size() && !(seen & (1u << at))) {
+                seen |= 1u << at;
+                ++tallies[at];
+            }
+        }
+    };
+    const std::vector<int> &weights = font_details::chosenWeights();
+    const std::vector<int> &widths = font_details::chosenWidths();
+    std::vector<int> weightTallies(weights.size());
+    std::vector<int> widthTallies(widths.size());
     QList<int> base = BaseFonts;
     if (!ListFiltered) {
         base.resize(fonts.size());
@@ -306,6 +349,10 @@ ListFilters::KindCounts ListFilters::kindCounts() const
             continue;
         if (anyClass.passes(*kinds) && counts.classes.count(kinds->fontClass))
             ++counts.classes[kinds->fontClass];
+        if (anyWeight.passes(*kinds))
+            tally(kinds->weights, weights, &font_details::nearestWeight, weightTallies);
+        if (anyWidth.passes(*kinds))
+            tally(kinds->widths, widths, &font_details::nearestWidth, widthTallies);
         if (!Kinds.passes(*kinds))
             continue;
         counts.monospace += kinds->monospace;
@@ -315,6 +362,10 @@ ListFilters::KindCounts ListFilters::kindCounts() const
         for (const std::string &script : kinds->scripts)
             ++counts.scripts[script];
     }
+    for (size_t i = 0; i < weights.size(); ++i)
+        counts.weights[weights[i]] = weightTallies[i];
+    for (size_t i = 0; i < widths.size(); ++i)
+        counts.widths[widths[i]] = widthTallies[i];
     return counts;
 }
 
@@ -344,12 +395,23 @@ QStringList ListFilters::filterNames() const
         if (asked)
             names << QLatin1String(words);
     }
+    const auto anyOf = [&](const std::vector<int> &values, QString (*nameOf)(int)) {
+        QStringList words;
+        for (const int value : values)
+            words << nameOf(value);
+        if (!words.isEmpty())
+            names << words.join(QStringLiteral(" or "));
+    };
+    anyOf(Kinds.weights, &font_details::weightName);
+    anyOf(Kinds.widths, &font_details::widthName);
     for (const std::string &script : Kinds.scripts)
         names << font_kinds::scriptWords(script);
     if (onlyShowable())
         names << QStringLiteral("Can Show This Text");
     if (onlyStarred())
         names << QStringLiteral("Starred");
+    if (!LikeFamily.isEmpty())
+        names << QStringLiteral("Like %1").arg(LikeFamily);
     return names;
 }
 

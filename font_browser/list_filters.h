@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QStringList>
 
 #include <array>
@@ -26,7 +27,9 @@ class ListBox;
 // character of the sample text that draws something, and follows the
 // sample text; "Only Starred Fonts" keeps the starred fonts, and follows
 // the stars; the kind filter, which the Font Kinds panel sets, keeps the
-// fonts of the kinds asked for (font_kinds::KindFilter). With several on,
+// fonts of the kinds asked for (font_kinds::KindFilter); the likeness
+// filter, which Show Similar Fonts sets, keeps a family and those most like
+// it. With several on,
 // the list holds the fonts that pass them all, in list order. The layout
 // and the cap work over that list as over the whole one. Turning a filter
 // on or off raises Changed once the list holds its fonts.
@@ -73,11 +76,17 @@ public:
     // list is filtered once, and Changed raised once.
     void setFilters(const font_kinds::KindFilter &kinds, bool onlyShowable, bool onlyStarred);
     void setKindFilter(const font_kinds::KindFilter &kinds);
+    // Only the family and these, in the list's order; an empty family
+    // turns the likeness filter off. Saved sets leave it as it is; Clear
+    // All turns it off too.
+    void setOnlyLike(const QString &family, const QStringList &alike);
+    const QString &likeFamily() const { return LikeFamily; }
     void clearAll();
 
     // How many families each choice of the kind filter would keep, the
     // other choices as they are and with the other filters: a class with
-    // the classes chosen set aside (they are any of them), a kind or a
+    // the classes chosen set aside (they are any of them), a weight with
+    // the weights set aside and a width with the widths, a kind or a
     // script added to what is asked.
     struct KindCounts {
         std::map<font_kinds::FontClass, int> classes;
@@ -87,6 +96,9 @@ public:
         int colour = 0;
         // Every script of the list's families, passing or not.
         std::map<std::string, int> scripts;
+        // Every chosen weight and width (font_details::chosenWeights).
+        std::map<int, int> weights;
+        std::map<int, int> widths;
     };
     KindCounts kindCounts() const;
     // The fonts the list holds now, and all of them, filtered or not.
@@ -134,6 +146,9 @@ private:
     QAction *OnlyStarred = nullptr;
     // The kinds asked for; every font passes one that does not narrow.
     font_kinds::KindFilter Kinds;
+    // The family whose likeness filter is on, and the families it keeps.
+    QString LikeFamily;
+    QSet<QString> LikeFamilies;
     // While any is on: the rows the list held when the first was turned
     // on, which of them pass the coverage and the stars, and which of
     // those it holds now, in order.

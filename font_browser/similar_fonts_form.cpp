@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -69,9 +70,18 @@ SimilarFontsForm::SimilarFontsForm(const QString &family, const QStringList &sim
     scroll->setObjectName(QStringLiteral("Similar"));
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
+    auto *showOnly = new QPushButton(QStringLiteral("Show &Only These in the List"));
+    showOnly->setObjectName(QStringLiteral("ShowOnlyThese"));
+    showOnly->setEnabled(!similar.isEmpty());
+    toolkit::on(showOnly, &QPushButton::clicked, this, "ShowOnlyThese.Click", &SimilarFontsForm::ShowOnlyThese_Click);
+    auto *buttons = new QHBoxLayout;
+    buttons->setContentsMargins(fontMetrics().averageCharWidth(), 0, fontMetrics().averageCharWidth(), 0);
+    buttons->addStretch();
+    buttons->addWidget(showOnly);
     auto *window = new QVBoxLayout(this);
-    window->setContentsMargins(0, 0, 0, 0);
+    window->setContentsMargins(0, 0, 0, fontMetrics().averageCharWidth());
     window->addWidget(scroll);
+    window->addLayout(buttons);
 
     const QFontMetrics metrics(font());
     QSize wanted(metrics.averageCharWidth() * WidthInCharacters, metrics.lineSpacing() * HeightInLines);
@@ -95,6 +105,11 @@ void SimilarFontsForm::setNone(const QString &why)
 void SimilarFontsForm::Specimens_Click(int index)
 {
     emit Picked(m_similar.at(index));
+}
+
+void SimilarFontsForm::ShowOnlyThese_Click()
+{
+    emit KeepInList(m_family, m_similar);
 }
 
 void SimilarFontsForm::CloseAction_Triggered()

@@ -13,7 +13,8 @@ class QLabel;
 // a small window of its own, most alike first, each as a specimen of the
 // sample text drawn as the main window draws its specimens, under its
 // name. A click on one picks it (Picked), which the main window selects
-// in its list. Escape and Ctrl+W close it.
+// in its list; "Show Only These in the List" asks the list to hold them
+// alone (KeepInList), with the family itself. Escape and Ctrl+W close it.
 class SimilarFontsForm : public toolkit::Form {
     Q_OBJECT
 public:
@@ -29,10 +30,12 @@ public:
 
 signals:
     void Picked(const QString &family);
+    void KeepInList(const QString &family, const QStringList &similar);
 
 private:
     void Specimens_Click(int index);
     void CloseAction_Triggered();
+    void ShowOnlyThese_Click();
 
     QLabel *Heading = nullptr;
     QList<SpecimenLabel *> Specimens;

@@ -29,10 +29,6 @@ class KindsIndex;
 enum class FontClass;
 } // namespace font_kinds
 
-namespace font_kinds {
-class KindsIndex;
-}
-
 class FamilyRows;
 class FindField;
 class KindFiltersWindow;
@@ -65,9 +61,6 @@ public:
     // it once the window is up). Until it is given and ready, a family's
     // kind is its correction alone, and no family has similar ones.
     void setKindsIndex(font_kinds::KindsIndex *kinds);
-    // The families' kinds for the kind filters, once the index has them
-    // (again whenever it has measured anew). It may go before the window.
-    void useKinds(font_kinds::KindsIndex &index);
 
 protected:
     void Form_Load() override;

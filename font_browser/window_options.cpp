@@ -1,28 +1,20 @@
 #include "font_browser/window_options.h"
 
+#include "kept_files/kept_text.h"
+
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 namespace window_options {
 
 namespace {
 
-// Why the file cannot be read, or empty when it can (or is not there).
-// QSettings would read what it could of it, and write back only that.
+// Why the file cannot be read, in a line that names it, or empty when it
+// can (or is not there). QSettings would read what it could of it, and write back only that.
 QString whyUnreadable(const QString &file)
 {
-    if (!QFile::exists(file))
-        return QString();
-    QFile settings(file);
-    if (!settings.open(QIODevice::ReadOnly))
-        return settings.errorString();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    (void)QString(utf8(settings.readAll()));
-    if (utf8.hasError())
-        return QStringLiteral("it is not UTF-8");
-    return QString();
+    return kept_files::readText(file).problem;
 }
 
 } // namespace
@@ -46,7 +38,7 @@ QString keep(const QString &key, bool on)
 {
     const QString file = path();
     if (const QString why = whyUnreadable(file); !why.isEmpty())
-        return QStringLiteral("%1 cannot be read: %2").arg(file, why);
+        return why;
     QSettings settings(file, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
         return QStringLiteral("%1 cannot be read").arg(file);

@@ -1,13 +1,16 @@
 #include "font_details/details_form.h"
 
+#include "font_details/character_grid.h"
 #include "font_details/fact_label.h"
 #include "font_details/fact_words.h"
+#include "font_details/waterfall.h"
 #include "toolkit/events.h"
 #include "toolkit/keys.h"
 #include "toolkit/message_box.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -15,10 +18,12 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <QTimer>
@@ -200,9 +205,18 @@ DetailsForm::DetailsForm(const QString &family, const QString &sample, double po
     Faces->setAccessibleName(QStringLiteral("Faces of %1").arg(family));
     Faces->setWidgetResizable(true);
     Faces->setWidget(content);
+    Views = new QTabWidget(this);
+    Views->setObjectName(QStringLiteral("Views"));
+    Views->setAccessibleName(QStringLiteral("Views of %1").arg(family));
+    Views->setDocumentMode(true);
+    Views->addTab(Faces, QStringLiteral("F&aces"));
+    // Made when first shown: the window opens as fast as it did.
+    Views->addTab(new QWidget, QStringLiteral("&Waterfall"));
+    Views->addTab(new QWidget, QStringLiteral("C&haracters"));
+    toolkit::on(Views, &QTabWidget::currentChanged, this, "Views.CurrentChanged", &DetailsForm::Views_CurrentChanged);
     auto *window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
-    window->addWidget(Faces);
+    window->addWidget(Views);
 
     const QFontMetrics metrics(font());
     QSize wanted(metrics.averageCharWidth() * WidthInCharacters, metrics.lineSpacing() * HeightInLines);
@@ -326,6 +340,174 @@ void DetailsForm::setSample(const QString &sample, double points)
         if (Samples.at(i))
             setSampleOf(i);
     }
+    if (WaterfallLines)
+        WaterfallLines->setSample(m_sample);
+}
+
+void DetailsForm::Views_CurrentChanged(int index)
+{
+    const auto fill = [&](QWidget *page) {
+        auto *holder = new QVBoxLayout(Views->widget(index));
+        holder->setContentsMargins(0, 0, 0, 0);
+        holder->addWidget(page);
+    };
+    if (index == 1 && !WaterfallArea)
+        fill(makeWaterfallPage());
+    else if (index == 2 && !Characters)
+        fill(makeCharactersPage());
+}
+
+QComboBox *DetailsForm::faceChooser(const QString &name)
+{
+    auto *chooser = new QComboBox;
+    chooser->setObjectName(name);
+    for (const FaceFacts &face : m_facts.faces) {
+        // Faces that share a style name are told apart by their files.
+        const bool shared = std::count_if(m_facts.faces.begin(), m_facts.faces.end(), [&](const FaceFacts &other) {
+                                return other.styleName == face.styleName;
+                            }) > 1;
+        const QString style = shown(face.styleName);
+        chooser->addItem(shared ? QStringLiteral("%1 (%2)").arg(style, QFileInfo(face.file).fileName()) : style);
+    }
+    chooser->setEnabled(!m_facts.faces.isEmpty());
+    return chooser;
+}
+
+QWidget *DetailsForm::makeWaterfallPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("WaterfallPage"));
+    auto *column = new QVBoxLayout(page);
+    auto *chooser = faceChooser(QStringLiteral("WaterfallFace"));
+    auto *caption = new QLabel(QStringLiteral("Fac&e:"));
+    caption->setBuddy(chooser);
+    auto *row = new QHBoxLayout;
+    row->addWidget(caption);
+    row->addWidget(chooser);
+    row->addStretch();
+    column->addLayout(row);
+    WaterfallLines = new Waterfall;
+    WaterfallLines->setObjectName(QStringLiteral("Waterfall"));
+    WaterfallArea = new QScrollArea;
+    WaterfallArea->setObjectName(QStringLiteral("WaterfallArea"));
+    WaterfallArea->setAccessibleName(QStringLiteral("Waterfall of %1").arg(m_family));
+    WaterfallArea->setWidgetResizable(true);
+    WaterfallArea->setWidget(WaterfallLines);
+    column->addWidget(WaterfallArea, 1);
+    toolkit::on(chooser, &QComboBox::activated, this, "WaterfallFace.Activated", &DetailsForm::WaterfallFace_Activated);
+    WaterfallLines->setSample(m_sample);
+    WaterfallFace_Activated(0);
+    return page;
+}
+
+void DetailsForm::WaterfallFace_Activated(int index)
+{
+    if (index < 0 || index >= m_facts.faces.size())
+        return;
+    const FaceFacts &face = m_facts.faces.at(index);
+    WaterfallLines->setFace(face.drawn, m_family, shown(face.styleName));
+}
+
+QWidget *DetailsForm::makeCharactersPage()
+{
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("CharactersPage"));
+    auto *column = new QVBoxLayout(page);
+    auto *chooser = faceChooser(QStringLiteral("CharactersFace"));
+    auto *caption = new QLabel(QStringLiteral("Fac&e:"));
+    caption->setBuddy(chooser);
+    FindCharacter = new QLineEdit;
+    FindCharacter->setObjectName(QStringLiteral("FindCharacter"));
+    FindCharacter->setAccessibleName(QStringLiteral("Find a character"));
+    FindCharacter->setAccessibleDescription(
+        QStringLiteral("A code point (U+0416, 0x416, 416) or part of a name; Enter or F3 finds the next"));
+    FindCharacter->setPlaceholderText(QStringLiteral("Code point or name"));
+    FindCharacter->setClearButtonEnabled(true);
+    auto *findCaption = new QLabel(QStringLiteral("&Find:"));
+    findCaption->setBuddy(FindCharacter);
+    auto *row = new QHBoxLayout;
+    row->addWidget(caption);
+    row->addWidget(chooser);
+    row->addSpacing(fontMetrics().averageCharWidth() * 2);
+    row->addWidget(findCaption);
+    row->addWidget(FindCharacter, 1);
+    column->addLayout(row);
+    Characters = new CharacterGrid;
+    Characters->setObjectName(QStringLiteral("Characters"));
+    Characters->setAccessibleName(QStringLiteral("Characters of %1").arg(m_family));
+    column->addWidget(Characters, 1);
+    CharacterStatus = new QLabel(QStringLiteral("Click a character to copy it."));
+    CharacterStatus->setObjectName(QStringLiteral("CharacterStatus"));
+    CharacterStatus->setAccessibleName(CharacterStatus->text());
+    column->addWidget(CharacterStatus);
+
+    toolkit::on(chooser, &QComboBox::activated, this, "CharactersFace.Activated",
+                &DetailsForm::CharactersFace_Activated);
+    toolkit::on(FindCharacter, &QLineEdit::textEdited, this, "FindCharacter.Changed",
+                &DetailsForm::FindCharacter_Changed);
+    toolkit::on(FindCharacter, &QLineEdit::returnPressed, this, "FindCharacter.ReturnPressed",
+                &DetailsForm::FindNext_Triggered);
+    QAction *findNext = toolkit::addKeyAction(page, QStringLiteral("FindNextAction"),
+                                              toolkit::standardKeys(QKeySequence::FindNext, {Qt::Key_F3}),
+                                              Qt::WidgetWithChildrenShortcut);
+    toolkit::on(findNext, &QAction::triggered, this, "FindNextAction.Triggered", &DetailsForm::FindNext_Triggered);
+    toolkit::on(Characters, &CharacterGrid::Copied, this, "Characters.Copied", &DetailsForm::Characters_Copied);
+    toolkit::on(Characters, &CharacterGrid::CurrentChanged, this, "Characters.CurrentChanged",
+                &DetailsForm::Characters_CurrentChanged);
+    CharactersFace_Activated(0);
+    return page;
+}
+
+void DetailsForm::CharactersFace_Activated(int index)
+{
+    if (index < 0 || index >= m_facts.faces.size())
+        return;
+    const FaceFacts &face = m_facts.faces.at(index);
+    Characters->setFace(face.drawn, m_family);
+    Characters->setAccessibleName(QStringLiteral("Characters of %1 %2").arg(m_family, shown(face.styleName)));
+    if (Characters->blocks().empty())
+        sayOfCharacters(QStringLiteral("fontconfig gives no character of this face."));
+    if (!FindCharacter->text().isEmpty())
+        FindCharacter_Changed();
+}
+
+void DetailsForm::FindCharacter_Changed()
+{
+    findCharacter(false);
+}
+
+void DetailsForm::FindNext_Triggered()
+{
+    findCharacter(true);
+}
+
+void DetailsForm::findCharacter(bool next)
+{
+    const QString typed = FindCharacter->text().trimmed();
+    if (typed.isEmpty())
+        return;
+    // A match is said by the selection's change.
+    if (!Characters->find(typed, next))
+        sayOfCharacters(QStringLiteral("No character of this face matches \u201c%1\u201d.").arg(typed));
+}
+
+void DetailsForm::Characters_Copied(char32_t character)
+{
+    const char32_t text[] = {character};
+    sayOfCharacters(
+        QStringLiteral("Copied %1 (%2).").arg(font_details::characterCaption(character), QString::fromUcs4(text, 1)));
+}
+
+void DetailsForm::Characters_CurrentChanged(char32_t character)
+{
+    sayOfCharacters(font_details::characterCaption(character));
+}
+
+void DetailsForm::sayOfCharacters(const QString &said)
+{
+    // Its name is what a screen reader reads out as it changes.
+    CharacterStatus->setText(said);
+    CharacterStatus->setAccessibleName(said);
 }
 
 void DetailsForm::setSampleOf(int index)

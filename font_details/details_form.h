@@ -5,10 +5,16 @@
 
 #include <QList>
 
-class QGroupBox;
+class CharacterGrid;
 class FactLabel;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
 class QScrollArea;
+class QTabWidget;
 class QVBoxLayout;
+class Waterfall;
 
 // A family's faces and facts, in a window of its own beside the main one:
 // every face that fontconfig lists for the family, each with the sample
@@ -18,6 +24,9 @@ class QVBoxLayout;
 // can be selected and copied with the mouse or, reached with Tab, the
 // keyboard. Escape and Ctrl+W close it. The first faces are there at
 // once, the others are added one by one in later turns of the event loop.
+// Beside the faces, in tabs made when first shown: the sample at every size
+// of a waterfall in one face, and every character of one face by Unicode
+// block, with a field that finds a character by code point or name.
 class DetailsForm : public toolkit::Form {
     Q_OBJECT
 public:
@@ -32,6 +41,10 @@ public:
     // Shows what the family is (its class and spacing, in words), or that
     // it has yet to be measured.
     void setKind(const QString &words);
+
+    // The tabs' pages, made when first shown; null until then.
+    Waterfall *waterfall() const { return WaterfallLines; }
+    CharacterGrid *characters() const { return Characters; }
 
 signals:
     // "Show Similar Fonts" was clicked.
@@ -51,6 +64,30 @@ private:
     void CloseAction_Triggered();
 
     void ShowSimilar_Click();
+
+    void Views_CurrentChanged(int index);
+    QWidget *makeWaterfallPage();
+    QWidget *makeCharactersPage();
+    // A list of the faces to choose from, the first chosen.
+    QComboBox *faceChooser(const QString &name);
+    void WaterfallFace_Activated(int index);
+    void CharactersFace_Activated(int index);
+    void FindCharacter_Changed();
+    void FindNext_Triggered();
+    // Selects the first character that the field finds, or the next.
+    void findCharacter(bool next);
+    void Characters_Copied(char32_t character);
+    void Characters_CurrentChanged(char32_t character);
+    // Says in the status under the grid what it did.
+    void sayOfCharacters(const QString &said);
+
+    QTabWidget *Views = nullptr;
+    QScrollArea *WaterfallArea = nullptr;
+    Waterfall *WaterfallLines = nullptr;
+    CharacterGrid *Characters = nullptr;
+    QLineEdit *FindCharacter = nullptr;
+    // What the grid did last: copied a character, found none.
+    QLabel *CharacterStatus = nullptr;
 
     QScrollArea *Faces = nullptr;
     // The family's kind, among its facts.

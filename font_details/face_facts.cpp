@@ -226,6 +226,7 @@ FaceFacts faceOf(FT_Library library, FcPattern *pattern, const QString &family)
     }
     // The file's name as Qt reads it, from the system's 8-bit encoding.
     face.file = QFile::decodeName(file);
+    face.drawn = fonts::listedFaceOf(pattern);
     readFile(library, file, patternInteger(pattern, FC_INDEX, 0), face);
     return face;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fonts/face_index.h"
+
 #include <QByteArray>
 #include <QFont>
 #include <QList>
@@ -28,6 +30,9 @@ struct FaceFacts {
     // ", variable" after it for the variable face of a variable font.
     QString format;
     QString file;
+    // The face as the specimen renderer opens it: its file, its index in
+    // the file and fontconfig's pattern, with its character set.
+    fonts::ListedFace drawn;
     // From the face's name table, or a Type 1 (or bare CFF) face's font
     // dictionary: its version and its notice, the copyright.
     QString version;

@@ -6,6 +6,8 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <iterator>
 
@@ -89,6 +91,76 @@ QString weightInWords(Span weight)
 QString widthInWords(Span width)
 {
     return inWords(width, Widths, [](double value) { return shortNumber(value) + u'%'; });
+}
+
+const std::vector<int> &chosenWeights()
+{
+    // Semi Light and Extra Black are rare enough to be their neighbours.
+    static const std::vector<int> weights{FC_WEIGHT_THIN,    FC_WEIGHT_EXTRALIGHT, FC_WEIGHT_LIGHT,
+                                          FC_WEIGHT_REGULAR, FC_WEIGHT_MEDIUM,     FC_WEIGHT_DEMIBOLD,
+                                          FC_WEIGHT_BOLD,    FC_WEIGHT_EXTRABOLD,  FC_WEIGHT_BLACK};
+    return weights;
+}
+
+const std::vector<int> &chosenWidths()
+{
+    static const std::vector<int> widths = [] {
+        std::vector<int> every;
+        for (const Named &named : Widths)
+            every.push_back(int(named.value));
+        return every;
+    }();
+    return widths;
+}
+
+int nearestWeight(double weight)
+{
+    // fontconfig's scale squeezes the light weights (Light 50, Book 75)
+    // and the heavy ones (Bold 200, Black 210): nearness is judged on
+    // OpenType's, where each name is a step of 100.
+    const auto nearestTo = [](double value) {
+        const auto openType = [](double value) {
+            return FcWeightToOpenTypeDouble(std::clamp<double>(value, FC_WEIGHT_THIN, FC_WEIGHT_EXTRABLACK));
+        };
+        const double given = openType(value);
+        int nearest = chosenWeights().front();
+        for (const int named : chosenWeights()) {
+            if (std::abs(openType(named) - given) < std::abs(openType(nearest) - given))
+                nearest = named;
+        }
+        return nearest;
+    };
+    // fontconfig's weights are whole numbers, and the panel's counts ask
+    // for every face of every family at each click.
+    static const std::array<int, FC_WEIGHT_EXTRABLACK + 1> wholeWeights = [&] {
+        std::array<int, FC_WEIGHT_EXTRABLACK + 1> nearest{};
+        for (int value = 0; value <= FC_WEIGHT_EXTRABLACK; ++value)
+            nearest[size_t(value)] = nearestTo(value);
+        return nearest;
+    }();
+    if (weight >= 0 && weight <= FC_WEIGHT_EXTRABLACK && weight == std::floor(weight))
+        return wholeWeights[size_t(weight)];
+    return nearestTo(weight);
+}
+
+int nearestWidth(double width)
+{
+    int nearest = chosenWidths().front();
+    for (const int named : chosenWidths()) {
+        if (std::abs(named - width) < std::abs(nearest - width))
+            nearest = named;
+    }
+    return nearest;
+}
+
+QString weightName(int weight)
+{
+    return nameOf(weight, Weights);
+}
+
+QString widthName(int width)
+{
+    return nameOf(width, Widths);
 }
 
 QString slantInWords(Span slant)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 // What a face's numbers from fontconfig say, in words, and the languages
 // it covers by name. Free of fontconfig's patterns, so that a table of
 // cases can pin them down.
@@ -21,6 +23,21 @@ QString weightInWords(Span weight);
 // fontconfig's width by its name with the percentage of the normal width:
 // "Condensed (75%)", "Condensed to Normal (75%–100%)".
 QString widthInWords(Span width);
+// The weights a user chooses a family's faces by: fontconfig's named ones
+// from Thin to Black, Book one with Regular, lightest first; and its named
+// widths, narrowest first (fontconfig's values).
+const std::vector<int> &chosenWeights();
+const std::vector<int> &chosenWidths();
+// The chosen weight or width nearest a face's fontconfig value, nearness
+// taken on the OpenType scale that a user reads weights in (a Semi Light
+// is a Light, an Extra Black a Black); the lighter or narrower of two as
+// near.
+int nearestWeight(double weight);
+int nearestWidth(double width);
+// A chosen weight's or width's name: "Semi Bold", "Condensed".
+QString weightName(int weight);
+QString widthName(int width);
+
 // "Upright", "Italic" or "Oblique"; a value between them by the two, with
 // fontconfig's number.
 QString slantInWords(Span slant);

@@ -46,6 +46,11 @@ constexpr double SerifStrokeContrast = 0.28;
 // with an 'n' reaching beyond its advance is a script. Leaning alone is not
 // enough: fontconfig calls a "Slanted" text face upright.
 constexpr double ScriptLean = 0.12;
+// An 'H' whose stems lean back by more than this (the tangent, about one
+// degree) is drawn by hand: of the bench set's text faces none leans back
+// by more than 0.007, its hands and chancery italics by 0.02 to 0.12 (the
+// blackletters' 0.2 have told display already).
+constexpr double Backhand = -0.015;
 // An 'n' of an upright face reaching this share of the em beyond its
 // advance on either side joins its neighbours (no upright text face of the
 // bench set does; handwriting faces reach 0.015 to 0.22). An italic text
@@ -57,6 +62,11 @@ constexpr double JoiningBearing = 0.01;
 // Schola Italic's 0.12), Linux Libertine's initials 0.21 and the key caps
 // of Linux Biolinum Keyboard 0.77.
 constexpr double Framed = 0.15;
+// Letters enclosing this many times their ink are drawn in outline, a
+// display design (of the bench set's faces without Latin, KacstTitleL's
+// 4.9); letters' own holes enclose at most three times (Anatolian
+// Hieroglyphs' pictures 3.1, Sinhala's loops 2.4, most scripts under 1.5).
+constexpr double Outlined = 4;
 // Fewer printable ASCII characters than this mapped say nothing of a
 // face's spacing: many faces of other scripts map a few punctuation marks.
 constexpr int FewestAscii = 47;
@@ -65,6 +75,11 @@ constexpr double CapitalsOnly = 0.92;
 // Under this share of letters among the mapped characters, a face is of
 // symbols (icons, dingbats, size variants).
 constexpr double SymbolLetters = 0.2;
+// Over this share of signs, a face is of symbols though it has letters to
+// write text in: over the bench set, Symbola's signs are 55 % of what it
+// maps, those of text fonts with the most signs at most 44 % (a face of
+// mathematics, DejaVu's symbols and box drawing).
+constexpr double SymbolSigns = 0.5;
 
 // OS/2's sFamilyClass and PANOSE's family type as the rare fonts that set
 // them say a class no shape shows reliably.
@@ -223,6 +238,7 @@ bool measureLatin(FT_Face face, FaceKinds &kinds)
     const bool pieces = unusualPieces(h->ink, 0) || (o && unusualPieces(o->ink, 1));
     const bool overhanging = n && std::min(n->leftBearing, n->rightBearing) < 0;
     const bool leaning = !kinds.italic && stems.found && stems.slant > ScriptLean && overhanging;
+    const bool backhand = stems.found && stems.slant < Backhand;
     const bool joining = n && (kinds.italic ? n->leftBearing < -JoiningBearing && n->rightBearing < -JoiningBearing
                                             : n->leftBearing < -JoiningBearing || n->rightBearing < -JoiningBearing);
     const bool framed = stems.found && stems.serifs * stems.stemWidth / ShapePixels >= Framed;
@@ -231,8 +247,14 @@ bool measureLatin(FT_Face face, FaceKinds &kinds)
     else if (framed && equalAsciiAdvances(face).value_or(false))
         // Letters in frames of one width are signs: the keys of a keyboard.
         kinds.fontClass = FontClass::Symbol;
-    else if (capitalsOnly || pieces || framed || !stems.found)
+    else if (pieces || framed || !stems.found)
         // An 'H' without two stems standing apart is a design of its own.
+        kinds.fontClass = FontClass::Display;
+    else if (backhand)
+        // Stems leaning back are a pen's, upright or italic, as a text
+        // face's italic leans forward; a hand of capitals is a hand still.
+        kinds.fontClass = FontClass::Script;
+    else if (capitalsOnly)
         kinds.fontClass = FontClass::Display;
     else if (stems.serifs < SerifReach)
         kinds.fontClass = FontClass::SansSerif;
@@ -243,10 +265,15 @@ bool measureLatin(FT_Face face, FaceKinds &kinds)
     return true;
 }
 
-// Serif or sans by the stroke contrast of the main script's letters, for a
-// face without Latin.
+// Serif or sans by the foot of a Latin '1', else by the stroke contrast of
+// the main script's letters, for a face without Latin letters.
 void measureOtherScript(FT_Face face, FaceKinds &kinds)
 {
+    // Most faces of the Indic scripts map the Latin digits, drawn as the
+    // design's Latin would be: a serif design's '1' stands on a foot. Over
+    // the bench set's faces without a Latin 'H', the feet of those named
+    // Sans reach nothing beyond the stem, those named Serif at least 0.66
+    // of it, where contrast tells a tenth of them wrongly.
     std::string main;
     for (const std::string &code : kinds.scripts)
         if (code != "Latn") {
@@ -255,13 +282,19 @@ void measureOtherScript(FT_Face face, FaceKinds &kinds)
         }
     if (main.empty() || FT_Set_Pixel_Sizes(face, 0, ContrastPixels) != 0)
         return;
+    // At the letters' size: a foot reaches some pixels there already.
+    double foot = -1;
+    if (const std::optional<Glyph> one = render(face, FT_Get_Char_Index(face, '1'), ContrastPixels))
+        foot = footReach(one->ink);
     std::vector<Ink> letters;
     double advances = 0;
+    double enclosed = 0;
     for (const FcChar32 letter : sampleLetters(main, ContrastLetters)) {
         std::optional<Glyph> glyph = render(face, FT_Get_Char_Index(face, letter), ContrastPixels);
         if (!glyph)
             continue;
         advances += glyph->advance;
+        enclosed += enclosure(glyph->ink);
         letters.push_back(std::move(glyph->ink));
     }
     if (letters.empty())
@@ -271,8 +304,15 @@ void measureOtherScript(FT_Face face, FaceKinds &kinds)
     kinds.shape[Contrast] = static_cast<float>(contrast);
     kinds.shape[StemWeight] = static_cast<float>(strokes.thickness / ContrastPixels);
     kinds.shape[Width] = static_cast<float>(advances / static_cast<double>(letters.size()));
-    kinds.fontClass =
-        contrast - strokes.thickness / ContrastPixels >= SerifStrokeContrast ? FontClass::Serif : FontClass::SansSerif;
+    if (foot >= 0) {
+        kinds.shape[Serifs] = static_cast<float>(foot);
+        kinds.fontClass = foot >= SerifReach ? FontClass::Serif : FontClass::SansSerif;
+    } else {
+        kinds.fontClass = contrast - strokes.thickness / ContrastPixels >= SerifStrokeContrast ? FontClass::Serif
+                                                                                               : FontClass::SansSerif;
+    }
+    if (enclosed / static_cast<double>(letters.size()) >= Outlined)
+        kinds.fontClass = FontClass::Display;
 }
 
 // One FreeType library a thread, as faces are never shared between threads.
@@ -295,9 +335,12 @@ FaceKinds measureFace(const std::string &file, int index, const FcPattern *patte
     if (!library || fonts::openFontFile(library, file, index, &opened) != 0)
         return kinds;
     const fonts::renderer::Face face(opened);
+    // fontconfig marks one pattern of a variable font variable, not the
+    // default and the named instances it lists as faces beside it.
+    kinds.variable = kinds.variable || FT_HAS_MULTIPLE_MASTERS(face.get());
     const std::optional<FontClass> stated = statedClass(face.get());
     const FcCharSet *characters = pattern ? patternCharSet(pattern) : nullptr;
-    const bool symbols = characters && letterShare(characters) < SymbolLetters;
+    const bool symbols = characters && (letterShare(characters) < SymbolLetters || signShare(characters) > SymbolSigns);
     const std::optional<bool> equal = equalAsciiAdvances(face.get());
     if (equal)
         kinds.monospace = *equal;
@@ -306,7 +349,9 @@ FaceKinds measureFace(const std::string &file, int index, const FcPattern *patte
         measureOtherScript(face.get(), kinds);
     if (stated)
         kinds.fontClass = *stated;
-    else if (symbols)
+    else if (symbols || (characters && kinds.fontClass == FontClass::None && kinds.scripts.empty()))
+        // Letters that write no script, and no 'H' drawn to tell otherwise,
+        // are signs: a Type 1 font of symbols maps Greek and signs alike.
         kinds.fontClass = FontClass::Symbol;
     // Monospace tells a code font; a font of symbols of one width is no
     // font to write code in.

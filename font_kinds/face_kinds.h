@@ -53,6 +53,6 @@ FaceKinds measureFace(const std::string &file, int index, const FcPattern *patte
 
 // Bumped whenever measureFace would answer differently for some face, so
 // that kept results are measured again.
-constexpr int MeasureVersion = 1;
+constexpr int MeasureVersion = 6;
 
 } // namespace font_kinds

@@ -92,6 +92,11 @@ QHash<QString, FamilyKinds> kindsOfFamilies(const QStringList &families, const s
         std::vector<const FaceKinds *> ofFamily;
         for (const size_t face : byName.value(listingKey(family)))
             ofFamily.push_back(&kinds[face]);
+        // A family whose faces fontconfig no longer lists (removed since
+        // the list was made) is of no kind: an empty one would be a Regular
+        // of no class, counted and kept as one.
+        if (ofFamily.empty())
+            continue;
         const FaceKinds *regular = nullptr;
         if (const std::optional<fonts::SpecimenFace> face = fonts::specimenFace(specimenFaces, family, false)) {
             const auto found = byFace.find(std::pair(std::string_view(face->file), face->index));

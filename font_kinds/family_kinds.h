@@ -50,8 +50,9 @@ std::vector<ListedFace> installedFaces();
 // which one family name is it, case and blanks aside), the
 // regular-most being the face that an upright specimen shows
 // (fonts::specimenFace). `kinds` are those of `faces`; a face of a family
-// that is not among them (added since) does not count. Callable from any
-// thread.
+// that is not among them (added since) does not count, and a family none
+// of whose faces are among them (removed since) has no kinds here.
+// Callable from any thread.
 QHash<QString, FamilyKinds> kindsOfFamilies(const QStringList &families, const std::vector<ListedFace> &faces,
                                             const std::vector<FaceKinds> &kinds, const fonts::FaceIndex &specimenFaces);
 

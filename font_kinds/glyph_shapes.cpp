@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace font_kinds {
 
@@ -13,6 +14,9 @@ constexpr int Faint = 16;
 // as shares of its height from the top.
 constexpr double UpperStemRow = 0.28;
 constexpr double LowerStemRow = 0.72;
+// The rows of a '1' where its stem stands alone, between flag and foot.
+constexpr double FootUpperRow = 0.4;
+constexpr double FootLowerRow = 0.75;
 // How far from each end the serifs are looked for, of the H's height.
 constexpr double EndZone = 0.1;
 // Pieces and holes smaller than this share of the ink are specks of the
@@ -146,6 +150,46 @@ Stems measureStems(const Ink &h)
     return stems;
 }
 
+double footReach(const Ink &one)
+{
+    if (one.width < 4 || one.height < 10)
+        return -1;
+    // The stem stands alone between its flag and its foot: one run across,
+    // the widest where a stray stroke crosses.
+    const auto stemAt = [&](int y) -> std::optional<Run> {
+        const std::vector<Run> across = runs(one, y);
+        if (across.empty())
+            return std::nullopt;
+        return *std::max_element(across.begin(), across.end(),
+                                 [](const Run &a, const Run &b) { return a.width() < b.width(); });
+    };
+    const int upper = static_cast<int>(one.height * FootUpperRow);
+    const int lower = static_cast<int>(one.height * FootLowerRow);
+    const std::optional<Run> above = stemAt(upper);
+    const std::optional<Run> below = stemAt(lower);
+    if (!above || !below)
+        return -1;
+    const double width = (above->width() + below->width()) / 2;
+    if (width < 1 || std::abs(above->width() - below->width()) > width / 2)
+        return -1;
+    const double shift = ((below->start - above->start) + (below->end - above->end)) / (2.0 * (lower - upper));
+    const int zone = std::max(3, static_cast<int>(std::lround(one.height * EndZone)));
+    double left = 0;
+    double right = 0;
+    for (int y = one.height - zone; y < one.height; ++y) {
+        const double offset = shift * (y - lower);
+        const double start = below->start + offset;
+        const double end = below->end + offset;
+        const double middle = (start + end) / 2;
+        for (const Run &run : runs(one, y))
+            if (run.start <= middle && run.end >= middle) {
+                left = std::max(left, start - run.start);
+                right = std::max(right, run.end - end);
+            }
+    }
+    return std::min(left, right) / width;
+}
+
 double roundContrast(const Ink &o)
 {
     if (o.width < 4 || o.height < 4)
@@ -189,6 +233,56 @@ double fullness(const Ink &ink)
     if (bottom < 0)
         return 0;
     return static_cast<double>(enclosed) / ((bottom - top + 1) * static_cast<double>(right - left + 1));
+}
+
+double enclosure(const Ink &ink)
+{
+    // The background outside the glyph, reached from a pixel's border all
+    // round through sides only (as countPieces), so that a diagonal stroke
+    // closes what it encloses. Ink starts as reached, so that one test
+    // stops the fill at both.
+    const int width = ink.width + 2;
+    const int height = ink.height + 2;
+    std::vector<std::uint8_t> reached(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    long inked = 0;
+    for (int y = 0; y < ink.height; ++y)
+        for (int x = 0; x < ink.width; ++x)
+            if (ink.inked(x, y)) {
+                reached[static_cast<size_t>(y + 1) * static_cast<size_t>(width) + static_cast<size_t>(x + 1)] = 1;
+                ++inked;
+            }
+    if (inked == 0)
+        return 0;
+    // Filled a row's span at a time: each span found reached, and a seed
+    // for every unreached span touching it in the rows above and below.
+    const auto index = [&](int x, int y) {
+        return static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+    };
+    std::vector<std::pair<int, int>> seeds{{0, 0}};
+    long outside = 0;
+    while (!seeds.empty()) {
+        const auto [seedX, y] = seeds.back();
+        seeds.pop_back();
+        if (reached[index(seedX, y)] != 0)
+            continue;
+        int left = seedX;
+        while (left > 0 && reached[index(left - 1, y)] == 0)
+            --left;
+        int right = seedX;
+        while (right < width - 1 && reached[index(right + 1, y)] == 0)
+            ++right;
+        for (int x = left; x <= right; ++x)
+            reached[index(x, y)] = 1;
+        outside += right - left + 1;
+        for (const int row : {y - 1, y + 1}) {
+            if (row < 0 || row >= height)
+                continue;
+            for (int x = left; x <= right; ++x)
+                if (reached[index(x, row)] == 0 && (x == left || reached[index(x - 1, row)] != 0))
+                    seeds.emplace_back(x, row);
+        }
+    }
+    return static_cast<double>(static_cast<long>(width) * height - outside) / static_cast<double>(inked);
 }
 
 Pieces countPieces(const Ink &ink)

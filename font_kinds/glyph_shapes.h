@@ -35,11 +35,24 @@ struct Stems {
 };
 Stems measureStems(const Ink &h);
 
+// The foot of a stem standing alone (a '1'): how far ink reaches beyond
+// each edge of the stem over its lowest rows, corrected for slant, the lesser
+// side's reach as a share of the stem's width. A serif reaches out on both
+// sides, a sans '1' on neither, a flag or a tail on one; negative where no
+// stem stands alone.
+double footReach(const Ink &one);
+
 // The stroke of an 'o': 1 - its thinnest over its thickest side.
 double roundContrast(const Ink &o);
 // The share of the bounding box that the glyph's outer outline encloses:
 // about 0.79 for a circle, 1 for a square.
 double fullness(const Ink &ink);
+
+// The area the glyph's outer outlines enclose, its ink and its holes, over
+// its ink's: 1 for a glyph without holes, about 2 for an 'o', and several
+// times that for a letter drawn in outline, whose ink is a line around
+// what a letter would fill.
+double enclosure(const Ink &ink);
 
 // Pieces of ink and the holes they enclose, specks left out.
 struct Pieces {

@@ -2,13 +2,14 @@
 
 #include "font_kinds/kind_filter.h"
 #include "kept_files/file_lock.h"
+#include "kept_files/file_watch.h"
+#include "kept_files/kept_text.h"
 #include "kept_files/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QStringTokenizer>
 
 #include <chrono>
@@ -61,34 +62,6 @@ FamilyKinds corrected(FamilyKinds kinds, const KindCorrection &correction)
     return kinds;
 }
 
-QString classWord(FontClass fontClass)
-{
-    const QStringList words = classNames();
-    const int at = int(fontClass) - int(FontClass::Serif);
-    return at >= 0 && at < words.size() ? words.at(at) : QStringLiteral("none");
-}
-
-QString className(FontClass fontClass)
-{
-    switch (fontClass) {
-    case FontClass::None:
-        return QStringLiteral("None");
-    case FontClass::Serif:
-        return QStringLiteral("Serif");
-    case FontClass::SansSerif:
-        return QStringLiteral("Sans Serif");
-    case FontClass::SlabSerif:
-        return QStringLiteral("Slab Serif");
-    case FontClass::Script:
-        return QStringLiteral("Script");
-    case FontClass::Display:
-        return QStringLiteral("Display");
-    case FontClass::Symbol:
-        return QStringLiteral("Symbol");
-    }
-    return {};
-}
-
 QString KindCorrections::defaultPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
@@ -98,51 +71,24 @@ QString KindCorrections::defaultPath()
 KindCorrections::KindCorrections(const QString &path, QObject *parent)
     : QObject(parent)
     , m_path(path)
+    , m_watch(path, nullptr)
 {
     reload();
-    // The file is replaced, not written in place: its folder tells too.
-    const auto changedOnDisk = [this] {
-        watch();
+    connect(&m_watch, &kept_files::FileWatch::Changed, this, [this] {
         if (reload())
             emit Changed();
-    };
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, changedOnDisk);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, changedOnDisk);
-    watch();
+    });
 }
 
 KindCorrections::Kept KindCorrections::readFile(const QString &path)
 {
     Kept kept;
-    const auto unreadable = [&](const QString &why) {
-        kept.problem = QStringLiteral("%1 cannot be read: %2").arg(path, why);
-        return kept;
-    };
-    const kept_files::Target target = kept_files::targetOf(path);
-    switch (target.kind) {
-    case kept_files::Target::Kind::Absent:
-        return kept;
-    case kept_files::Target::Kind::Refused:
-        return unreadable(target.why);
-    case kept_files::Target::Kind::Stream:
-        return unreadable(QStringLiteral("it is a FIFO or a device, not a file"));
-    case kept_files::Target::Kind::Regular:
-        break;
-    }
-    QFile file(target.path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(file.errorString());
-    // Stateless: a file cut inside a character is not UTF-8 either, where
-    // a decoder with state would keep the start of it for more to come.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
-        kept.problem = QStringLiteral("%1 is not valid UTF-8").arg(path);
+    const kept_files::KeptText read = kept_files::readText(path);
+    if (!read.problem.isEmpty()) {
+        kept.problem = read.problem;
         return kept;
     }
+    const QString &text = read.text;
     for (QStringView line : QStringTokenizer(text, u'\n')) {
         if (line.endsWith(u'\r'))
             line.chop(1);
@@ -232,7 +178,7 @@ bool KindCorrections::change(const Change &change)
         return refuse(QStringLiteral("%1 cannot be written: %2").arg(m_path, failed));
     if (show(std::move(file)))
         emit Changed();
-    watch();
+    m_watch.rearm();
     return true;
 }
 
@@ -249,22 +195,6 @@ bool KindCorrections::show(Kept file)
     m_corrections = std::move(file.corrections);
     m_problem = std::move(file.problem);
     return changed;
-}
-
-void KindCorrections::watch()
-{
-    // The file once there, else the nearest folder above it that is.
-    if (QFileInfo::exists(m_path) && !m_watcher.files().contains(m_path))
-        m_watcher.addPath(m_path);
-    QString folder = QFileInfo(m_path).absolutePath();
-    while (!QFileInfo(folder).isDir() && QFileInfo(folder).absolutePath() != folder)
-        folder = QFileInfo(folder).absolutePath();
-    for (const QString &watched : m_watcher.directories()) {
-        if (watched != folder)
-            m_watcher.removePath(watched);
-    }
-    if (!m_watcher.directories().contains(folder))
-        m_watcher.addPath(folder);
 }
 
 } // namespace font_kinds

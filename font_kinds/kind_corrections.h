@@ -2,7 +2,8 @@
 
 #include "font_kinds/family_kinds.h"
 
-#include <QFileSystemWatcher>
+#include "kept_files/file_watch.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -23,11 +24,6 @@ struct KindCorrection {
 
 // The family's kinds with the user's correction of them made.
 FamilyKinds corrected(FamilyKinds kinds, const KindCorrection &correction);
-
-// The word of a class in the corrections' file and on the command line
-// (classNamed's), and the class as a menu names it ("Sans Serif").
-QString classWord(FontClass fontClass);
-QString className(FontClass fontClass);
 
 // The user's corrections of the fonts' kinds, kept in a plain text file
 // that a user can read and edit: one correction a line, a word, a tab and
@@ -100,12 +96,11 @@ private:
     // Takes in the file as it is now; says whether anything shown changed.
     bool reload();
     bool show(Kept file);
-    void watch();
 
     QString m_path;
     QHash<QString, KindCorrection> m_corrections;
     QString m_problem;
-    QFileSystemWatcher m_watcher;
+    kept_files::FileWatch m_watch;
 };
 
 } // namespace font_kinds

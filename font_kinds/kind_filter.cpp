@@ -1,5 +1,8 @@
 #include "font_kinds/kind_filter.h"
 
+#include "font_details/fact_words.h"
+
+#include <fontconfig/fontconfig.h>
 #include <unicode/uscript.h>
 
 #include <algorithm>
@@ -34,11 +37,36 @@ QString loose(const QString &name)
     return kept;
 }
 
+// "Semi Bold" as "semi-bold".
+QString wordOf(const QString &name)
+{
+    return name.toLower().replace(u' ', u'-');
+}
+
+// Some face's value, taken at its nearest chosen one, is among these.
+bool anyNear(const std::vector<int> &values, const std::vector<int> &chosen, int (*nearest)(double))
+{
+    return chosen.empty() || std::any_of(values.begin(), values.end(), [&](int value) {
+               return std::find(chosen.begin(), chosen.end(), nearest(value)) != chosen.end();
+           });
+}
+
+std::optional<int> namedAmong(const QString &name, const std::vector<int> &chosen, QString (*nameOf)(int))
+{
+    const QString given = loose(name);
+    for (const int value : chosen) {
+        if (given == loose(nameOf(value)))
+            return value;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool KindFilter::narrows() const
 {
-    return !classes.empty() || monospace || hasItalic || variable || colour || !scripts.empty();
+    return !classes.empty() || monospace || hasItalic || variable || colour || !scripts.empty() || !weights.empty() ||
+           !widths.empty();
 }
 
 bool KindFilter::passes(const FamilyKinds &family) const
@@ -47,6 +75,9 @@ bool KindFilter::passes(const FamilyKinds &family) const
         return false;
     if ((monospace && !family.monospace) || (hasItalic && !family.hasItalic) || (variable && !family.variable) ||
         (colour && !family.colour))
+        return false;
+    if (!anyNear(family.weights, weights, &font_details::nearestWeight) ||
+        !anyNear(family.widths, widths, &font_details::nearestWidth))
         return false;
     return std::all_of(scripts.begin(), scripts.end(), [&](const std::string &script) {
         return std::find(family.scripts.begin(), family.scripts.end(), script) != family.scripts.end();
@@ -88,6 +119,52 @@ std::optional<std::string> scriptNamed(const QString &name)
     if (given != loose(QString::fromLatin1(longName)) && given != loose(QString::fromLatin1(shortName)))
         return std::nullopt;
     return std::string(shortName);
+}
+
+QString classWord(FontClass fontClass)
+{
+    const QStringList words = classNames();
+    const int at = int(fontClass) - int(FontClass::Serif);
+    return at >= 0 && at < words.size() ? words.at(at) : QStringLiteral("none");
+}
+
+std::optional<int> weightNamed(const QString &name)
+{
+    // fontconfig's Book is a Regular here.
+    if (loose(name) == QLatin1String("book"))
+        return FC_WEIGHT_REGULAR;
+    return namedAmong(name, font_details::chosenWeights(), &font_details::weightName);
+}
+
+std::optional<int> widthNamed(const QString &name)
+{
+    return namedAmong(name, font_details::chosenWidths(), &font_details::widthName);
+}
+
+QStringList weightNames()
+{
+    QStringList names;
+    for (const int weight : font_details::chosenWeights())
+        names << weightWord(weight);
+    return names;
+}
+
+QStringList widthNames()
+{
+    QStringList names;
+    for (const int width : font_details::chosenWidths())
+        names << widthWord(width);
+    return names;
+}
+
+QString weightWord(int weight)
+{
+    return wordOf(font_details::weightName(weight));
+}
+
+QString widthWord(int width)
+{
+    return wordOf(font_details::widthName(width));
 }
 
 } // namespace font_kinds

@@ -10,7 +10,8 @@
 #include <vector>
 
 // Narrowing the families by what they are: the classes a user names (any
-// of them), then each other kind asked for (all of them).
+// of them), the weights and the widths (a face of any of them), then each
+// other kind asked for (all of them).
 namespace font_kinds {
 
 struct KindFilter {
@@ -22,6 +23,11 @@ struct KindFilter {
     bool colour = false;
     // All of these ISO 15924 codes.
     std::vector<std::string> scripts = {};
+    // Some face of any of these (font_details::chosenWeights' values,
+    // each face taken at its nearest); every weight when empty. The same
+    // for the widths.
+    std::vector<int> weights = {};
+    std::vector<int> widths = {};
 
     // Whether it asks for anything: otherwise every family passes and none
     // need be measured.
@@ -34,6 +40,24 @@ struct KindFilter {
 std::optional<FontClass> classNamed(const QString &name);
 // The names classNamed takes, in FontClass's order.
 QStringList classNames();
+// The name of a class as classNamed takes it ("sans-serif"), which the
+// corrections' file keeps too; "none" for none.
+QString classWord(FontClass fontClass);
+
+// The chosen weight of a name as the command line takes it (thin,
+// extra-light, light, regular or book, medium, semi-bold, bold,
+// extra-bold, black), in any case and with spaces, hyphens or underscores
+// alike; none for another. The same for the widths (ultra-condensed ...
+// normal ... ultra-expanded).
+std::optional<int> weightNamed(const QString &name);
+std::optional<int> widthNamed(const QString &name);
+// The names they take, lightest or narrowest first.
+QStringList weightNames();
+QStringList widthNames();
+// A chosen weight's or width's name as they take it ("semi-bold"), which
+// the saved sets' file keeps too.
+QString weightWord(int weight);
+QString widthWord(int width);
 
 // The ISO 15924 code of a script named in English (Cyrillic, Old Italic) or
 // by its code (Cyrl), as ICU names them, in any case and with spaces,

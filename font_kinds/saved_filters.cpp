@@ -1,13 +1,14 @@
 #include "font_kinds/saved_filters.h"
 
 #include "kept_files/file_lock.h"
+#include "kept_files/file_watch.h"
+#include "kept_files/kept_text.h"
 #include "kept_files/whole_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 #include <chrono>
 
@@ -44,6 +45,12 @@ void readLine(SavedFilter &set, const QString &line)
     } else if (word == QLatin1String("script")) {
         if (const auto code = scriptNamed(value))
             kinds.scripts.push_back(*code);
+    } else if (word == QLatin1String("weight")) {
+        if (const auto weight = weightNamed(value))
+            kinds.weights.push_back(*weight);
+    } else if (word == QLatin1String("width")) {
+        if (const auto width = widthNamed(value))
+            kinds.widths.push_back(*width);
     } else if (value.isEmpty()) {
         const std::pair<const char *, bool *> flags[] = {{"monospace", &kinds.monospace},
                                                          {"has-italic", &kinds.hasItalic},
@@ -76,18 +83,13 @@ QString SavedFilters::defaultPath()
 SavedFilters::SavedFilters(const QString &path, QObject *parent)
     : QObject(parent)
     , m_path(path)
+    , m_watch(path, nullptr)
 {
     reload();
-    // The file is replaced, not written in place, and may not exist yet:
-    // its folder tells as well as the file.
-    const auto changedOnDisk = [this] {
-        watch();
+    connect(&m_watch, &kept_files::FileWatch::Changed, this, [this] {
         if (reload())
             emit Changed();
-    };
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, changedOnDisk);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, changedOnDisk);
-    watch();
+    });
 }
 
 std::optional<SavedFilter> SavedFilters::named(const QString &name) const
@@ -119,6 +121,10 @@ QStringList SavedFilters::linesOf(const SavedFilter &set)
     }
     for (const std::string &script : set.kinds.scripts)
         lines << QStringLiteral("script %1").arg(QString::fromStdString(script));
+    for (const int weight : set.kinds.weights)
+        lines << QStringLiteral("weight %1").arg(weightWord(weight));
+    for (const int width : set.kinds.widths)
+        lines << QStringLiteral("width %1").arg(widthWord(width));
     if (set.onlyShowable)
         lines << Showable;
     if (set.onlyStarred)
@@ -170,35 +176,15 @@ SavedFilters::Kept SavedFilters::readFile(const QString &path)
 {
     Kept kept;
     kept.blocks = {Block{}};
-    const auto unreadable = [&](const QString &why) {
-        Kept file;
-        file.problem = QStringLiteral("%1 cannot be read: %2").arg(path, why);
-        return file;
-    };
-    const kept_files::Target target = kept_files::targetOf(path);
-    switch (target.kind) {
-    case kept_files::Target::Kind::Absent:
-        return kept;
-    case kept_files::Target::Kind::Refused:
-        return unreadable(target.why);
-    case kept_files::Target::Kind::Stream:
-        return unreadable(QStringLiteral("it is a FIFO or a device, not a file"));
-    case kept_files::Target::Kind::Regular:
-        break;
-    }
-    QFile file(target.path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file.errorString());
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(file.errorString());
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
+    const kept_files::KeptText read = kept_files::readText(path);
+    if (!read.problem.isEmpty()) {
         Kept wrong;
-        wrong.problem = QStringLiteral("%1 is not valid UTF-8").arg(path);
+        wrong.problem = read.problem;
         return wrong;
     }
+    if (read.absent)
+        return kept;
+    const QString &text = read.text;
     kept.blocks = blocksOf(text);
     return kept;
 }
@@ -284,7 +270,7 @@ QString SavedFilters::change(const QString &what, const std::function<void(QList
     if (!notWritten.isEmpty())
         return failed(QStringLiteral("%1 cannot be written: %2").arg(m_path, notWritten));
     show(file);
-    watch();
+    m_watch.rearm();
     emit Changed();
     return {};
 }
@@ -306,18 +292,6 @@ void SavedFilters::show(const Kept &file)
         qWarning("typorium: saved filters are unavailable: %s", qPrintable(file.problem));
     m_problem = file.problem;
     m_sets = setsOfBlocks(file.blocks);
-}
-
-void SavedFilters::watch()
-{
-    // The file, once there, and the folder where it is made or replaced.
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (QFileInfo(folder).isDir() && !m_watcher.directories().contains(folder))
-        m_watcher.addPath(folder);
-    if (QFileInfo::exists(m_path)) {
-        m_watcher.removePath(m_path);
-        m_watcher.addPath(m_path);
-    }
 }
 
 } // namespace font_kinds

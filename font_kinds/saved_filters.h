@@ -2,7 +2,8 @@
 
 #include "font_kinds/kind_filter.h"
 
-#include <QFileSystemWatcher>
+#include "kept_files/file_watch.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -29,6 +30,8 @@ struct SavedFilter {
 //   class serif          a class, as --class names it (any of those named)
 //   monospace            and has-italic, variable, colour
 //   script Cyrl          an ISO 15924 code (all of those named)
+//   weight semi-bold     a weight, as --weight names it (any of those named)
+//   width condensed      a width, as --width names it (any of those named)
 //   can-show-text        Only Fonts That Can Show This Text
 //   starred              Only Starred Fonts
 //
@@ -93,12 +96,11 @@ private:
     // Takes in the file as it is now; says whether anything shown changed.
     bool reload();
     void show(const Kept &file);
-    void watch();
 
     QString m_path;
     QList<SavedFilter> m_sets;
     QString m_problem;
-    QFileSystemWatcher m_watcher;
+    kept_files::FileWatch m_watch;
 };
 
 } // namespace font_kinds

@@ -171,15 +171,32 @@ const std::vector<Script> &scripts()
     return all;
 }
 
+CharSet ofCategories(int32_t mask)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const Set set(uset_openEmpty());
+    uset_applyIntPropertyValue(set.get(), UCHAR_GENERAL_CATEGORY_MASK, mask, &status);
+    return toCharSet(set.get(), nullptr);
+}
+
 const FcCharSet *letters()
 {
-    static const CharSet all = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        const Set set(uset_openEmpty());
-        uset_applyIntPropertyValue(set.get(), UCHAR_GENERAL_CATEGORY_MASK, U_GC_L_MASK, &status);
-        return toCharSet(set.get(), nullptr);
-    }();
+    static const CharSet all = ofCategories(U_GC_L_MASK);
     return all.get();
+}
+
+const FcCharSet *signs()
+{
+    static const CharSet all = ofCategories(U_GC_S_MASK);
+    return all.get();
+}
+
+double shareOf(const FcCharSet *characters, const FcCharSet *of)
+{
+    const FcChar32 all = characters ? FcCharSetCount(characters) : 0;
+    if (all == 0)
+        return 0;
+    return static_cast<double>(FcCharSetIntersectCount(characters, of)) / all;
 }
 
 double share(const FcCharSet *characters, const Script &script)
@@ -231,10 +248,12 @@ std::vector<FcChar32> sampleLetters(const std::string &code, int count)
 
 double letterShare(const FcCharSet *characters)
 {
-    const FcChar32 all = characters ? FcCharSetCount(characters) : 0;
-    if (all == 0)
-        return 0;
-    return static_cast<double>(FcCharSetIntersectCount(characters, letters())) / all;
+    return shareOf(characters, letters());
+}
+
+double signShare(const FcCharSet *characters)
+{
+    return shareOf(characters, signs());
 }
 
 } // namespace font_kinds

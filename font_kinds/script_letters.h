@@ -37,5 +37,8 @@ std::vector<FcChar32> sampleLetters(const std::string &code, int count);
 // The share of letters (Unicode's general category L) among the set's
 // characters; 0 for an empty set.
 double letterShare(const FcCharSet *characters);
+// The share of signs (Unicode's general category S: symbols of mathematics,
+// currency, modifiers and every other) among the set's characters.
+double signShare(const FcCharSet *characters);
 
 } // namespace font_kinds

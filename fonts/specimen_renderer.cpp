@@ -77,6 +77,20 @@ std::shared_ptr<const MeasuredSpecimen> measureSpecimen(const SpecimenFace &face
     return measured;
 }
 
+std::shared_ptr<const MeasuredSpecimen> remeasureSpecimen(const MeasuredSpecimen &like, const QString &text)
+{
+    auto measured = std::make_shared<MeasuredSpecimen>();
+    measured->face = like.face;
+    measured->look = like.look;
+    measured->look.text = text;
+    measured->settings = like.settings;
+    const std::optional<SizedFace> sized = sizedFaceFor(measured->face, measured->settings, measured->look);
+    if (!sized)
+        return nullptr;
+    measured->layout = layOut(*sized, text);
+    return measured;
+}
+
 QSize extentOf(const MeasuredSpecimen &measured)
 {
     return QSize(measured.layout.width, measured.layout.height);

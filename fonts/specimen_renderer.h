@@ -71,6 +71,11 @@ Specimen renderSpecimen(const SpecimenLook &look, FcConfig *settings = nullptr);
 class MeasuredSpecimen;
 std::shared_ptr<const MeasuredSpecimen> measureSpecimen(const SpecimenFace &face, const SpecimenLook &look,
                                                         FcConfig *settings = nullptr);
+// Another text measured as `like` was, in its face, look and settings:
+// fontconfig is not asked again, which costs more than laying out a
+// character or two (the details window's grid of characters asks this for
+// each of thousands).
+std::shared_ptr<const MeasuredSpecimen> remeasureSpecimen(const MeasuredSpecimen &like, const QString &text);
 QSize extentOf(const MeasuredSpecimen &measured);
 QImage drawSpecimen(const MeasuredSpecimen &measured);
 

@@ -1,6 +1,8 @@
 #include "stars/starred_fonts.h"
 
 #include "kept_files/file_lock.h"
+#include "kept_files/file_watch.h"
+#include "kept_files/kept_text.h"
 #include "kept_files/whole_file.h"
 
 #include <QCoreApplication>
@@ -9,7 +11,6 @@
 #include <QFileInfo>
 #include <QSignalBlocker>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QStringTokenizer>
 
 #include <cerrno>
@@ -59,20 +60,16 @@ QString StarredFonts::defaultPath()
 StarredFonts::StarredFonts(const QString &path, QObject *parent)
     : QObject(parent)
     , m_path(path)
+    , m_watch(path, nullptr)
 {
     m_writer.setMaxThreadCount(1);
     reload();
-    // The file is replaced, not written in place, and may not exist yet:
-    // its folder tells as well as the file. While a change is being
-    // written, the writer's answer takes in the file as it is then.
-    const auto changedOnDisk = [this] {
-        watch();
+    // While a change is being written, the writer's answer takes in the
+    // file as it is then.
+    connect(&m_watch, &kept_files::FileWatch::Changed, this, [this] {
         if (!isWriting() && reload())
             emit Changed();
-    };
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, changedOnDisk);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, changedOnDisk);
-    watch();
+    });
 }
 
 StarredFonts::~StarredFonts()
@@ -106,46 +103,22 @@ StarredFonts::Stamp StarredFonts::stampOf(const struct stat &status)
 
 StarredFonts::Kept StarredFonts::readFile(const QString &path)
 {
-    const auto unreadable = [&](const QString &why) {
-        Kept file;
-        file.problem = QStringLiteral("%1 cannot be read: %2").arg(path, why);
-        return file;
-    };
     // A link is read through to its target; one whose target has yet to be
     // made is no stars yet, as no file is.
-    const kept_files::Target target = kept_files::targetOf(path);
-    switch (target.kind) {
-    case kept_files::Target::Kind::Absent: {
-        Kept none;
-        none.stamp = {true, false};
-        return none;
-    }
-    case kept_files::Target::Kind::Refused:
-        return unreadable(target.why);
-    case kept_files::Target::Kind::Stream:
-        return unreadable(QStringLiteral("it is a FIFO or a device, not a file"));
-    case kept_files::Target::Kind::Regular:
-        break;
-    }
-    QFile file(target.path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unreadable(file.errorString());
-    struct stat status {};
-    const bool stamped = ::fstat(file.handle(), &status) == 0;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return unreadable(file.errorString());
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString text = utf8.decode(bytes);
-    if (utf8.hasError()) {
+    const kept_files::KeptText read = kept_files::readText(path);
+    if (!read.problem.isEmpty()) {
         Kept wrong;
-        wrong.problem = QStringLiteral("%1 is not valid UTF-8").arg(path);
+        wrong.problem = read.problem;
         return wrong;
     }
-
     Kept kept;
-    if (stamped)
-        kept.stamp = stampOf(status);
+    if (read.absent) {
+        kept.stamp = {true, false};
+        return kept;
+    }
+    if (read.status)
+        kept.stamp = stampOf(*read.status);
+    const QString &text = read.text;
     // The set keeps the reading of a long file linear in its lines.
     for (QStringView line : QStringTokenizer(text, u'\n')) {
         // A file edited elsewhere may end its lines with CR LF.
@@ -285,7 +258,7 @@ void StarredFonts::taken(Written written)
     bool changed = show(std::move(written.file));
     // Another program may have written the file since.
     changed = reload() || changed;
-    watch();
+    m_watch.rearm();
     if (changed)
         emit Changed();
     if (!written.failed.isEmpty())
@@ -302,49 +275,4 @@ void StarredFonts::notKept(const Change &change, const QString &why)
 {
     qWarning("typorium: the star of \"%s\" was not saved: %s", qPrintable(change.family), qPrintable(why));
     emit NotKept(change.family, change.starred, why);
-}
-
-void StarredFonts::watch()
-{
-    // The file, and its folder or, while that has yet to be made, the
-    // nearest one above it: another program may make them. A link's
-    // target too, and its folder, where the target may appear.
-    QStringList files{m_path};
-    const kept_files::Target target = kept_files::targetOf(m_path);
-    if (target.path != m_path)
-        files << target.path;
-    QStringList folders;
-    for (const QString &file : std::as_const(files)) {
-        QString folder = QFileInfo(file).absolutePath();
-        while (!isFolder(folder) && QFileInfo(folder).absolutePath() != folder)
-            folder = QFileInfo(folder).absolutePath();
-        folders << folder;
-    }
-    for (const QString &watched : m_watcher.directories()) {
-        if (!folders.contains(watched))
-            m_watcher.removePath(watched);
-    }
-    for (const QString &watched : m_watcher.files()) {
-        if (!files.contains(watched)) {
-            m_watcher.removePath(watched);
-            m_watched.remove(watched);
-        }
-    }
-    for (const QString &folder : std::as_const(folders)) {
-        if (!m_watcher.directories().contains(folder))
-            m_watcher.addPath(folder);
-    }
-    for (const QString &file : std::as_const(files)) {
-        struct stat status {};
-        if (::stat(QFile::encodeName(file).constData(), &status) != 0 || !S_ISREG(status.st_mode))
-            continue;
-        // A file replaced whole is a new one, watched anew.
-        const bool watched = m_watcher.files().contains(file);
-        if (watched && m_watched.value(file) == status.st_ino)
-            continue;
-        if (watched)
-            m_watcher.removePath(file);
-        if (m_watcher.addPath(file))
-            m_watched.insert(file, status.st_ino);
-    }
 }

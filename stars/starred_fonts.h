@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFileSystemWatcher>
+#include "kept_files/file_watch.h"
+
 #include <QHash>
 #include <QList>
 #include <QObject>
@@ -118,7 +119,6 @@ private:
     // The writer's answer to the oldest change still being written.
     void taken(Written written);
     void notKept(const Change &change, const QString &why);
-    void watch();
 
     QString m_path;
     QStringList m_families;
@@ -127,9 +127,8 @@ private:
     Stamp m_stamp;
     // Asked for and not yet answered by the writer, oldest first.
     QList<Change> m_writing;
-    QFileSystemWatcher m_watcher;
+    kept_files::FileWatch m_watch;
     // The inode each watched file had, since a file replaced whole is a new one.
-    QHash<QString, ino_t> m_watched;
     // One thread, so that the changes are written in the order made.
     QThreadPool m_writer;
 };

@@ -110,7 +110,7 @@ TEST_F(FontActions, AListMenuIsForTheRowUnderThePointer)
         EXPECT_EQ(
             menuItems(*menu),
             (QStringList{"&Copy Font Name\tCtrl+C", "Copy &as CSS\tCtrl+Shift+C", "Show &Details\tCtrl+I",
-                         "Show Si&milar Fonts", "S&tar\tCtrl+D", "Font &Kind", "Filter by &Kind\u2026\tCtrl+Shift+F",
+                         "Show Si&milar Fonts", "S&tar\tCtrl+D", "Font &Kind", "&Filter by Kind\u2026\tCtrl+Shift+F",
                          "&Only Fonts That Can Show This Text", "Only &Starred Fonts", "C&lear All Filters",
                          "One &Row a Family", "&Names on the Wall", "Sa&ve Specimens As\u2026\tCtrl+S"}));
         pressKey(window.form(), Qt::Key_C);

@@ -7,6 +7,7 @@
 #include "font_kinds/kind_corrections.h"
 #include "font_kinds/kinds_index.h"
 #include "font_kinds/similar_fonts.h"
+#include "toolkit/list_box.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <iostream>
@@ -236,7 +238,7 @@ TEST(KindCorrections, ACorrectionFromTheMenuIsKeptAndOutlivesTheWindow)
         auto *details = window.form().findChild<DetailsForm *>();
         ASSERT_NE(details, nullptr);
         EXPECT_EQ(details->findChild<QLabel *>(QStringLiteral("Kind"))->text(),
-                  QStringLiteral("Symbol, monospaced (as you set it)"));
+                  QStringLiteral("Symbols and Icons, monospaced (as you set it)"));
         // Changed while the details are open, they follow.
         correctFromMenu(window, family, Qt::Key_S);
         EXPECT_EQ(details->findChild<QLabel *>(QStringLiteral("Kind"))->text(),
@@ -581,6 +583,23 @@ TEST(SimilarFonts, TheSimilarWindowShowsTheMostAlikeAndAClickSelectsInTheList)
     EXPECT_EQ(list.List(list.ListIndex()), similar->similar().last());
     QTest::mouseClick(similar->findChild<toolkit::Label *>(QStringLiteral("Specimens(0)")), Qt::LeftButton);
     EXPECT_EQ(list.List(list.ListIndex()), QStringLiteral("Liberation Sans"));
+    // Kept in the list as a filter, the family with them, which the title
+    // names; Clear All Filters gives the list back.
+    QTest::mouseClick(similar->findChild<QPushButton *>(QStringLiteral("ShowOnlyThese")), Qt::LeftButton);
+    QStringList kept = similar->similar();
+    kept << family;
+    std::sort(kept.begin(), kept.end(), toolkit::sortsBefore);
+    EXPECT_EQ(rowsOf(list), kept);
+    EXPECT_EQ(list.List(list.ListIndex()), QStringLiteral("Liberation Sans"));
+    EXPECT_TRUE(window.form().windowTitle().endsWith(QStringLiteral(": Like ") + family))
+        << window.form().windowTitle().toStdString();
+    QMenu *menu = listMenu(list, QStringLiteral("Liberation Sans"));
+    ASSERT_NE(menu, nullptr);
+    QAction *clear = menu->findChild<QAction *>(QStringLiteral("ClearAllFilters"));
+    ASSERT_TRUE(clear && clear->isEnabled());
+    clear->trigger();
+    menu->close();
+    EXPECT_EQ(window.form().windowTitle(), QStringLiteral("Typorium"));
     similar->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 

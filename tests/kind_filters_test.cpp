@@ -4,6 +4,8 @@
 #include "font_browser/find_field.h"
 #include "font_browser/kind_filters_window.h"
 #include "font_browser/list_filters.h"
+#include "font_kinds/kind_corrections.h"
+#include "font_kinds/kinds_cache.h"
 #include "font_kinds/kinds_index.h"
 #include "stars/starred_fonts.h"
 
@@ -16,6 +18,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -23,8 +26,11 @@
 #include <QMetaEnum>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fontconfig/fontconfig.h>
 
 #include <map>
 
@@ -35,28 +41,44 @@ namespace {
 
 // Kinds handed to the filters for the pinned families, so that the cases
 // do not wait for a measure of classes and scripts that is not there yet.
-// Liberation Mono is made a slab serif and Latin Only Sans variable, so
-// that every facet keeps some font and leaves out others.
+// Liberation Mono is made a slab serif, Latin Only Sans variable, and the
+// families' faces of several weights and widths, so that every facet keeps
+// some font and leaves out others.
 std::optional<FamilyKinds> fakeKinds(const QString &family)
 {
     const auto kinds = [](FontClass fontClass, bool monospace, bool italic, bool variable,
-                          std::vector<std::string> scripts) {
+                          std::vector<std::string> scripts, std::vector<int> weights, std::vector<int> widths) {
         FamilyKinds made;
         made.fontClass = fontClass;
         made.monospace = monospace;
         made.hasItalic = italic;
         made.variable = variable;
         made.scripts = std::move(scripts);
+        made.weights = std::move(weights);
+        made.widths = std::move(widths);
         return made;
     };
+    // fontconfig's weights and widths of the faces, some between names:
+    // Liberation Sans's Book is a Regular and its 190, half way on to
+    // Bold, a Semi Bold; Latin Only Sans's 55 a Light and its 215 a Black.
+    const std::vector<int> regularBold{FC_WEIGHT_REGULAR, FC_WEIGHT_BOLD};
+    const std::vector<int> normal{FC_WIDTH_NORMAL};
+    const std::vector<int> semiCondensedToo{FC_WIDTH_SEMICONDENSED, FC_WIDTH_NORMAL};
     static const std::map<QString, FamilyKinds> table{
-        {QStringLiteral("DejaVu Sans"), kinds(FontClass::SansSerif, false, false, false, {"Cyrl", "Grek", "Latn"})},
-        {QStringLiteral("DejaVu Sans Mono"), kinds(FontClass::SansSerif, true, false, false, {"Cyrl", "Latn"})},
-        {QStringLiteral("DejaVu Serif"), kinds(FontClass::Serif, false, false, false, {"Cyrl", "Grek", "Latn"})},
-        {QStringLiteral("Latin Only Sans"), kinds(FontClass::SansSerif, false, false, true, {"Latn"})},
-        {QStringLiteral("Liberation Mono"), kinds(FontClass::SlabSerif, true, true, false, {"Latn"})},
-        {QStringLiteral("Liberation Sans"), kinds(FontClass::SansSerif, false, true, false, {"Cyrl", "Grek", "Latn"})},
-        {QStringLiteral("Liberation Serif"), kinds(FontClass::Serif, false, true, false, {"Cyrl", "Latn"})},
+        {QStringLiteral("DejaVu Sans"),
+         kinds(FontClass::SansSerif, false, false, false, {"Cyrl", "Grek", "Latn"}, regularBold, semiCondensedToo)},
+        {QStringLiteral("DejaVu Sans Mono"),
+         kinds(FontClass::SansSerif, true, false, false, {"Cyrl", "Latn"}, regularBold, normal)},
+        {QStringLiteral("DejaVu Serif"),
+         kinds(FontClass::Serif, false, false, false, {"Cyrl", "Grek", "Latn"}, regularBold, semiCondensedToo)},
+        {QStringLiteral("Latin Only Sans"),
+         kinds(FontClass::SansSerif, false, false, true, {"Latn"}, {55, FC_WEIGHT_REGULAR, 215}, normal)},
+        {QStringLiteral("Liberation Mono"),
+         kinds(FontClass::SlabSerif, true, true, false, {"Latn"}, regularBold, normal)},
+        {QStringLiteral("Liberation Sans"),
+         kinds(FontClass::SansSerif, false, true, false, {"Cyrl", "Grek", "Latn"}, {FC_WEIGHT_BOOK, 190}, normal)},
+        {QStringLiteral("Liberation Serif"),
+         kinds(FontClass::Serif, false, true, false, {"Cyrl", "Latn"}, regularBold, {FC_WIDTH_CONDENSED})},
     };
     const auto found = table.find(family);
     return found == table.end() ? std::nullopt : std::optional<FamilyKinds>(found->second);
@@ -231,6 +253,95 @@ TEST_F(KindFilters, EachChoiceCountsTheFontsItWouldKeepGivenTheOthers)
             visible << scripts().item(row)->text().section(QStringLiteral(" ("), 0, 0);
     }
     EXPECT_EQ(line(visible), line({"Cyrillic", "Greek"}));
+}
+
+// A weight or a width keeps the families with some face of it, each face
+// taken at its nearest name; the weights chosen are any of them, and so
+// are the widths, and each counts with its own facet set aside and the
+// others as they are; the title names them.
+TEST_F(KindFilters, WeightsAndWidthsAreAnyOfThoseChosenAndCountGivenTheRest)
+{
+    openPanel();
+    constexpr size_t Boxes = 10;
+    const std::pair<const char *, const char *> boxes[Boxes] = {{"WeightLight", "Light"},
+                                                                {"WeightRegular", "Regular"},
+                                                                {"WeightSemiBold", "Semi Bold"},
+                                                                {"WeightBold", "Bold"},
+                                                                {"WeightBlack", "Black"},
+                                                                {"WidthCondensed", "Condensed"},
+                                                                {"WidthSemiCondensed", "Semi Condensed"},
+                                                                {"WidthNormal", "Normal"},
+                                                                {"ClassSerif", "Serif"},
+                                                                {"ClassSansSerif", "Sans Serif"}};
+    const struct {
+        const char *what;
+        std::vector<const char *> clicks;
+        QStringList rows;
+        // As the boxes above.
+        std::array<int, Boxes> counts;
+        QString filters;
+    } steps[] = {
+        {"nothing asked", {}, rowsOf(window.list()), {1, 7, 1, 5, 1, 1, 2, 6, 2, 4}, {}},
+        {"bold",
+         {"WeightBold"},
+         {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Liberation Mono", "Liberation Serif"},
+         {1, 7, 1, 5, 1, 1, 2, 4, 2, 2},
+         QStringLiteral("Bold")},
+        {"or black",
+         {"WeightBlack"},
+         {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "Latin Only Sans", "Liberation Mono", "Liberation Serif"},
+         {1, 7, 1, 5, 1, 1, 2, 5, 2, 3},
+         QStringLiteral("Bold or Black")},
+        {"and semi condensed",
+         {"WidthSemiCondensed"},
+         {"DejaVu Sans", "DejaVu Serif"},
+         {0, 2, 0, 2, 0, 1, 2, 5, 1, 1},
+         QStringLiteral("Bold or Black, Semi Condensed")},
+        {"or condensed",
+         {"WidthCondensed"},
+         {"DejaVu Sans", "DejaVu Serif", "Liberation Serif"},
+         {0, 3, 0, 3, 0, 1, 2, 5, 2, 1},
+         QStringLiteral("Bold or Black, Condensed or Semi Condensed")},
+        {"and serif",
+         {"ClassSerif"},
+         {"DejaVu Serif", "Liberation Serif"},
+         {0, 2, 0, 2, 0, 1, 1, 1, 2, 1},
+         QStringLiteral("Serif, Bold or Black, Condensed or Semi Condensed")},
+        {"any weight again",
+         {"WeightBold", "WeightBlack"},
+         {"DejaVu Serif", "Liberation Serif"},
+         {0, 2, 0, 2, 0, 1, 1, 1, 2, 1},
+         QStringLiteral("Serif, Condensed or Semi Condensed")},
+        {"a Light, which only a face between names is",
+         {"WidthCondensed", "WidthSemiCondensed", "ClassSerif", "WeightLight"},
+         {"Latin Only Sans"},
+         {1, 7, 1, 5, 1, 0, 0, 1, 0, 1},
+         QStringLiteral("Light")},
+    };
+    for (const auto &step : steps) {
+        for (const char *name : step.clicks)
+            click(name);
+        EXPECT_EQ(line(rowsOf(window.list())), line(step.rows)) << step.what;
+        for (size_t i = 0; i < std::size(boxes); ++i)
+            EXPECT_EQ(check(boxes[i].first).text().toStdString(),
+                      counted(boxes[i].second, step.counts[i]).toStdString())
+                << step.what;
+        const QString title = step.filters.isEmpty() ? QStringLiteral("Typorium")
+                                                     : QStringLiteral("Typorium \u2014 %1 of 7 fonts: %2")
+                                                           .arg(QString::number(step.rows.size()), step.filters);
+        EXPECT_EQ(window.form().windowTitle().toStdString(), title.toStdString()) << step.what;
+        EXPECT_EQ(specimenRuleBreaks(window.form()), QStringList()) << step.what;
+    }
+    // Every named weight and width is offered, lightest and narrowest
+    // first, a weight no face has with none.
+    EXPECT_EQ(check("WeightThin").text(), counted("Thin", 0));
+    EXPECT_EQ(check("WeightExtraBold").text(), counted("Extra Bold", 0));
+    EXPECT_EQ(check("WidthUltraExpanded").text(), counted("Ultra Expanded", 0));
+    // Clear All unchecks them with the rest.
+    QTest::mouseClick(panel()->findChild<QPushButton *>(QStringLiteral("ClearAll")), Qt::LeftButton);
+    EXPECT_FALSE(check("WeightLight").isChecked());
+    EXPECT_EQ(window.form().windowTitle(), QStringLiteral("Typorium"));
+    EXPECT_EQ(filters().kindFilter().weights, std::vector<int>());
 }
 
 // The kind filter narrows what the other filters let through, and theirs
@@ -455,7 +566,7 @@ TEST(KindFiltersWaiting, WithTheIndexThePanelCountsWhatItMeasured)
     const QTemporaryDir cache;
     MainWindow window;
     font_kinds::KindsIndex index(font_kinds::measureFace, cache.filePath(QStringLiteral("font-kinds")));
-    window.form().useKinds(index);
+    window.form().setKindsIndex(&index);
     window.list().setFocus();
     pressKey(window.list(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     auto *panel = window.form().findChild<KindFiltersWindow *>();
@@ -480,6 +591,104 @@ TEST(KindFiltersWaiting, WithTheIndexThePanelCountsWhatItMeasured)
     EXPECT_EQ(panel->findChild<QListWidget *>(QStringLiteral("Scripts"))->count() > 0, anyScripts);
     clickBox(*monospace);
     EXPECT_EQ(line(rowsOf(window.list())), line(measured));
+
+    // A family the user says is proportional leaves the monospaced ones.
+    auto *corrections = window.form().findChild<font_kinds::KindCorrections *>(QStringLiteral("Corrections"));
+    ASSERT_NE(corrections, nullptr);
+    ASSERT_TRUE(corrections->setMonospace(measured.first(), false));
+    QApplication::processEvents();
+    EXPECT_EQ(line(rowsOf(window.list())), line(measured.mid(1)));
+    EXPECT_EQ(monospace->text(), counted("Monospace", int(measured.size()) - 1));
+}
+
+// A font removed while the program runs, as fontconfig's sets change: its
+// file taken from the disk while it is still listed, then the font taken
+// from the application's: each time the index is started again, and the
+// panel and the list go on working. Once the font is no longer listed,
+// its family leaves the list's kinds (and so every kind filter), the
+// counts go down by it, and the cache drops its face.
+TEST(KindFiltersWaiting, AFontRemovedWhileTheProgramRunsLeavesTheKindsAndTheCache)
+{
+    const OwnConfiguration configuration;
+    const QTemporaryDir folder;
+    // A copy of the case's own, which it may take from the disk.
+    const QString file = folder.filePath(QStringLiteral("RegularOnlySans.ttf"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(EXTRA_FONT_DIR "/RegularOnlySans.ttf"), file));
+    int id = QFontDatabase::addApplicationFont(file);
+    ASSERT_GE(id, 0);
+    struct Removed {
+        int &id;
+        ~Removed()
+        {
+            if (id >= 0)
+                QFontDatabase::removeApplicationFont(id);
+        }
+    } removed{id};
+    const QString family = QStringLiteral("Regular Only Sans");
+    const QString cachePath = folder.filePath(QStringLiteral("font-kinds"));
+    const auto cachedFiles = [&] {
+        QFile cache(cachePath);
+        const std::optional<std::vector<font_kinds::KeptFace>> faces =
+            font_kinds::kindsCacheFaces(cache.open(QIODevice::ReadOnly) ? cache.readAll() : QByteArray());
+        QStringList files;
+        for (const font_kinds::KeptFace &face : faces.value_or(std::vector<font_kinds::KeptFace>{}))
+            files << QString::fromStdString(face.stamp.file);
+        return files;
+    };
+
+    MainWindow window;
+    const QStringList every = rowsOf(window.list());
+    ASSERT_TRUE(every.contains(family));
+    font_kinds::KindsIndex index(font_kinds::measureFace, cachePath);
+    window.form().setKindsIndex(&index);
+    QSignalSpy ready(&index, &font_kinds::KindsIndex::Ready);
+    const auto startAgain = [&] {
+        index.start();
+        const bool done = ready.wait(60000);
+        QApplication::processEvents();
+        return done;
+    };
+    ASSERT_TRUE(startAgain());
+    window.list().setFocus();
+    pressKey(window.list(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *panel = window.form().findChild<KindFiltersWindow *>();
+    ASSERT_NE(panel, nullptr);
+    // Every family has a face at Regular, the one of this family too.
+    QCheckBox *regular = panel->findChild<QCheckBox *>(QStringLiteral("WeightRegular"));
+    ASSERT_NE(regular, nullptr);
+    clickBox(*regular);
+    EXPECT_EQ(line(rowsOf(window.list())), line(every));
+    EXPECT_EQ(regular->text(), counted("Regular", int(every.size())));
+    EXPECT_TRUE(cachedFiles().contains(file));
+
+    // Gone from the disk, still listed: measured again from what its
+    // pattern says, which is a Regular still.
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(startAgain());
+    EXPECT_TRUE(index.kindsOf(family));
+    EXPECT_EQ(line(rowsOf(window.list())), line(every));
+    EXPECT_EQ(specimenRuleBreaks(window.form()), QStringList());
+
+    // No longer listed.
+    ASSERT_TRUE(QFontDatabase::removeApplicationFont(id));
+    id = -1;
+    ASSERT_TRUE(startAgain());
+    EXPECT_FALSE(index.kindsOf(family));
+    QStringList rest = every;
+    rest.removeAll(family);
+    EXPECT_EQ(line(rowsOf(window.list())), line(rest));
+    EXPECT_EQ(regular->text(), counted("Regular", int(rest.size())));
+    EXPECT_FALSE(cachedFiles().contains(file)) << line(cachedFiles());
+    EXPECT_FALSE(cachedFiles().isEmpty());
+    // The filters go on working: another weight, then none.
+    QCheckBox *bold = panel->findChild<QCheckBox *>(QStringLiteral("WeightBold"));
+    clickBox(*bold);
+    EXPECT_EQ(line(rowsOf(window.list())), line(rest));
+    clickBox(*regular);
+    EXPECT_FALSE(rowsOf(window.list()).contains(family));
+    EXPECT_EQ(specimenRuleBreaks(window.form()), QStringList());
+    QTest::mouseClick(panel->findChild<QPushButton *>(QStringLiteral("ClearAll")), Qt::LeftButton);
+    EXPECT_EQ(window.form().windowTitle(), QStringLiteral("Typorium"));
 }
 
 // Ctrl+Shift+F opens the panel from anywhere in the main window, and in the

@@ -141,6 +141,103 @@ TEST(ListCommand, HasItalicFindsTheFamilyWithAnItalicFace)
     EXPECT_FALSE(text.contains(QStringLiteral("Liberation Sans"))) << text.toStdString();
 }
 
+// --weight and --width keep the families with a face of any weight or
+// width given, each face at its nearest named one; the two together, the
+// families that have both, in faces of their own or in one.
+TEST(ListCommand, WeightsAndWidthsKeepTheFamiliesWithAFaceOfAnyGiven)
+{
+    QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("fonts.conf"));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                              "<fontconfig><dir>%1</dir><dir>%2</dir><cachedir>%3</cachedir></fontconfig>\n")
+                   .arg(QString::fromUtf8(pinnedFontDir()), QStringLiteral(FACET_FONT_DIR), folder.path())
+                   .toUtf8());
+    file.close();
+    const ProgramSetup setup{
+        true, {}, {QStringLiteral("XDG_CACHE_HOME=") + folder.path(), QStringLiteral("FONTCONFIG_FILE=") + config}};
+    // Every pinned family has a Regular and a Bold face of normal width.
+    const QStringList pinned{"DejaVu Sans",     "DejaVu Sans Mono", "DejaVu Serif",    "Latin Only Sans",
+                             "Liberation Mono", "Liberation Sans",  "Liberation Serif"};
+    QStringList withFacetSans = pinned;
+    withFacetSans.insert(3, QStringLiteral("Facet Sans"));
+    QStringList every = withFacetSans;
+    every.insert(3, QStringLiteral("Facet Narrow"));
+    QStringList normalWidth = every;
+    normalWidth.removeAll(QStringLiteral("Facet Narrow"));
+    const struct {
+        QStringList arguments;
+        QStringList listed;
+        int status = 0;
+    } cases[] = {
+        {{}, every},
+        {{"--weight", "extra-light"}, {"Facet Sans"}},
+        {{"--weight", "ExtraLight"}, {"Facet Sans"}},
+        {{"--weight", "extra-light", "--weight", "bold"}, withFacetSans},
+        {{"--weight", "book"}, every},
+        {{"--weight", "regular", "--monospace"}, {"DejaVu Sans Mono", "Liberation Mono"}},
+        {{"--width", "condensed"}, {"Facet Narrow", "Facet Sans"}},
+        {{"--width", "Normal"}, normalWidth},
+        {{"--width", "condensed", "--weight", "extra-light"}, {"Facet Sans"}},
+        {{"--width", "condensed", "--weight", "bold"}, {}, 1},
+        // No face is Light: Extra Light is nearer its own name.
+        {{"--weight", "light"}, {}, 1},
+        {{"--width", "semi-condensed"}, {}, 1},
+    };
+    for (const auto &c : cases) {
+        const std::string what = c.arguments.join(u' ').toStdString();
+        const ProgramRun ran = list(c.arguments, setup);
+        EXPECT_EQ(ran.status, c.status) << what << ": " << ran.errorLines.join(u'\n').toStdString();
+        EXPECT_EQ(ran.outputLines, c.listed) << what;
+    }
+}
+
+// A font removed from a folder of fontconfig's between two runs: the
+// second lists its family no more, and its face leaves the cache.
+TEST(ListCommand, AFontRemovedSinceLeavesTheListAndTheCache)
+{
+    QTemporaryDir folder;
+    const QString fonts = folder.filePath(QStringLiteral("fonts"));
+    ASSERT_TRUE(QDir().mkpath(fonts));
+    for (const char *name : {"FacetSans-Condensed.ttf", "FacetNarrow-Regular.ttf"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FACET_FONT_DIR "/%1").arg(QLatin1String(name)),
+                                fonts + u'/' + QLatin1String(name)));
+    const QString config = folder.filePath(QStringLiteral("fonts.conf"));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                              "<fontconfig><dir>%1</dir><dir>%2</dir><cachedir>%3</cachedir></fontconfig>\n")
+                   .arg(QString::fromUtf8(pinnedFontDir()), fonts, folder.path())
+                   .toUtf8());
+    file.close();
+    const ProgramSetup setup{
+        true, {}, {QStringLiteral("XDG_CACHE_HOME=") + folder.path(), QStringLiteral("FONTCONFIG_FILE=") + config}};
+    const QString narrow = fonts + QStringLiteral("/FacetNarrow-Regular.ttf");
+    const auto cachedFiles = [&] {
+        QFile cache(folder.filePath(QStringLiteral("typorium/font-kinds")));
+        const auto faces =
+            font_kinds::kindsCacheFaces(cache.open(QIODevice::ReadOnly) ? cache.readAll() : QByteArray());
+        QStringList files;
+        for (const font_kinds::KeptFace &face : faces.value_or(std::vector<font_kinds::KeptFace>{}))
+            files << QString::fromStdString(face.stamp.file);
+        return files;
+    };
+
+    const ProgramRun before = list({QStringLiteral("--width"), QStringLiteral("condensed")}, setup);
+    EXPECT_EQ(before.status, 0) << before.errorLines.join(u'\n').toStdString();
+    EXPECT_EQ(before.outputLines, (QStringList{QStringLiteral("Facet Narrow"), QStringLiteral("Facet Sans")}));
+    EXPECT_TRUE(cachedFiles().contains(narrow));
+
+    ASSERT_TRUE(QFile::remove(narrow));
+    const ProgramRun after = list({QStringLiteral("--width"), QStringLiteral("condensed")}, setup);
+    EXPECT_EQ(after.status, 0) << after.errorLines.join(u'\n').toStdString();
+    EXPECT_EQ(after.outputLines, QStringList{QStringLiteral("Facet Sans")});
+    EXPECT_EQ(after.errorLines, QStringList());
+    EXPECT_FALSE(cachedFiles().contains(narrow));
+    EXPECT_TRUE(cachedFiles().contains(fonts + QStringLiteral("/FacetSans-Condensed.ttf")));
+}
+
 // The sheet's families are chosen as the list's: only the monospaced.
 TEST(ListCommand, TheSheetTakesTheSameFilters)
 {
@@ -184,6 +281,16 @@ TEST(ListCommand, RefusesWhatItDoesNotKnowWithStatusTwo)
         {{"--list", "--monospaced"}, "unknown option \"monospaced\""},
         {{"--list", "DejaVu"}, "\"DejaVu\" is no option"},
         {{"--export-sheet", "a.pdf", "--script", "xx"}, "--script \"xx\" is no script"},
+        {{"--list", "--weight", "heavy"},
+         "--weight \"heavy\" is no weight: give thin, extra-light, light, regular, medium, semi-bold, bold, "
+         "extra-bold, black"},
+        {{"--list", "--weight", "bold", "--weight", "400"}, "--weight \"400\" is no weight"},
+        {{"--list", "--width", "wide"},
+         "--width \"wide\" is no width: give ultra-condensed, extra-condensed, condensed, semi-condensed, normal, "
+         "semi-expanded, expanded, extra-expanded, ultra-expanded"},
+        {{"--list", "--width"}, "--width"},
+        {{"--weight", "bold"}, "go with --export-sheet or --list"},
+        {{"--width", "condensed"}, "go with --export-sheet or --list"},
     };
     const CacheFolder cache;
     for (const auto &c : refused) {
@@ -208,6 +315,11 @@ TEST(ListCommand, RefusesWhatItDoesNotKnowWithStatusTwo)
         {"--script", "Latn", "--script", "Grek"},
         {"--variable"},
         {"--colour"},
+        {"--weight", "thin"},
+        {"--weight", "Semi Bold"},
+        {"--weight", "extra_bold", "--weight", "BLACK"},
+        {"--width", "ultra-expanded"},
+        {"--width", "SemiCondensed"},
     };
     for (const QStringList &arguments : taken) {
         const std::string what = arguments.join(u' ').toStdString();
@@ -260,8 +372,8 @@ TEST(ListCommand, HelpNamesTheListAndEveryFilter)
     process.start(Program, {QStringLiteral("--help")});
     ASSERT_TRUE(process.waitForFinished(60000));
     const QString help = QString::fromUtf8(process.readAllStandardOutput());
-    for (const char *option :
-         {"--list", "--class <class>", "--monospace", "--has-italic", "--variable", "--colour", "--script <name>",
-          "--covers <text>", "--similar-to <name>", "sans-serif", "slab-serif", "Cyrl"})
+    for (const char *option : {"--list", "--class <class>", "--monospace", "--has-italic", "--variable", "--colour",
+                               "--script <name>", "--covers <text>", "--similar-to <name>", "sans-serif", "slab-serif",
+                               "Cyrl", "--weight <weight>", "--width <width>", "semi-bold", "ultra-condensed"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
 }

@@ -86,3 +86,37 @@ TEST(ListFilters, WithoutTheWindowEachFilterAndBothNarrowTheListAndGiveItBack)
     filters.filterFontList();
     EXPECT_EQ(rows(*list), QStringList{QStringLiteral("Gamma")});
 }
+
+// The likeness filter keeps a family and those most like it, in the list's
+// order, with the others; it is named in the title, and Clear All turns it
+// off with the rest.
+TEST(ListFilters, TheLikenessFilterKeepsAFamilyAndTheMostAlikeInTheListsOrder)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    StarredFonts stars(folder.filePath(QStringLiteral("starred.txt")));
+    stars.setStarred(QStringLiteral("Gamma"), true);
+    QWidget window;
+    auto *list = new toolkit::ListBox(QStringLiteral("FontList"), &window);
+    list->setSorted(true);
+    for (const char *family : {"Gamma", "Alpha", "Delta", "Beta", "Epsilon"})
+        list->AddItem(QString::fromLatin1(family));
+    ListFilters filters(
+        list, &stars, [](const QStringList &families) { return QList<int>(families.size()); }, &window);
+    list->setListIndex(2);
+    ASSERT_EQ(list->List(list->ListIndex()), QStringLiteral("Delta"));
+
+    // Most alike first, as Show Similar Fonts gives them.
+    filters.setOnlyLike(QStringLiteral("Delta"), {QStringLiteral("Gamma"), QStringLiteral("Alpha")});
+    EXPECT_EQ(rows(*list), (QStringList{QStringLiteral("Alpha"), QStringLiteral("Delta"), QStringLiteral("Gamma")}));
+    EXPECT_EQ(list->List(list->ListIndex()), QStringLiteral("Delta"));
+    EXPECT_EQ(filters.filterNames(), QStringList{QStringLiteral("Like Delta")});
+
+    filters.findChild<QAction *>(QStringLiteral("OnlyStarred"))->toggle();
+    EXPECT_EQ(rows(*list), QStringList{QStringLiteral("Gamma")});
+
+    filters.clearAll();
+    EXPECT_FALSE(filters.isFiltering());
+    EXPECT_TRUE(filters.likeFamily().isEmpty());
+    EXPECT_EQ(rows(*list).size(), 5);
+}

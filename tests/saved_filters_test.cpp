@@ -202,15 +202,43 @@ TEST(SavedFilters, ASetSavedInOneWindowIsChosenInTheNext)
               (QStringList{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")}));
     EXPECT_FALSE(next.control<QCheckBox>("ShowableCheck").isChecked());
 
+    // A set of weights and widths, chosen again as it was saved.
+    QTest::mouseClick(&next.control<QPushButton>("ClearAll"), Qt::LeftButton);
+    clickBox(next.control<QCheckBox>("WeightBold"));
+    clickBox(next.control<QCheckBox>("WeightSemiBold"));
+    clickBox(next.control<QCheckBox>("WidthNormal"));
+    next.saveAs(QStringLiteral("Heavy"));
+    EXPECT_EQ(OwnConfiguration::saved(), "[Book faces]\nclass serif\nhas-italic\nscript Latn\ncan-show-text\n\n"
+                                         "[Code]\nmonospace\n\n[Heavy]\nweight semi-bold\nweight bold\nwidth normal\n");
+    QTest::mouseClick(&next.control<QPushButton>("ClearAll"), Qt::LeftButton);
+    EXPECT_FALSE(next.control<QCheckBox>("WeightBold").isChecked());
+    sets.setCurrentIndex(-1);
+    sets.setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&sets, Qt::Key_Down);
+    EXPECT_EQ(sets.currentText(), QStringLiteral("Heavy"));
+    EXPECT_TRUE(next.control<QCheckBox>("WeightBold").isChecked());
+    EXPECT_TRUE(next.control<QCheckBox>("WeightSemiBold").isChecked());
+    EXPECT_FALSE(next.control<QCheckBox>("WeightRegular").isChecked());
+    EXPECT_TRUE(next.control<QCheckBox>("WidthNormal").isChecked());
+    EXPECT_EQ(next.window.form().windowTitle().toStdString(),
+              QStringLiteral("Typorium \u2014 0 of 7 fonts: Semi Bold or Bold, Normal").toStdString());
+    // Back to the monospaced, as before.
+    QTest::keyClick(&sets, Qt::Key_Up);
+    EXPECT_EQ(sets.currentText(), QStringLiteral("Code"));
+
     // Saved again under its name, in its place.
     clickBox(next.control<QCheckBox>("HasItalic"));
     next.saveAs(QStringLiteral("Book faces"));
-    EXPECT_EQ(OwnConfiguration::saved(), "[Book faces]\nmonospace\nhas-italic\n\n[Code]\nmonospace\n");
-    EXPECT_EQ(next.savedNames(), (QStringList{QStringLiteral("Book faces"), QStringLiteral("Code")}));
+    EXPECT_EQ(OwnConfiguration::saved(), "[Book faces]\nmonospace\nhas-italic\n\n[Code]\nmonospace\n\n"
+                                         "[Heavy]\nweight semi-bold\nweight bold\nwidth normal\n");
+    EXPECT_EQ(next.savedNames(),
+              (QStringList{QStringLiteral("Book faces"), QStringLiteral("Code"), QStringLiteral("Heavy")}));
     sets.setCurrentIndex(1);
     QTest::mouseClick(&next.control<QPushButton>("DeleteSet"), Qt::LeftButton);
-    EXPECT_EQ(OwnConfiguration::saved(), "[Book faces]\nmonospace\nhas-italic\n\n");
-    EXPECT_EQ(next.savedNames(), QStringList{QStringLiteral("Book faces")});
+    EXPECT_EQ(OwnConfiguration::saved(),
+              "[Book faces]\nmonospace\nhas-italic\n\n[Heavy]\nweight semi-bold\nweight bold\nwidth normal\n");
+    EXPECT_EQ(next.savedNames(), (QStringList{QStringLiteral("Book faces"), QStringLiteral("Heavy")}));
 }
 
 // The file is the user's to edit: comments, blank lines, lines and sets
@@ -227,6 +255,9 @@ TEST(SavedFilters, TheFileKeepsWhatTheUserWroteInIt)
                               "[Wide]\r\n"
                               "class sans-serif\r\n"
                               "width wide\r\n"
+                              "weight Semi Bold\r\n"
+                              "width condensed\r\n"
+                              "weight book\r\n"
                               "class no-such-class\r\n"
                               "script Cyrillic\r\n"
                               "\r\n"
@@ -246,6 +277,12 @@ TEST(SavedFilters, TheFileKeepsWhatTheUserWroteInIt)
     EXPECT_EQ(wide.name, QStringLiteral("Wide"));
     EXPECT_EQ(wide.kinds.classes, std::vector<FontClass>{FontClass::SansSerif});
     EXPECT_EQ(wide.kinds.scripts, std::vector<std::string>{"Cyrl"});
+    // Weights and widths by their names, any spelling --weight takes; a
+    // file from before them ("width wide" was then no line it knew) reads
+    // as it did.
+    EXPECT_EQ(wide.kinds.weights, (std::vector<int>{180, 80}));
+    EXPECT_EQ(wide.kinds.widths, std::vector<int>{75});
+    EXPECT_EQ(saved.sets().at(1).kinds.weights, std::vector<int>());
     EXPECT_TRUE(saved.sets().at(1).kinds.variable);
     EXPECT_FALSE(saved.sets().at(1).kinds.colour);
 
@@ -255,10 +292,12 @@ TEST(SavedFilters, TheFileKeepsWhatTheUserWroteInIt)
         QByteArray after;
     } steps[] = {
         {"a new set", [&] { return saved.save(setNamed(QStringLiteral("Slabs"), FontClass::SlabSerif)); },
-         "# my filters\n[Wide]\nclass sans-serif\nwidth wide\nclass no-such-class\nscript Cyrillic\n\n"
+         "# my filters\n[Wide]\nclass sans-serif\nwidth wide\nweight Semi Bold\nwidth condensed\nweight book\n"
+         "class no-such-class\nscript Cyrillic\n\n"
          "[Twice]\nvariable\n[Twice]\ncolour\n\n[Slabs]\nclass slab-serif\n"},
         {"one of two of a name", [&] { return saved.save(setNamed(QStringLiteral("Twice"), FontClass::Display)); },
-         "# my filters\n[Wide]\nclass sans-serif\nwidth wide\nclass no-such-class\nscript Cyrillic\n\n"
+         "# my filters\n[Wide]\nclass sans-serif\nwidth wide\nweight Semi Bold\nwidth condensed\nweight book\n"
+         "class no-such-class\nscript Cyrillic\n\n"
          "[Twice]\nclass display\n[Slabs]\nclass slab-serif\n"},
         {"deleted", [&] { return saved.remove(QStringLiteral("Wide")); },
          "# my filters\n[Twice]\nclass display\n[Slabs]\nclass slab-serif\n"},

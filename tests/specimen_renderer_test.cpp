@@ -416,6 +416,35 @@ TEST(SpecimenRenderer, HintStyleChangesThePictureAsFontconfigSays)
     EXPECT_LT(partlyCovered(hinted.picture), partlyCovered(unhinted.picture) * 0.75);
 }
 
+// Another text measured in the settings of a first (the details window's
+// character grid, a glyph a cell) is drawn as that text measured on its
+// own in the same configuration, whose rules the first was measured by.
+TEST(SpecimenRenderer, ATextRemeasuredKeepsTheSettingsOfTheFirst)
+{
+    QtLabel qt;
+    const fonts::SpecimenLook first = qt.look(QStringLiteral("DejaVu Sans"), 8, QStringLiteral("H"), 0);
+    const Config none = configWith(QStringLiteral("<match target=\"pattern\"><edit name=\"hintstyle\" "
+                                                  "mode=\"assign\"><const>hintnone</const></edit></match>"));
+    const std::optional<fonts::SpecimenFace> face = fonts::specimenFace(first.family, first.bold);
+    ASSERT_TRUE(face);
+    const auto measured = fonts::measureSpecimen(*face, first, none.get());
+    ASSERT_NE(measured, nullptr);
+    for (const QString &text : {QStringLiteral("lllIIIHHH"), QStringLiteral("\u0416"), QStringLiteral("H")}) {
+        SCOPED_TRACE(text.toStdString());
+        fonts::SpecimenLook look = first;
+        look.text = text;
+        const auto again = fonts::remeasureSpecimen(*measured, text);
+        ASSERT_NE(again, nullptr);
+        const fonts::Specimen alone = fonts::renderSpecimen(look, none.get());
+        EXPECT_EQ(fonts::extentOf(*again), alone.extent);
+        EXPECT_EQ(fonts::drawSpecimen(*again), alone.picture);
+        // Not the current configuration's, which hints in full.
+        if (look.pixelRatio == 1.0 && text.size() > 1) {
+            EXPECT_NE(fonts::drawSpecimen(*again), fonts::renderSpecimen(look).picture);
+        }
+    }
+}
+
 // A look that cannot be measured (out of memory, say) shows nothing, and
 // leaves the cache as any other does: the other specimens go on being
 // drawn, and the same look is measured again once let go of.

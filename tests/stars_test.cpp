@@ -414,7 +414,8 @@ TEST(Stars, AStarAlreadySetElsewhereShowsWhenNothingIsWritten)
     }
 }
 
-// A file that cannot be read, or is not valid UTF-8, is never written over:
+// A file that cannot be read, or is not valid UTF-8 (cut short inside a
+// character among them), is never written over:
 // the program starts, says so once on stderr and in the list's menu, and
 // offers no star until it is mended.
 TEST(Stars, AFileThatCannotBeReadIsLeftUntouched)
@@ -427,6 +428,8 @@ TEST(Stars, AFileThatCannotBeReadIsLeftUntouched)
         const char *said;
     } cases[] = {
         {"not UTF-8", Made::Bytes, QByteArray("DejaVu Sans\n\xff\xfeLatin\n"), "is not valid UTF-8"},
+        // The first two bytes of U+20AC.
+        {"cut inside a character", Made::Bytes, QByteArray("DejaVu Sans\n\xe2\x82"), "is not valid UTF-8"},
         {"a folder", Made::Folder, {}, "cannot be read"},
         {"a FIFO", Made::Fifo, {}, "it is a FIFO or a device, not a file"},
         {"mode 000", Made::NoReading, "Liberation Serif\n", "Permission denied"},

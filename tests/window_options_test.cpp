@@ -201,7 +201,7 @@ TEST_F(WindowOptions, WhatTheSettingsFileHoldsIsKept)
     EXPECT_TRUE(isChecked("OneRowAFamily"));
     EXPECT_FALSE(rowsOf(list()).contains(WallSansCondensed));
     ASSERT_EQ(warnings.messages().size(), 1);
-    EXPECT_TRUE(warnings.messages().first().contains(QStringLiteral("not UTF-8")))
+    EXPECT_TRUE(warnings.messages().first().contains(QStringLiteral("is not valid UTF-8")))
         << warnings.messages().first().toStdString();
     QFile after(file);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));

@@ -208,6 +208,43 @@ TEST(DetailsWords, WeightWidthAndSlantByFontconfigsNames)
         EXPECT_EQ(c.words(c.value), c.shown) << c.what;
 }
 
+// A face is chosen by the weight or width named nearest its own, judged on
+// OpenType's scale of weights, where fontconfig's squeezes the light and
+// the heavy ones together; of two as near, the lighter or narrower.
+TEST(DetailsWords, EachFaceIsChosenByTheNearestNamedWeightAndWidth)
+{
+    const struct {
+        const char *what;
+        int (*nearest)(double);
+        double value;
+        int chosen;
+        const char *name;
+    } cases[] = {
+        {"a named weight", &font_details::nearestWeight, 200, 200, "Bold"},
+        {"Book, one with Regular", &font_details::nearestWeight, 75, 80, "Regular"},
+        // 65 is nearer Light (50) than Regular (80) in fontconfig's
+        // numbers, but is OpenType's 365.
+        {"nearer Regular in OpenType's", &font_details::nearestWeight, 65, 80, "Regular"},
+        {"Semi Light, half way", &font_details::nearestWeight, 55, 50, "Light"},
+        {"half way to Bold", &font_details::nearestWeight, 190, 180, "Semi Bold"},
+        {"Extra Black", &font_details::nearestWeight, 215, 210, "Black"},
+        {"beyond the heaviest", &font_details::nearestWeight, 250, 210, "Black"},
+        {"the lightest", &font_details::nearestWeight, 0, 0, "Thin"},
+        {"a named width", &font_details::nearestWidth, 87, 87, "Semi Condensed"},
+        {"half way between two widths", &font_details::nearestWidth, 69, 63, "Extra Condensed"},
+        {"nearer Normal", &font_details::nearestWidth, 95, 100, "Normal"},
+        {"beyond the widest", &font_details::nearestWidth, 300, 200, "Ultra Expanded"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(c.nearest(c.value), c.chosen) << c.what;
+        const QString name = c.nearest == &font_details::nearestWeight ? font_details::weightName(c.chosen)
+                                                                       : font_details::widthName(c.chosen);
+        EXPECT_EQ(name, QLatin1String(c.name)) << c.what;
+    }
+    EXPECT_EQ(font_details::chosenWeights().size(), 9u);
+    EXPECT_EQ(font_details::chosenWidths().size(), 9u);
+}
+
 TEST(DetailsWords, LanguagesByQtsEnglishNamesAndTagsQtCannotNameAsTheyAre)
 {
     const struct {

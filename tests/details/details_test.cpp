@@ -1,13 +1,16 @@
 #include "support.h"
 
+#include "font_details/character_grid.h"
 #include "font_details/details_form.h"
 #include "font_details/name_records.h"
+#include "fonts/specimen_renderer.h"
 
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
@@ -19,6 +22,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -26,9 +30,12 @@
 #include <QRawFont>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolTip>
 #include <QUrl>
 #include <QWindow>
 
@@ -232,6 +239,36 @@ protected:
         list.setFocus();
         pressKey(list, Qt::Key_I, Qt::ControlModifier);
         return detailsWindow(family);
+    }
+
+    // Clicks the tab of the details window's view, as a user does.
+    QWidget *openView(DetailsForm &details, const QString &title)
+    {
+        auto *views = details.findChild<QTabWidget *>(QStringLiteral("Views"));
+        if (!views)
+            return nullptr;
+        for (int i = 0; i < views->count(); ++i) {
+            if (views->tabText(i).remove(u'&') == title) {
+                QTest::mouseClick(views->tabBar(), Qt::LeftButton, {}, views->tabBar()->tabRect(i).center());
+                QApplication::processEvents();
+                return views->currentIndex() == i ? views->currentWidget() : nullptr;
+            }
+        }
+        return nullptr;
+    }
+    // Picks the face in the chooser with the keyboard; false when it lists
+    // none of that name.
+    static bool chooseFace(QComboBox &chooser, const QString &face)
+    {
+        if (chooser.findText(face) < 0)
+            return false;
+        chooser.setFocus();
+        QApplication::processEvents();
+        if (chooser.currentText() != face)
+            pressKey(chooser, Qt::Key_Home);
+        for (int i = 0; i < chooser.count() && chooser.currentText() != face; ++i)
+            pressKey(chooser, Qt::Key_Down);
+        return chooser.currentText() == face;
     }
 
     const QString Sample = QStringLiteral("Quick Fox");
@@ -769,3 +806,307 @@ TEST(DetailsTitle, AFamilyNameShowsAsWritten)
 }
 
 #include "details_test.moc"
+
+namespace {
+
+QImage lineOf(QWidget &page, int index)
+{
+    auto *line = page.findChild<QLabel *>(QStringLiteral("Line(%1)").arg(index));
+    return line ? line->pixmap().toImage() : QImage();
+}
+
+} // namespace
+
+// The waterfall: the sample in the face chosen, the first at first, at each
+// size under its size, drawn by the renderer from that face's own file.
+TEST_F(DetailsWindow, TheWaterfallShowsTheSampleAtEverySizeInTheChosenFace)
+{
+    DetailsForm *details = fromListKey(QStringLiteral("Details Sans"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    QWidget *page = openView(*details, QStringLiteral("Waterfall"));
+    ASSERT_NE(page, nullptr);
+    auto *chooser = page->findChild<QComboBox *>(QStringLiteral("WaterfallFace"));
+    ASSERT_NE(chooser, nullptr);
+    const QList<ShownFace> faces = shownFaces(*details);
+    ASSERT_EQ(chooser->count(), faces.size());
+    EXPECT_EQ(chooser->currentIndex(), 0);
+    EXPECT_EQ(chooser->currentText(), faces.first().box->title());
+
+    const QList<double> sizes{8, 9, 10, 11, 12, 14, 16, 18, 24, 30, 36, 48, 60, 72};
+    const auto lines = [&] {
+        QList<QImage> drawn;
+        for (int i = 0; i < sizes.size(); ++i)
+            drawn.append(lineOf(*page, i));
+        return drawn;
+    };
+    const QList<QImage> first = lines();
+    for (int i = 0; i < sizes.size(); ++i) {
+        SCOPED_TRACE(sizes.at(i));
+        auto *size = page->findChild<QLabel *>(QStringLiteral("LineSize(%1)").arg(i));
+        ASSERT_NE(size, nullptr);
+        EXPECT_EQ(size->text(), QStringLiteral("%1 pt").arg(sizes.at(i)));
+        ASSERT_FALSE(first.at(i).isNull());
+        if (i > 0) {
+            EXPECT_GT(first.at(i).height(), first.at(i - 1).height() - 1);
+            EXPECT_GT(first.at(i).width(), first.at(i - 1).width() - 1);
+        }
+    }
+    EXPECT_GT(first.last().height(), 4 * first.first().height());
+    EXPECT_EQ(page->findChild<QLabel *>(QStringLiteral("Line(14)")), nullptr);
+
+    // Bold, from DejaVu Sans Bold: each line as the renderer draws the
+    // family's bold specimen, and unlike the regular one.
+    ASSERT_TRUE(chooseFace(*chooser, QStringLiteral("Bold")));
+    const QList<QImage> bold = lines();
+    auto *line = page->findChild<QLabel *>(QStringLiteral("Line(0)"));
+    for (int i = 0; i < sizes.size(); ++i) {
+        SCOPED_TRACE(sizes.at(i));
+        EXPECT_NE(bold.at(i), first.at(i));
+        fonts::SpecimenLook look;
+        look.family = QStringLiteral("Details Sans");
+        look.bold = true;
+        look.points = sizes.at(i);
+        look.text = Sample;
+        look.dpi = line->logicalDpiY();
+        look.pixelRatio = line->devicePixelRatioF();
+        look.foreground = line->palette().color(QPalette::WindowText).rgba();
+        look.background = line->palette().color(QPalette::Window).rgba();
+        look.clip = line->screen()->virtualSize();
+        EXPECT_EQ(bold.at(i), fonts::renderSpecimen(look).picture.convertToFormat(bold.at(i).format()));
+    }
+    // A new sample, with the window asked for again, is drawn in the face
+    // chosen.
+    window.sampleBox().setFocus();
+    window.sampleBox().selectAll();
+    typeText(window.sampleBox(), QStringLiteral("Jumps"));
+    QApplication::processEvents();
+    ASSERT_EQ(fromListKey(QStringLiteral("Details Sans")), details);
+    EXPECT_NE(lineOf(*page, 5), bold.at(5));
+    EXPECT_EQ(chooser->currentText(), QStringLiteral("Bold"));
+}
+
+namespace {
+
+struct CharactersView {
+    QWidget *page = nullptr;
+    CharacterGrid *grid = nullptr;
+    QLineEdit *find = nullptr;
+    QLabel *status = nullptr;
+    QComboBox *chooser = nullptr;
+};
+
+CharactersView charactersOf(QWidget *page)
+{
+    if (!page)
+        return {};
+    return {page, page->findChild<CharacterGrid *>(QStringLiteral("Characters")),
+            page->findChild<QLineEdit *>(QStringLiteral("FindCharacter")),
+            page->findChild<QLabel *>(QStringLiteral("CharacterStatus")),
+            page->findChild<QComboBox *>(QStringLiteral("CharactersFace"))};
+}
+
+QStringList headingsOf(const CharacterGrid &grid)
+{
+    QStringList headings;
+    for (const font_details::CharacterBlock &block : grid.blocks())
+        headings << font_details::blockHeading(block);
+    return headings;
+}
+
+QString tipAt(QWidget &widget, QPoint point)
+{
+    QToolTip::hideText();
+    QHelpEvent event(QEvent::ToolTip, point, widget.mapToGlobal(point));
+    QApplication::sendEvent(&widget, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+} // namespace
+
+// Every character of the face chosen by block, each block with its count
+// against the characters Unicode assigns in it; the characters drawn in the
+// face; a tooltip names each and a click copies it.
+TEST_F(DetailsWindow, EveryCharacterOfTheChosenFaceByBlockNamedAndCopiedOnAClick)
+{
+    DetailsForm *details = fromListKey(QStringLiteral("Details Sans"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    details->resize(700, 600);
+    const CharactersView view = charactersOf(openView(*details, QStringLiteral("Characters")));
+    ASSERT_NE(view.grid, nullptr);
+    ASSERT_NE(view.chooser, nullptr);
+    ASSERT_TRUE(chooseFace(*view.chooser, QStringLiteral("Regular (DetailsSans-Regular.ttf)")));
+    // make_fonts.py: printable ASCII, U+00A0 to U+017F and U+0400 to U+045F.
+    EXPECT_EQ(headingsOf(*view.grid),
+              (QStringList{QStringLiteral("Basic Latin: 95 of 128"), QStringLiteral("Latin 1 Supplement: 96 of 128"),
+                           QStringLiteral("Latin Extended A: 128 of 128"), QStringLiteral("Cyrillic: 96 of 256")}));
+    ASSERT_TRUE(chooseFace(*view.chooser, QStringLiteral("Bold")));
+    EXPECT_EQ(headingsOf(*view.grid),
+              (QStringList{QStringLiteral("Basic Latin: 95 of 128"), QStringLiteral("Latin 1 Supplement: 96 of 128"),
+                           QStringLiteral("Latin Extended A: 128 of 128")}));
+    EXPECT_TRUE(view.grid->cellRect(U'\u0416').isEmpty());
+    // Unicode leaves 9 of the 144 code points of Greek and Coptic unassigned.
+    ASSERT_TRUE(chooseFace(*view.chooser, QStringLiteral("Medium")));
+    EXPECT_EQ(headingsOf(*view.grid).last(), QStringLiteral("Greek And Coptic: 24 of 135"));
+    ASSERT_TRUE(chooseFace(*view.chooser, QStringLiteral("Regular (DetailsSans-Regular.ttf)")));
+
+    struct Case {
+        char32_t character;
+        const char *tip;
+    };
+    const Case cases[] = {
+        {U'A', "U+0041 LATIN CAPITAL LETTER A"},
+        {U'\u017F', "U+017F LATIN SMALL LETTER LONG S"},
+        {U'\u0416', "U+0416 CYRILLIC CAPITAL LETTER ZHE"},
+        {U'\u045F', "U+045F CYRILLIC SMALL LETTER DZHE"},
+    };
+    QWidget *viewport = view.grid->viewport();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.tip);
+        const char32_t text[] = {c.character};
+        const QString character = QString::fromUcs4(text, 1);
+        // Out of view at first: the find field brings it in.
+        view.find->setFocus();
+        view.find->selectAll();
+        typeText(*view.find, font_details::codePointText(c.character));
+        QApplication::processEvents();
+        const QRect cell = view.grid->cellRect(c.character);
+        ASSERT_TRUE(viewport->rect().contains(cell));
+        EXPECT_EQ(tipAt(*viewport, cell.center()), QLatin1String(c.tip));
+        // Drawn: ink in the cell.
+        const QImage shown = onScreen(*viewport);
+        const qreal ratio = shown.devicePixelRatio();
+        const QRect inner((QRectF(cell.adjusted(2, 2, -2, -2)).topLeft() * ratio).toPoint(),
+                          (QSizeF(cell.adjusted(2, 2, -2, -2).size()) * ratio).toSize());
+        const QColor back = shown.pixelColor(inner.topLeft());
+        int ink = 0;
+        for (int y = inner.top(); y <= inner.bottom(); ++y)
+            for (int x = inner.left(); x <= inner.right(); ++x)
+                ink += shown.pixelColor(x, y) != back ? 1 : 0;
+        EXPECT_GT(ink, 10);
+
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(viewport, Qt::LeftButton, {}, cell.center());
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), character);
+        EXPECT_EQ(view.grid->current(), c.character);
+        EXPECT_EQ(view.status->text(), QStringLiteral("Copied %1 (%2).").arg(QLatin1String(c.tip), character));
+        QAccessibleInterface *status = QAccessible::queryAccessibleInterface(view.status);
+        EXPECT_EQ(status->text(QAccessible::Name), view.status->text());
+    }
+    // A glyph in Details Sans Bold, which has no Cyrillic, is another
+    // face's: the same cell of the Regular differs from its Bold.
+    view.grid->verticalScrollBar()->setValue(0);
+    QApplication::processEvents();
+    const QRect a = view.grid->cellRect(U'a');
+    const QImage regular = onScreen(*viewport);
+    ASSERT_TRUE(chooseFace(*view.chooser, QStringLiteral("Bold")));
+    QApplication::processEvents();
+    ASSERT_EQ(view.grid->cellRect(U'a'), a);
+    const qreal ratio = regular.devicePixelRatio();
+    const QRect pixels((QPointF(a.topLeft()) * ratio).toPoint(), (QSizeF(a.size()) * ratio).toSize());
+    EXPECT_NE(onScreen(*viewport).copy(pixels), regular.copy(pixels));
+}
+
+// The find field: a code point however written, or part of a name whatever
+// its case, found as it is typed; Enter and F3 go on to the next match,
+// back to the first after the last. A text that finds nothing says so, and
+// F3 then keeps the selection.
+TEST_F(DetailsWindow, TheFindFieldFindsACharacterByCodePointOrNameAndEnterAndF3GoOn)
+{
+    DetailsForm *details = fromListKey(QStringLiteral("Details Sans"));
+    ASSERT_NE(details, nullptr);
+    const CharactersView view = charactersOf(openView(*details, QStringLiteral("Characters")));
+    ASSERT_NE(view.find, nullptr);
+    ASSERT_TRUE(chooseFace(*view.chooser, QStringLiteral("Regular (DetailsSans-Regular.ttf)")));
+    struct Case {
+        const char *typed;
+        // The first match, then each after Enter or F3.
+        std::vector<char32_t> found;
+    };
+    const Case cases[] = {
+        {"U+0416", {0x416, 0x416}},
+        {"u+416", {0x416}},
+        {"0x416", {0x416, 0x416}},
+        {"416", {0x416}},
+        {"zhe", {0x40F, 0x416, 0x436, 0x45F, 0x40F}},
+        {"Small Letter Dzhe", {0x45F, 0x45F}},
+        // A code point written bare is first itself, then in names.
+        {"41", {0x41, 0x41}},
+        {"long s", {0x17F}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        view.find->setFocus();
+        view.find->selectAll();
+        typeText(*view.find, QLatin1String(c.typed));
+        QApplication::processEvents();
+        EXPECT_EQ(view.grid->current(), c.found.front());
+        EXPECT_EQ(view.status->text(), font_details::characterCaption(c.found.front()));
+        const QRect cell = view.grid->cellRect(c.found.front());
+        EXPECT_TRUE(view.grid->viewport()->rect().contains(cell));
+        for (size_t i = 1; i < c.found.size(); ++i) {
+            pressKey(*view.find, i % 2 ? Qt::Key_Return : Qt::Key_F3);
+            EXPECT_EQ(view.grid->current(), c.found[i]) << i;
+        }
+    }
+    for (const char *nothing : {"U+4E00", "0x110000", "no such letter"}) {
+        SCOPED_TRACE(nothing);
+        view.find->setFocus();
+        view.find->selectAll();
+        typeText(*view.find, QLatin1String(nothing));
+        const std::optional<char32_t> kept = view.grid->current();
+        EXPECT_EQ(view.status->text(),
+                  QStringLiteral("No character of this face matches \u201c%1\u201d.").arg(QLatin1String(nothing)));
+        pressKey(*view.find, Qt::Key_F3);
+        EXPECT_EQ(view.grid->current(), kept);
+    }
+}
+
+// The arrows move the selection, up and down in its column over the
+// blocks' headings; Ctrl+C copies it; the grid and the field are named.
+TEST_F(DetailsWindow, TheArrowsMoveTheSelectionAndCtrlCCopiesIt)
+{
+    DetailsForm *details = fromListKey(QStringLiteral("Details Sans"));
+    ASSERT_NE(details, nullptr);
+    const CharactersView view = charactersOf(openView(*details, QStringLiteral("Characters")));
+    ASSERT_NE(view.grid, nullptr);
+    ASSERT_TRUE(chooseFace(*view.chooser, QStringLiteral("Regular (DetailsSans-Regular.ttf)")));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view.grid)->text(QAccessible::Name),
+              QStringLiteral("Characters of Details Sans Regular"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view.find)->text(QAccessible::Name),
+              QStringLiteral("Find a character"));
+
+    const QRect first = view.grid->cellRect(U' ');
+    const int columns = view.grid->viewport()->width() / first.width();
+    ASSERT_GT(columns, 4);
+    view.grid->setFocus();
+    pressKey(*view.grid, Qt::Key_Right);
+    EXPECT_EQ(view.grid->current(), U' ') << "the first character when none is selected";
+    struct Step {
+        Qt::Key key;
+        char32_t then;
+    };
+    // Latin Extended A (U+0100 to U+017F) above Cyrillic, from U+0400.
+    const char32_t lastRowOfExtendedA = 0x100 + 127 / columns * columns;
+    const Step steps[] = {
+        {Qt::Key_Right, U'!'}, {Qt::Key_Left, U' '}, {Qt::Key_Left, U' '},     {Qt::Key_Down, char32_t(U' ' + columns)},
+        {Qt::Key_Up, U' '},    {Qt::Key_Up, U' '},   {Qt::Key_End, U'\u045F'}, {Qt::Key_Right, U'\u045F'},
+        {Qt::Key_Home, U' '},
+    };
+    for (const Step &step : steps) {
+        pressKey(*view.grid, step.key);
+        EXPECT_EQ(view.grid->current(), step.then) << QKeySequence(step.key).toString().toStdString();
+    }
+    view.grid->select(0x400);
+    pressKey(*view.grid, Qt::Key_Up);
+    EXPECT_EQ(view.grid->current(), lastRowOfExtendedA);
+    pressKey(*view.grid, Qt::Key_Down);
+    EXPECT_EQ(view.grid->current(), char32_t(0x400));
+    pressKey(*view.grid, Qt::Key_Right);
+    QGuiApplication::clipboard()->clear();
+    pressKey(*view.grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\u0401"));
+    EXPECT_EQ(view.status->text(), QStringLiteral("Copied U+0401 CYRILLIC CAPITAL LETTER IO (\u0401)."));
+    EXPECT_TRUE(view.grid->viewport()->rect().contains(view.grid->cellRect(0x401)));
+}

@@ -4,7 +4,7 @@ Sans Bold: the family "Details Sans" in five faces into FONTS, whose name
 tables hold what the details show in each way a font may keep it (Windows
 US English beside German, the Macintosh's Roman encoding only, the Unicode
 platform only, a licence in French only, nothing at all), one face a
-sub-family of its own ("Details Sans Light"), one from another foundry and
+sub-family of its own ("Details Sans Light"), one from another foundry (with the Greek capitals) and
 an older version of the Regular installed beside it;
 and the family "Broken Sans" in three faces into BROKEN, which the tests
 install and then damage. Usage: make_fonts.py REGULAR BOLD FONTS BROKEN"""
@@ -18,6 +18,8 @@ regular, bold, fonts, broken = sys.argv[1:5]
 
 LATIN = [*range(0x20, 0x7F), *range(0xA0, 0x180)]
 CYRILLIC = [*range(0x400, 0x460)]
+# The Greek capitals, about U+03A2, which Unicode leaves unassigned.
+GREEK_CAPITALS = [*range(0x391, 0x3A2), *range(0x3A3, 0x3AA)]
 
 WINDOWS = (3, 1, 0x409)
 WINDOWS_GERMAN = (3, 1, 0x407)
@@ -75,7 +77,7 @@ DETAILS = [
                (5, "Version 0.900", WINDOWS),
                (8, "Example Type Foundry", WINDOWS))),
     # From another foundry, which Qt tells apart only by "Details Sans [ACME]".
-    face("DetailsSans-Medium.ttf", regular, LATIN, 500, 5, False, "ACME",
+    face("DetailsSans-Medium.ttf", regular, LATIN + GREEK_CAPITALS, 500, 5, False, "ACME",
          names("Details Sans", "Medium", "Details Sans Medium", "DetailsSans-Medium",
                (0, "Copyright 2026 Acme Type", WINDOWS),
                (5, "Version 2.000", WINDOWS),
@@ -120,7 +122,12 @@ def write(font_wanted, folder):
         os2.fsSelection |= 0x40
     head.macStyle = (0x01 if bold_face else 0) | (0x02 if font_wanted["italic"] else 0)
     post.italicAngle = -12.0 if font_wanted["italic"] else 0.0
-    font.save(os.path.join(folder, font_wanted["out"]))
+    out = os.path.join(folder, font_wanted["out"])
+    # Removed first, so that the folder itself changes: fontconfig's cache
+    # of it is made again only then.
+    if os.path.exists(out):
+        os.remove(out)
+    font.save(out)
 
 
 for folder, wanted in ((fonts, DETAILS), (broken, BROKEN)):

@@ -58,6 +58,9 @@ TEST(FaceKinds, EachHardCaseIsMeasuredFromItsShapes)
         {"DrawnSans.ttf", FontClass::SansSerif, true, false, {"Latn"}},
         // Its 'n' joins its neighbours; post's italic angle makes it no italic.
         {"DrawnScript.ttf", FontClass::Script, true, false, {"Latn"}},
+        // An italic whose 'H' leans back: a pen's, not a text face's.
+        {"DrawnBackhand.ttf", FontClass::Script, true, true, {"Latn"}},
+        {"DrawnBackhandCapitals.ttf", FontClass::Script, true, false, {"Latn"}},
         {"DrawnCapitals.ttf", FontClass::Display, true, false, {"Latn"}},
         // Its 'H' in three pieces.
         {"DrawnStencil.ttf", FontClass::Display, true, false, {"Latn"}},
@@ -67,6 +70,15 @@ TEST(FaceKinds, EachHardCaseIsMeasuredFromItsShapes)
         {"DrawnSymbols.ttf", FontClass::Symbol, false, false, {"Latn"}},
         {"CyrillicSans.ttf", FontClass::SansSerif, false, false, {"Cyrl", "Latn"}},
         {"FewCyrillicSans.ttf", FontClass::SansSerif, false, false, {"Latn"}},
+        // No Latin letters: the foot of the digit '1' says serif or sans,
+        // whatever the contrast of the letters says.
+        {"FootedOne.ttf", FontClass::Serif, true, false, {"Cyrl"}},
+        {"FootlessOne.ttf", FontClass::SansSerif, true, false, {"Cyrl"}},
+        {"OutlinedCyrillic.ttf", FontClass::Display, true, false, {"Cyrl"}},
+        // Letters that write no script, and no 'H': signs.
+        {"GreekSigns.ttf", FontClass::Symbol, false, false, {}},
+        // An alphabet, but signs the most of what it maps.
+        {"LettersAndSigns.ttf", FontClass::Symbol, false, false, {"Latn"}},
     };
     for (const auto &expected : cases) {
         SCOPED_TRACE(expected.font);
@@ -104,6 +116,24 @@ TEST(FaceKinds, TheShapeIsMeasuredInProportionsOfTheEm)
     const FaceKinds sans = measured("DrawnSans.ttf");
     EXPECT_NEAR(sans.shape[font_kinds::Serifs], 0, 0.02);
     EXPECT_NEAR(sans.shape[font_kinds::Spacing], 0.1, 0.01);
+}
+
+// Every face of a variable font is variable: fontconfig marks only one of
+// the patterns it lists for the file so, not its default or its named
+// instances, and a family's faces are taken one a file and index.
+TEST(FaceKinds, EveryFaceOfAVariableFontIsVariable)
+{
+    const std::string path = fontPath("DrawnVariable.ttf");
+    for (const int index : {0, 0x10000, 0x20000}) {
+        SCOPED_TRACE(index);
+        int count = 0;
+        const fonts::fc::Pattern pattern(
+            FcFreeTypeQuery(reinterpret_cast<const FcChar8 *>(path.c_str()), index, nullptr, &count));
+        ASSERT_TRUE(pattern);
+        ASSERT_FALSE(fonts::fc::patternBool(pattern.get(), FC_VARIABLE, false));
+        EXPECT_TRUE(font_kinds::measureFace(path, index, pattern.get()).variable);
+    }
+    EXPECT_FALSE(measured("DrawnSans.ttf").variable);
 }
 
 // A face that cannot be read gives what its pattern says, and no class.

@@ -5,8 +5,13 @@ post.isFixedPitch says proportional and whose other glyphs make fontconfig
 say so too, a sans with a serif PANOSE, a serif whose PANOSE says sans, a
 sans whose 'I' has serifs but whose 'H' has none), faces with some or all
 of the Cyrillic basic letters, and faces drawn of rectangles here: a slab,
-a script regular face that sets an italic angle, fonts of symbols of one
-width (icons, key caps), a stencil and a face of capitals only.
+a script regular face that sets an italic angle, a chancery italic and a
+hand of capitals whose stems lean back, fonts of symbols of one width
+(icons, key caps), a stencil, a face of capitals only, a variable font of
+a weight axis with two named instances, faces of Cyrillic letters alone
+whose Latin '1' has a foot or none or that are drawn in outline, a font
+of signs that maps a few Greek letters, and one of signs beside an
+alphabet.
 Usage: make_fonts.py SANS SANS_MONO SERIF OUT"""
 import os
 import sys
@@ -140,7 +145,19 @@ BLOCK = [(100, 0, 500, 500)]
 FRAME = dict(boxes=[(30, -100, 570, 800)], holes=[(60, -70, 540, 770)])
 
 
-def drawn_font(file, family, glyphs, cmap, italic_angle=0, advance=600, extra=None):
+def slanted(*boxes, shift):
+    """Boxes whose tops stand `shift` units right of their bottoms a unit of height."""
+    pen = TTGlyphPen(None)
+    for x0, y0, x1, y1 in boxes:
+        pen.moveTo((x0 + shift * y0, y0))
+        pen.lineTo((x0 + shift * y1, y1))
+        pen.lineTo((x1 + shift * y1, y1))
+        pen.lineTo((x1 + shift * y0, y0))
+        pen.closePath()
+    return pen.glyph()
+
+
+def drawn_font(file, family, glyphs, cmap, italic_angle=0, advance=600, extra=None, italic=False):
     builder = FontBuilder(1000, isTTF=True)
     order = [".notdef", *glyphs]
     builder.setupGlyphOrder(order)
@@ -154,9 +171,11 @@ def drawn_font(file, family, glyphs, cmap, italic_angle=0, advance=600, extra=No
         metrics[name] = (advance, getattr(glyph, "xMin", 0))
     builder.setupHorizontalMetrics(metrics)
     builder.setupHorizontalHeader(ascent=900, descent=-200)
-    builder.setupNameTable({"familyName": family, "styleName": "Regular"})
-    builder.setupOS2(sTypoAscender=800, sTypoDescender=-200, usWinAscent=900, usWinDescent=200, fsSelection=0x40,
-                     usWeightClass=400)
+    builder.setupNameTable({"familyName": family, "styleName": "Italic" if italic else "Regular"})
+    builder.setupOS2(sTypoAscender=800, sTypoDescender=-200, usWinAscent=900, usWinDescent=200,
+                     fsSelection=0x01 if italic else 0x40, usWeightClass=400)
+    if italic:
+        builder.font["head"].macStyle = 2
     builder.setupPost(italicAngle=italic_angle)
     if extra:
         extra(builder.font)
@@ -185,6 +204,15 @@ drawn_font("DrawnSans.ttf", "Drawn Sans", text_glyphs(H_SANS, N_SANS, O_RING), l
 # Upright (fsSelection regular, fontconfig's roman) though post says it leans.
 drawn_font("DrawnScript.ttf", "Drawn Script", text_glyphs(H_SANS, N_JOINING, O_RING), letters_to(usual),
            italic_angle=-12)
+# A chancery hand's italic, its stems leaning back (a tenth of their height
+# to the left) where a text face's italic leans forward.
+backhand = text_glyphs(H_SANS, N_SANS, O_RING)
+backhand["H"] = slanted(*H_SANS, shift=-0.1)
+drawn_font("DrawnBackhand.ttf", "Drawn Backhand", backhand, letters_to(usual), italic=True)
+# A hand of capitals: its stems lean back as a pen's, its lower case is
+# its capitals.
+drawn_font("DrawnBackhandCapitals.ttf", "Drawn Backhand Capitals", backhand,
+           letters_to(lambda letter: usual(letter.upper())))
 # Lower case drawn as the capitals: 'o' is the glyph of 'O'.
 # A stencil: the 'H's bar stands apart from its stems.
 drawn_font("DrawnStencil.ttf", "Drawn Stencil",
@@ -201,3 +229,59 @@ drawn_font("DrawnCapitals.ttf", "Drawn Capitals", text_glyphs(H_SANS, N_SANS, O_
 icons = {"space": rectangles(), "block": rectangles(*BLOCK), "frame": ring(**FRAME)}
 icon_map = {0x20: "space", **{c: "block" for c in range(0x21, 0x7F)}, **{c: "frame" for c in range(0xE000, 0xE100)}}
 drawn_font("DrawnSymbols.ttf", "Drawn Symbols", icons, icon_map)
+
+# A variable font: fontconfig marks one of its patterns variable, and lists
+# its default and each named instance as faces of their own besides.
+def weight_axis(font):
+    from fontTools.ttLib import newTable
+    from fontTools.ttLib.tables._f_v_a_r import Axis, NamedInstance
+    name = font["name"]
+    fvar = newTable("fvar")
+    axis = Axis()
+    axis.axisTag, axis.minValue, axis.defaultValue, axis.maxValue = "wght", 100, 400, 900
+    axis.axisNameID = name.addName("Weight")
+    fvar.axes = [axis]
+    for style, weight in (("Light", 300), ("Bold", 700)):
+        instance = NamedInstance()
+        instance.subfamilyNameID = name.addName(style)
+        instance.coordinates = {"wght": weight}
+        fvar.instances.append(instance)
+    font["fvar"] = fvar
+    gvar = newTable("gvar")
+    gvar.version, gvar.reserved, gvar.variations = 1, 0, {glyph: [] for glyph in font.getGlyphOrder()}
+    font["gvar"] = gvar
+
+
+drawn_font("DrawnVariable.ttf", "Drawn Variable", text_glyphs(H_SANS, N_SANS, O_RING), letters_to(usual),
+           extra=weight_axis)
+
+# No Latin letters, only Cyrillic and the digits, as Noto's faces of Indic
+# scripts are: the '1' tells serif from sans where the letters' contrast
+# says the opposite.
+ONE_STEM = [(250, 0, 350, 700), (150, 560, 250, 640)]
+ONE_FOOT = [(170, 0, 430, 40)]
+# A ring of even stroke has the contrast of a sans; a solid block, whose
+# strokes are as short as its corners' diagonals, reads as a serif's.
+for file, family, one, letter in (("FootedOne.ttf", "Footed One", ONE_STEM + ONE_FOOT, ring(**O_RING)),
+                                  ("FootlessOne.ttf", "Footless One", ONE_STEM, rectangles(*BLOCK))):
+    glyphs = {"space": rectangles(), "one": rectangles(*one), "digit": rectangles(*BLOCK), "letter": letter}
+    digits = {c: "digit" for c in range(ord("0"), ord("9") + 1)}
+    drawn_font(file, family, glyphs, {0x20: "space", **digits, ord("1"): "one", **{c: "letter" for c in CYRILLIC_BASIC}})
+
+# Cyrillic letters in outline: a line 15 units thick round what a letter
+# would fill.
+glyphs = {"space": rectangles(), "letter": ring([(100, 0, 500, 700)], [(115, 15, 485, 685)])}
+drawn_font("OutlinedCyrillic.ttf", "Outlined Cyrillic", glyphs,
+           {0x20: "space", **{c: "letter" for c in CYRILLIC_BASIC}})
+# Signs and a few Greek letters, as a Type 1 font of symbols maps them: no
+# script's basic letters, no Latin 'H', letters still more than a fifth
+# of what it maps.
+glyphs = {"space": rectangles(), "sign": ring(**FRAME), "letter": rectangles(*BLOCK)}
+drawn_font("GreekSigns.ttf", "Greek Signs", glyphs,
+           {0x20: "space", **{c: "letter" for c in range(0x3B1, 0x3BB)}, **{c: "sign" for c in range(0x2200, 0x2214)}})
+# Every Latin letter, but signs the most of what it maps, as a font of
+# symbols that has an alphabet beside them.
+glyphs = text_glyphs(H_SANS, N_SANS, O_RING)
+glyphs["sign"] = ring(**FRAME)
+drawn_font("LettersAndSigns.ttf", "Letters And Signs", glyphs,
+           {**letters_to(usual), **{c: "sign" for c in range(0x2600, 0x2664)}})

@@ -1,0 +1,76 @@
+#include "font_details/waterfall.h"
+
+#include "fonts/specimen_renderer.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+
+Waterfall::Waterfall(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *grid = new QGridLayout(this);
+    grid->setColumnStretch(1, 1);
+    for (int i = 0; i < sizes().size(); ++i) {
+        const QString points = QStringLiteral("%1 pt").arg(sizes().at(i));
+        auto *size = new QLabel(points);
+        size->setObjectName(QStringLiteral("LineSize(%1)").arg(i));
+        auto *line = new QLabel;
+        line->setObjectName(QStringLiteral("Line(%1)").arg(i));
+        line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // A picture has no text of its own to name it.
+        line->setAccessibleName(QStringLiteral("The sample at %1").arg(points));
+        size->setBuddy(line);
+        grid->addWidget(size, i, 0, Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(line, i, 1);
+        Lines.append(line);
+    }
+    grid->setRowStretch(int(sizes().size()), 1);
+}
+
+const QList<double> &Waterfall::sizes()
+{
+    static const QList<double> points{8, 9, 10, 11, 12, 14, 16, 18, 24, 30, 36, 48, 60, 72};
+    return points;
+}
+
+void Waterfall::setFace(const fonts::SpecimenFace &face, const QString &family, const QString &style)
+{
+    m_face = face;
+    m_family = family;
+    m_style = style;
+    drawLines();
+}
+
+void Waterfall::setSample(const QString &sample)
+{
+    m_sample = sample;
+    drawLines();
+}
+
+QImage Waterfall::line(double points) const
+{
+    fonts::SpecimenLook look;
+    look.family = m_family;
+    look.points = points;
+    look.text = m_sample;
+    look.dpi = logicalDpiY();
+    look.pixelRatio = devicePixelRatioF();
+    look.foreground = palette().color(QPalette::WindowText).rgba();
+    look.background = palette().color(QPalette::Window).rgba();
+    // No more than a screenful of a line ever shows.
+    if (const QScreen *where = screen())
+        look.clip = where->virtualSize();
+    const auto measured = m_face.file.empty() ? nullptr : fonts::measureSpecimen(m_face, look);
+    return measured ? fonts::drawSpecimen(*measured) : QImage();
+}
+
+void Waterfall::drawLines()
+{
+    for (int i = 0; i < Lines.size(); ++i) {
+        QLabel *shown = Lines.at(i);
+        shown->setPixmap(QPixmap::fromImage(line(sizes().at(i))));
+        shown->setAccessibleDescription(QStringLiteral("%1 in %2 %3").arg(m_sample, m_family, m_style));
+    }
+}
