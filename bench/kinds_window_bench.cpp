@@ -206,7 +206,6 @@ public:
         static const QString cache = folder.filePath(QStringLiteral("font-kinds"));
         m_index = std::make_unique<font_kinds::KindsIndex>(font_kinds::measureFace, cache);
         m_window.form().setKindsIndex(m_index.get());
-        m_window.form().useKinds(*m_index);
         QEventLoop measuring;
         QObject::connect(m_index.get(), &font_kinds::KindsIndex::Ready, &measuring, &QEventLoop::quit);
         m_index->start();
