@@ -1,6 +1,10 @@
 #include "fonts/specimen_style.h"
 
+#include <hb-ot.h>
 #include <hb.h>
+
+#include <algorithm>
+#include <memory>
 
 namespace fonts {
 
@@ -41,6 +45,36 @@ std::optional<std::vector<std::string>> parseVariationList(std::string_view list
         hb_variation_t variation;
         return hb_variation_from_string(item.data(), static_cast<int>(item.size()), &variation) != 0;
     });
+}
+
+std::vector<std::string> lackingFeatures(const std::string &file, int index, const SpecimenStyle &style)
+{
+    std::vector<std::string> lacking;
+    // Only the tables are read: the file is mapped where it can be.
+    const std::unique_ptr<hb_blob_t, decltype(&hb_blob_destroy)> blob(hb_blob_create_from_file(file.c_str()),
+                                                                      hb_blob_destroy);
+    const std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)> face(
+        hb_face_create(blob.get(), static_cast<unsigned>(index & 0xFFFF)), hb_face_destroy);
+    // The tags of every script's and language's features, of either table.
+    std::vector<hb_tag_t> has;
+    for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+        const unsigned int count = hb_ot_layout_table_get_feature_tags(face.get(), table, 0, nullptr, nullptr);
+        std::vector<hb_tag_t> tags(count);
+        unsigned int taken = count;
+        hb_ot_layout_table_get_feature_tags(face.get(), table, 0, &taken, tags.data());
+        has.insert(has.end(), tags.begin(), tags.begin() + taken);
+    }
+    for (const std::string &item : style.features) {
+        hb_feature_t feature;
+        if (!hb_feature_from_string(item.data(), static_cast<int>(item.size()), &feature) || feature.value == 0)
+            continue;
+        if (std::find(has.begin(), has.end(), feature.tag) == has.end()) {
+            char tag[5] = {};
+            hb_tag_to_string(feature.tag, tag);
+            lacking.emplace_back(tag);
+        }
+    }
+    return lacking;
 }
 
 } // namespace fonts

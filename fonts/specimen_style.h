@@ -28,4 +28,10 @@ struct SpecimenStyle {
 std::optional<std::vector<std::string>> parseFeatureList(std::string_view list);
 std::optional<std::vector<std::string>> parseVariationList(std::string_view list);
 
+// The features the style turns on that the face (its file and index) has
+// in neither its GSUB nor its GPOS table, as their tags in the style's
+// order; a feature turned off is never lacking. All of them where the file
+// cannot be read.
+std::vector<std::string> lackingFeatures(const std::string &file, int index, const SpecimenStyle &style);
+
 } // namespace fonts
