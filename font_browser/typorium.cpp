@@ -326,6 +326,8 @@ void Typorium::AboutButton_Click()
 sheets::Sheet Typorium::shownSheet() const
 {
     sheets::Sheet sheet;
+    // Set with the features and weight the specimens show.
+    sheet.style = Style->style();
     // While the list holds only the starred fonts, the sheet holds them
     // all, shown now or not.
     if (Filters->onlyStarred()) {
