@@ -2,6 +2,7 @@
 
 #include "fonts/font_file.h"
 #include "fonts/renderer/holders.h"
+#include "fonts/renderer/settings.h"
 #include "fonts/renderer/sized_face.h"
 #include "fonts/specimen_face.h"
 #include "fonts/specimen_font.h"
@@ -26,6 +27,7 @@
 #include <QRegularExpression>
 
 #include FT_OUTLINE_H
+#include FT_SYNTHESIS_H
 #include <hb-ft.h>
 
 #include <algorithm>
@@ -67,8 +69,8 @@ struct Specimen {
     // For a family whose own name Qt cannot address: the sample's lines in
     // the family's own face, drawn in its place.
     QList<QGlyphRun> ownFace;
-    // For a sample with axes set: its glyphs' outlines at those axes, which
-    // no QRawFont can draw.
+    // For a sample with axes set or emboldened: its glyphs' outlines so,
+    // which no QRawFont can draw.
     QPainterPath varied;
     SpecimenBlock block;
 };
@@ -173,18 +175,15 @@ QPainterPath pathOf(FT_Outline &outline, QPointF at)
 // specimen of the family shows, line by line at `points` on the device, and
 // its size there. Without axes its lines are glyph runs of that face's
 // file, so that a PDF keeps them as text in an embedded font; with axes,
-// which QRawFont cannot set, the outlines at those axes as one path.
-// Nothing where the face cannot be opened, or where it is a face of a
-// collection after its first and has no axes set (QRawFont does not reach
-// it): the sample is then drawn as without a style.
+// which QRawFont cannot set, for a face that is emboldened, or for a face
+// of a collection after its first, which QRawFont does not reach, the
+// outlines so as one path. Nothing where the face cannot be opened or is
+// not scalable: the sample is then drawn as without a style.
 bool shapedInOwnFace(const QString &family, double points, const QPaintDevice &device, const QString &text,
                      const fonts::SpecimenStyle &style, Specimen &specimen)
 {
     const std::optional<fonts::SpecimenFace> face = fonts::specimenFace(family, true);
     if (!face)
-        return false;
-    const bool varied = !style.variations.empty();
-    if (!varied && face->index != 0)
         return false;
     FT_Library made = nullptr;
     if (FT_Init_FreeType(&made) != 0)
@@ -198,6 +197,17 @@ bool shapedInOwnFace(const QString &family, double points, const QPaintDevice &d
     if (!FT_IS_SCALABLE(opened) || FT_Set_Char_Size(opened, 0, FT_F26Dot6(std::lround(pixelSize * 64)), 0, 0) != 0)
         return false;
     const bool axesSet = fonts::renderer::varyAxes(opened, style.variations);
+    // A face lighter than bold is emboldened where fontconfig says to, as
+    // Qt's engine and the renderer do; QRawFont would not, so its glyphs
+    // are drawn as emboldened outlines.
+    fonts::SpecimenLook look;
+    look.family = family;
+    look.bold = true;
+    look.points = points;
+    look.dpi = device.logicalDpiY();
+    const bool embolden = fonts::renderer::renderSettings(nullptr, *face, look).embolden;
+    // QRawFont reaches only a file's first face.
+    const bool asOutlines = axesSet || embolden || face->index != 0;
     const fonts::renderer::Font font(hb_ft_font_create_referenced(opened));
     hb_ft_font_set_load_flags(font.get(), FT_LOAD_NO_HINTING);
     std::vector<hb_feature_t> features;
@@ -207,7 +217,7 @@ bool shapedInOwnFace(const QString &family, double points, const QPaintDevice &d
             features.push_back(feature);
     }
     QRawFont raw;
-    if (!axesSet) {
+    if (!asOutlines) {
         // From the sample's own font where Qt takes the same face, so that a
         // PDF embeds it and holds the glyphs as text; from the file
         // otherwise, which a PDF holds as outlines.
@@ -240,17 +250,20 @@ bool shapedInOwnFace(const QString &family, double points, const QPaintDevice &d
         QPointF pen(0, top + ascent);
         for (unsigned int i = 0; i < count; ++i) {
             const QPointF at = pen + QPointF(places[i].x_offset / 64.0, -places[i].y_offset / 64.0);
-            if (axesSet) {
+            if (asOutlines) {
                 if (FT_Load_Glyph(opened, infos[i].codepoint, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
-                    opened->glyph->format == FT_GLYPH_FORMAT_OUTLINE)
+                    opened->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+                    if (embolden)
+                        FT_GlyphSlot_Embolden(opened->glyph);
                     specimen.varied.addPath(pathOf(opened->glyph->outline, at));
+                }
             } else {
                 glyphs.append(infos[i].codepoint);
                 positions.append(at);
             }
             pen += QPointF(places[i].x_advance / 64.0, -places[i].y_advance / 64.0);
         }
-        if (!axesSet) {
+        if (!asOutlines) {
             QGlyphRun run;
             run.setRawFont(raw);
             run.setGlyphIndexes(glyphs);

@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <fontconfig/fcfreetype.h>
 #include <fontconfig/fontconfig.h>
@@ -58,6 +61,33 @@ int widestInk(const QImage &picture)
         widest = std::max(widest, run);
     }
     return widest;
+}
+
+// The dark pixels of a picture.
+int inkOf(const QImage &picture)
+{
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x)
+            ink += qGray(picture.pixel(x, y)) < 128;
+    }
+    return ink;
+}
+
+// The program's status writing a sheet with these arguments, in the
+// pinned fonts and this test's own.
+int writeSheet(const QTemporaryDir &folder, const QStringList &arguments)
+{
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), QStringLiteral(FEATURES_FONTCONFIG_FILE));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), folder.filePath(QStringLiteral("cache")));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(TYPORIUM_PROGRAM), QStringList{QStringLiteral("--export-sheet")} + arguments);
+    if (!program.waitForFinished(60000) || program.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return program.exitCode();
 }
 
 } // namespace
@@ -160,4 +190,48 @@ TEST(SpecimenStyle, TheCacheDrawsAStyleChangeAnew)
     EXPECT_EQ(cache.held().specimens, 2);
     EXPECT_EQ(cache.find(plain), first);
     cache.forgetBeyond(0, 0);
+}
+
+// A sheet with --variations draws a variable face at those axes, heavier
+// with the weight, and one with --features draws the alternates.
+TEST(SpecimenStyle, ASheetIsSetWithTheFeaturesAndAxesGiven)
+{
+    QTemporaryDir folder;
+    const auto sheet = [&](const QString &name, const QString &family, const QString &text, QStringList more) {
+        const QString path = folder.filePath(name);
+        EXPECT_EQ(writeSheet(folder, QStringList{path, QStringLiteral("--family"), family, QStringLiteral("--text"),
+                                                 text, QStringLiteral("--size"), QStringLiteral("72")} +
+                                         more),
+                  0)
+            << name.toStdString();
+        return QImage(path);
+    };
+    const QString weights = QStringLiteral("Weight Axis Sans");
+    const QImage regular = sheet(QStringLiteral("regular.png"), weights, QStringLiteral("llll"), {});
+    const QImage light = sheet(QStringLiteral("light.png"), weights, QStringLiteral("llll"),
+                               {QStringLiteral("--variations"), QStringLiteral("wght=100")});
+    const QImage heavy = sheet(QStringLiteral("heavy.png"), weights, QStringLiteral("llll"),
+                               {QStringLiteral("--variations"), QStringLiteral("wght=900")});
+    ASSERT_FALSE(regular.isNull());
+    ASSERT_FALSE(heavy.isNull());
+    // The bold face the sheet takes is the default instance: the light
+    // end cannot be thinner than it is.
+    EXPECT_GT(inkOf(heavy), inkOf(regular) * 2);
+    EXPECT_LE(inkOf(light), inkOf(regular) + 50);
+    const QImage absent = sheet(QStringLiteral("absent.png"), weights, QStringLiteral("llll"),
+                                {QStringLiteral("--variations"), QStringLiteral("wdth=50")});
+    // Shaped by HarfBuzz as with a feature it lacks, and so drawn alike.
+    const QImage lacking = sheet(QStringLiteral("lacking.png"), weights, QStringLiteral("llll"),
+                                 {QStringLiteral("--features"), QStringLiteral("smcp")});
+    EXPECT_EQ(absent, lacking) << "an axis the face lacks";
+
+    const QString features = QStringLiteral("Feature Sans");
+    const QImage plain = sheet(QStringLiteral("plain.png"), features, QStringLiteral("aaa"), {});
+    const QImage small = sheet(QStringLiteral("small.png"), features, QStringLiteral("aaa"),
+                               {QStringLiteral("--features"), QStringLiteral("smcp")});
+    const QImage off = sheet(QStringLiteral("off.png"), features, QStringLiteral("aaa"),
+                             {QStringLiteral("--features"), QStringLiteral("-smcp")});
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_NE(small, plain);
+    EXPECT_NE(small, off);
 }
