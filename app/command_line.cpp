@@ -194,8 +194,8 @@ Options readCommandLine(int argc, char **argv)
         parser.showVersion();
     }
 
-    const bool sheetOptionSet = parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFormat) ||
-                                parser.isSet(sheetFeatures) || parser.isSet(sheetVariations);
+    const bool sheetOptionSet = parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFormat);
+    const bool styleSet = parser.isSet(sheetFeatures) || parser.isSet(sheetVariations);
     const bool choiceSet = parser.isSet(sheetFamily) || parser.isSet(sheetStarred) || parser.isSet(kindClass) ||
                            parser.isSet(monospace) || parser.isSet(hasItalic) || parser.isSet(variable) ||
                            parser.isSet(colour) || parser.isSet(script) || parser.isSet(covers) ||
@@ -205,7 +205,9 @@ Options readCommandLine(int argc, char **argv)
     if (parser.isSet(similarTo) && !parser.isSet(list))
         refuseOptions(QStringLiteral("--similar-to goes with --list"));
     if (sheetOptionSet && !parser.isSet(exportSheet))
-        refuseOptions(QStringLiteral("--text, --size, --format, --features and --variations go with --export-sheet"));
+        refuseOptions(QStringLiteral("--text, --size and --format go with --export-sheet"));
+    if (styleSet && !parser.isSet(exportSheet))
+        refuseOptions(QStringLiteral("--features and --variations go with --export-sheet"));
     if (choiceSet && !parser.isSet(exportSheet) && !parser.isSet(list))
         refuseOptions(QStringLiteral("--family, --starred, --class, --monospace, --has-italic, --variable, --colour, "
                                      "--script, --covers and --one-row-a-family go with --export-sheet or --list"));

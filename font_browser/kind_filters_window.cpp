@@ -132,8 +132,9 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, SpecimenStyleChoice *
     grid->addWidget(kinds, 0, 1);
     grid->addWidget(scripts, 1, 0);
     grid->addWidget(list, 1, 1, Qt::AlignTop);
+    // Beside the filters, so that they keep their height.
     if (Style)
-        grid->addWidget(makeFeatures(), 2, 0, 1, 2);
+        grid->addWidget(makeFeatures(), 0, 2, 2, 1);
     layout->addLayout(grid);
 
     Shown = new QLabel(this);
@@ -194,20 +195,17 @@ QWidget *KindFiltersWindow::makeFeatures()
 {
     auto *features = new QGroupBox(QStringLiteral("Features (every specimen)"), this);
     features->setObjectName(QStringLiteral("Features"));
-    auto *grid = new QGridLayout(features);
-    int at = 0;
-    constexpr int Columns = 3;
+    auto *column = new QVBoxLayout(features);
     for (const SpecimenStyleChoice::Offered &offered : SpecimenStyleChoice::offered()) {
         QCheckBox *check = newCheck(QStringLiteral("Feature_%1").arg(QLatin1String(offered.tag)), features);
         check->setText(offered.name);
         check->setToolTip(offered.turnsOff ? QStringLiteral("-%1").arg(QLatin1String(offered.tag))
                                            : QLatin1String(offered.tag));
         check->setChecked(Style->isChosen(offered.tag));
-        grid->addWidget(check, at / Columns, at % Columns);
+        column->addWidget(check);
         FeatureChecks[offered.tag] = check;
-        ++at;
     }
-    const int row = (at + Columns - 1) / Columns;
+    auto *setRow = new QHBoxLayout;
     auto *setLabel = new QLabel(QStringLiteral("Stylistic set:"), features);
     StylisticSet = new QComboBox(features);
     StylisticSet->setObjectName(QStringLiteral("StylisticSet"));
@@ -216,8 +214,9 @@ QWidget *KindFiltersWindow::makeFeatures()
         StylisticSet->addItem(QStringLiteral("Set %1 (ss%2)").arg(set).arg(set, 2, 10, QLatin1Char('0')));
     StylisticSet->setCurrentIndex(Style->stylisticSet());
     setLabel->setBuddy(StylisticSet);
-    grid->addWidget(setLabel, row, 0, Qt::AlignRight);
-    grid->addWidget(StylisticSet, row, 1);
+    setRow->addWidget(setLabel);
+    setRow->addWidget(StylisticSet, 1);
+    column->addLayout(setRow);
     auto *weightRow = new QHBoxLayout;
     WeightCheck = newCheck(QStringLiteral("WeightCheck"), features);
     WeightCheck->setText(QStringLiteral("Weight axis:"));
@@ -233,7 +232,8 @@ QWidget *KindFiltersWindow::makeFeatures()
     weightRow->addWidget(WeightCheck);
     weightRow->addWidget(Weight);
     weightRow->addStretch();
-    grid->addLayout(weightRow, row, 2);
+    column->addLayout(weightRow);
+    column->addStretch();
 
     using toolkit::on;
     for (const auto &[tag, check] : FeatureChecks)
