@@ -84,8 +84,8 @@ Options readCommandLine(int argc, char **argv)
         "Exit status: 0 written or listed; 1 not written or nothing listed (no family left, the stars cannot\n"
         "be read, --similar-to's family is not installed, or the file cannot be written: a file already\n"
         "there is left as it was); 2 a refused option (the size, the file's suffix or --format, a file name\n"
-        "that is not UTF-8, a class, weight, width or script it does not know, an option or a word it does not\n"
-        "know)."));
+        "that is not UTF-8, a class, weight, width or script it does not know, a malformed --features or\n"
+        "--variations, an option or a word it does not know)."));
     // Qt's options are spelled with one dash and a word: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
@@ -165,16 +165,21 @@ Options readCommandLine(int argc, char **argv)
         QStringLiteral("With --list, the 20 families most like this one in their measured shape, most alike first, "
                        "itself left out."),
         QStringLiteral("name"));
-    const QList<QCommandLineOption> ours{platform,      exitAfterFirstPaint,
-                                         exportSheet,   sheetText,
-                                         sheetSize,     sheetFamily,
-                                         sheetStarred,  sheetFormat,
-                                         list,          kindClass,
-                                         weight,        width,
-                                         monospace,     hasItalic,
-                                         variable,      colour,
-                                         script,        covers,
-                                         oneRowAFamily, similarTo};
+    const QCommandLineOption sheetFeatures(
+        QStringLiteral("features"),
+        QStringLiteral("OpenType features to set the sheet's samples with, comma-separated as hb-shape takes them: "
+                       "smcp,-liga,ss01,cv01=2."),
+        QStringLiteral("list"));
+    const QCommandLineOption sheetVariations(
+        QStringLiteral("variations"),
+        QStringLiteral("Axis settings for the variable faces on the sheet, comma-separated as hb-shape takes them: "
+                       "wght=300,wdth=80; a face without the axis is left as it is."),
+        QStringLiteral("list"));
+    const QList<QCommandLineOption> ours{
+        platform,      exitAfterFirstPaint, exportSheet,   sheetText,      sheetSize, sheetFamily,
+        sheetStarred,  sheetFormat,         list,          kindClass,      weight,    width,
+        monospace,     hasItalic,           variable,      colour,         script,    covers,
+        oneRowAFamily, similarTo,           sheetFeatures, sheetVariations};
     parser.addOptions(ours);
 
     QStringList arguments;
@@ -204,6 +209,7 @@ Options readCommandLine(int argc, char **argv)
     }
 
     const bool sheetOptionSet = parser.isSet(sheetText) || parser.isSet(sheetSize) || parser.isSet(sheetFormat);
+    const bool styleSet = parser.isSet(sheetFeatures) || parser.isSet(sheetVariations);
     const bool choiceSet = parser.isSet(sheetFamily) || parser.isSet(sheetStarred) || parser.isSet(kindClass) ||
                            parser.isSet(weight) || parser.isSet(width) || parser.isSet(monospace) ||
                            parser.isSet(hasItalic) || parser.isSet(variable) || parser.isSet(colour) ||
@@ -214,6 +220,8 @@ Options readCommandLine(int argc, char **argv)
         refuseOptions(QStringLiteral("--similar-to goes with --list"));
     if (sheetOptionSet && !parser.isSet(exportSheet))
         refuseOptions(QStringLiteral("--text, --size and --format go with --export-sheet"));
+    if (styleSet && !parser.isSet(exportSheet))
+        refuseOptions(QStringLiteral("--features and --variations go with --export-sheet"));
     if (choiceSet && !parser.isSet(exportSheet) && !parser.isSet(list))
         refuseOptions(QStringLiteral("--family, --starred, --class, --weight, --width, --monospace, --has-italic, "
                                      "--variable, --colour, --script, --covers and --one-row-a-family go with "
@@ -304,6 +312,10 @@ Options readCommandLine(int argc, char **argv)
             options.sheet->size = parser.value(sheetSize);
         if (parser.isSet(sheetFormat))
             options.sheet->format = parser.value(sheetFormat);
+        if (parser.isSet(sheetFeatures))
+            options.sheet->features = parser.value(sheetFeatures);
+        if (parser.isSet(sheetVariations))
+            options.sheet->variations = parser.value(sheetVariations);
     }
     if (parser.isSet(list))
         options.list = choice;

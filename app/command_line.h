@@ -42,6 +42,9 @@ struct SheetOptions {
     // --format's word, for a name without a sheet's suffix (/dev/stdout);
     // none to go by the suffix.
     std::optional<QString> format;
+    // --features and --variations, comma-separated as hb-shape takes them.
+    std::optional<QString> features;
+    std::optional<QString> variations;
 };
 
 // What the program is asked for on its command line and in its

@@ -4,6 +4,7 @@
 #include "font_browser/input_rules.h"
 #include "font_browser/specimen_layout.h"
 #include "fonts/specimen_font.h"
+#include "fonts/specimen_style.h"
 #include "sheets/specimen_sheet.h"
 #include "toolkit/units.h"
 
@@ -77,6 +78,34 @@ std::optional<toolkit::Int16> sheetSize(const SheetOptions &options)
     return size;
 }
 
+// The features and axes to set the samples with; none, said in a line,
+// where either list has an item HarfBuzz does not read.
+std::optional<fonts::SpecimenStyle> sheetStyle(const SheetOptions &options)
+{
+    fonts::SpecimenStyle style;
+    if (options.features) {
+        const auto features = fonts::parseFeatureList(options.features->toStdString());
+        if (!features) {
+            sayOnStderr(QStringLiteral("--features \"%1\" is not a list of features: give them as hb-shape takes "
+                                       "them, such as smcp,-liga,ss01,cv01=2")
+                            .arg(*options.features));
+            return std::nullopt;
+        }
+        style.features = *features;
+    }
+    if (options.variations) {
+        const auto variations = fonts::parseVariationList(options.variations->toStdString());
+        if (!variations) {
+            sayOnStderr(QStringLiteral("--variations \"%1\" is not a list of axis settings: give them as hb-shape "
+                                       "takes them, such as wght=300,wdth=80")
+                            .arg(*options.variations));
+            return std::nullopt;
+        }
+        style.variations = *variations;
+    }
+    return style;
+}
+
 } // namespace
 
 int exportSheet(const SheetOptions &options, char *program)
@@ -86,6 +115,9 @@ int exportSheet(const SheetOptions &options, char *program)
         return 2;
     const std::optional<toolkit::Int16> size = sheetSize(options);
     if (!size)
+        return 2;
+    const std::optional<fonts::SpecimenStyle> style = sheetStyle(options);
+    if (!style)
         return 2;
     const QString text =
         input_rules::trimSpaces(options.text).isEmpty() ? input_rules::defaultSampleText() : options.text;
@@ -101,8 +133,8 @@ int exportSheet(const SheetOptions &options, char *program)
     const std::optional<QStringList> families = chosenFamilies(options.choice, font_kinds::measureFace);
     if (!families)
         return 1;
-    const QString failed =
-        sheets::writeSheet({*families, text, double(*size)}, options.path, *format, application.devicePixelRatio());
+    const QString failed = sheets::writeSheet({*families, text, double(*size), *style}, options.path, *format,
+                                              application.devicePixelRatio());
     if (!failed.isEmpty()) {
         sayOnStderr(cannotWrite(options.path, failed));
         return 1;

@@ -43,7 +43,7 @@ void Typorium::showKindFilters()
 {
     // One panel, made when first asked for and kept, closed or open.
     if (!KindFilters)
-        KindFilters = new KindFiltersWindow(Filters, this);
+        KindFilters = new KindFiltersWindow(Filters, Style, this);
     KindFilters->show();
     KindFilters->raise();
     KindFilters->activateWindow();

@@ -1,6 +1,7 @@
 #include "font_browser/kind_filters_window.h"
 
 #include "font_browser/list_filters.h"
+#include "font_browser/specimen_style_choice.h"
 #include "font_details/fact_words.h"
 #include "font_kinds/kind_words.h"
 #include "font_kinds/saved_filters.h"
@@ -21,6 +22,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -63,9 +65,15 @@ QStringList filtersOf(const font_kinds::SavedFilter &set)
 } // namespace
 
 KindFiltersWindow::KindFiltersWindow(ListFilters *filters, QWidget *owner)
+    : KindFiltersWindow(filters, nullptr, owner)
+{
+}
+
+KindFiltersWindow::KindFiltersWindow(ListFilters *filters, SpecimenStyleChoice *style, QWidget *owner)
     : QWidget(owner, Qt::Window)
     , Filters(filters)
     , Saved(new font_kinds::SavedFilters(font_kinds::SavedFilters::defaultPath(), this))
+    , Style(style)
 {
     setObjectName(QStringLiteral("KindFiltersWindow"));
     setWindowTitle(QStringLiteral("Font Kinds \u2014 Typorium"));
@@ -145,6 +153,9 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, QWidget *owner)
     grid->addWidget(scripts, 1, 0);
     grid->addWidget(list, 1, 1, Qt::AlignTop);
     grid->addWidget(widths, 1, 2);
+    // Beside the filters, so that they keep their height.
+    if (Style)
+        grid->addWidget(makeFeatures(), 0, 3, 2, 1);
     layout->addLayout(grid);
 
     Shown = new QLabel(this);
@@ -203,6 +214,71 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, QWidget *owner)
        &QAction::triggered, this, "CloseAction.Triggered", &KindFiltersWindow::CloseAction_Triggered);
     on(toolkit::addKeyAction(this, QStringLiteral("BackAction"), {PanelKey}), &QAction::triggered, this,
        "BackAction.Triggered", &KindFiltersWindow::BackAction_Triggered);
+}
+
+QWidget *KindFiltersWindow::makeFeatures()
+{
+    auto *features = new QGroupBox(QStringLiteral("Features (every specimen)"), this);
+    features->setObjectName(QStringLiteral("Features"));
+    auto *column = new QVBoxLayout(features);
+    for (const SpecimenStyleChoice::Offered &offered : SpecimenStyleChoice::offered()) {
+        QCheckBox *check = newCheck(QStringLiteral("Feature_%1").arg(QLatin1String(offered.tag)), features);
+        check->setText(offered.name);
+        check->setToolTip(offered.turnsOff ? QStringLiteral("-%1").arg(QLatin1String(offered.tag))
+                                           : QLatin1String(offered.tag));
+        check->setChecked(Style->isChosen(offered.tag));
+        column->addWidget(check);
+        FeatureChecks[offered.tag] = check;
+    }
+    auto *setRow = new QHBoxLayout;
+    auto *setLabel = new QLabel(QStringLiteral("Stylistic set:"), features);
+    StylisticSet = new QComboBox(features);
+    StylisticSet->setObjectName(QStringLiteral("StylisticSet"));
+    StylisticSet->addItem(QStringLiteral("None"));
+    for (int set = 1; set <= SpecimenStyleChoice::StylisticSets; ++set)
+        StylisticSet->addItem(QStringLiteral("Set %1 (ss%2)").arg(set).arg(set, 2, 10, QLatin1Char('0')));
+    StylisticSet->setCurrentIndex(Style->stylisticSet());
+    setLabel->setBuddy(StylisticSet);
+    setRow->addWidget(setLabel);
+    setRow->addWidget(StylisticSet, 1);
+    column->addLayout(setRow);
+    auto *weightRow = new QHBoxLayout;
+    WeightCheck = newCheck(QStringLiteral("WeightCheck"), features);
+    WeightCheck->setText(QStringLiteral("Weight axis:"));
+    WeightCheck->setToolTip(QStringLiteral("wght, over each variable face's own weight, bold's too"));
+    Weight = new QSpinBox(features);
+    Weight->setObjectName(QStringLiteral("Weight"));
+    Weight->setAccessibleName(QStringLiteral("Weight axis"));
+    Weight->setRange(SpecimenStyleChoice::LightestWeight, SpecimenStyleChoice::HeaviestWeight);
+    Weight->setSingleStep(50);
+    Weight->setValue(Style->weight().value_or(400));
+    WeightCheck->setChecked(Style->weight().has_value());
+    Weight->setEnabled(WeightCheck->isChecked());
+    weightRow->addWidget(WeightCheck);
+    weightRow->addWidget(Weight);
+    weightRow->addStretch();
+    column->addLayout(weightRow);
+    column->addStretch();
+
+    using toolkit::on;
+    for (const auto &[tag, check] : FeatureChecks)
+        on(check, &QCheckBox::toggled, this, "Features.Toggled", &KindFiltersWindow::Features_Changed);
+    on(StylisticSet, &QComboBox::currentIndexChanged, this, "StylisticSet.Changed",
+       &KindFiltersWindow::Features_Changed);
+    on(WeightCheck, &QCheckBox::toggled, this, "WeightCheck.Toggled", &KindFiltersWindow::Features_Changed);
+    on(Weight, &QSpinBox::valueChanged, this, "Weight.Changed", &KindFiltersWindow::Features_Changed);
+    return features;
+}
+
+void KindFiltersWindow::Features_Changed()
+{
+    // Each change sets the whole choice, once the boxes stand as the user
+    // left them.
+    for (const auto &[tag, check] : FeatureChecks)
+        Style->choose(tag.c_str(), check->isChecked());
+    Style->setStylisticSet(StylisticSet->currentIndex());
+    Weight->setEnabled(WeightCheck->isChecked());
+    Style->setWeight(WeightCheck->isChecked() ? std::optional<int>(Weight->value()) : std::nullopt);
 }
 
 void KindFiltersWindow::showEvent(QShowEvent *event)

@@ -8,12 +8,14 @@
 #include <map>
 
 class ListFilters;
+class SpecimenStyleChoice;
 class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 
 namespace font_kinds {
 class SavedFilters;
@@ -30,10 +32,13 @@ class SavedFilters;
 // (font_kinds::SavedFilters). Until the fonts' kinds have been measured it
 // says so, and only the other two filters can be set. Escape and Ctrl+W
 // close it; Ctrl+Shift+F goes back to the main window, leaving it open.
+// Given the user's choice of OpenType features and weight, it has a
+// Features section below the filters that sets them for every specimen.
 class KindFiltersWindow : public QWidget {
     Q_OBJECT
 public:
     KindFiltersWindow(ListFilters *filters, QWidget *owner);
+    KindFiltersWindow(ListFilters *filters, SpecimenStyleChoice *style, QWidget *owner);
 
     font_kinds::SavedFilters *savedFilters() const { return Saved; }
 
@@ -56,6 +61,8 @@ private:
     void ClearAll_Click();
     void BackAction_Triggered();
     void CloseAction_Triggered();
+    QWidget *makeFeatures();
+    void Features_Changed();
 
     ListFilters *Filters;
     font_kinds::SavedFilters *Saved;
@@ -81,4 +88,9 @@ private:
     QPushButton *DeleteSet = nullptr;
     QLabel *SavedUnavailable = nullptr;
     QPushButton *ClearAll = nullptr;
+    SpecimenStyleChoice *Style = nullptr;
+    std::map<std::string, QCheckBox *> FeatureChecks;
+    QComboBox *StylisticSet = nullptr;
+    QCheckBox *WeightCheck = nullptr;
+    QSpinBox *Weight = nullptr;
 };

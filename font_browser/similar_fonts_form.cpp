@@ -7,17 +7,15 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
 // The window's first size, in the desktop font's average characters and
-// lines; never more than this share of the screen.
+// lines.
 constexpr int WidthInCharacters = 70;
 constexpr int HeightInLines = 40;
-constexpr double MostOfTheScreen = 0.9;
 // The specimens here are smaller than the main window's design size: the
 // window is for a glance down twenty of them.
 constexpr int SpecimenPoints = 18;
@@ -83,11 +81,7 @@ SimilarFontsForm::SimilarFontsForm(const QString &family, const QStringList &sim
     window->addWidget(scroll);
     window->addLayout(buttons);
 
-    const QFontMetrics metrics(font());
-    QSize wanted(metrics.averageCharWidth() * WidthInCharacters, metrics.lineSpacing() * HeightInLines);
-    if (const QScreen *where = owner ? owner->screen() : screen())
-        wanted = wanted.boundedTo(where->availableGeometry().size() * MostOfTheScreen);
-    resize(wanted);
+    resizeToText(WidthInCharacters, HeightInLines);
 
     QAction *closeAction =
         toolkit::addKeyAction(this, QStringLiteral("CloseAction"),

@@ -1,5 +1,6 @@
 #include "font_browser/specimen_drawing.h"
 
+#include "font_browser/specimen_label.h"
 #include "fonts/specimen_workers.h"
 
 #include <QFontDatabase>
@@ -83,6 +84,8 @@ fonts::SpecimenLook lookOf(const toolkit::Label &label, const QFont &font, const
     // screenful ever shows.
     if (const QScreen *screen = label.screen())
         look.clip = screen->virtualSize();
+    if (const auto *specimen = qobject_cast<const SpecimenLabel *>(&label))
+        look.style = specimen->style();
     return look;
 }
 

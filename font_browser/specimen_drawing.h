@@ -11,7 +11,8 @@
 namespace specimen_drawing {
 
 // What a specimen label shows with `caption` in `font` with a back style
-// (0, transparent, or 1, on its own back colour).
+// (0, transparent, or 1, on its own back colour), in the label's style
+// where it is a SpecimenLabel.
 fonts::SpecimenLook lookOf(const toolkit::Label &label, const QFont &font, const QString &caption, int backStyle);
 
 // The extent of the label's caption and, when asked for, its picture, as a

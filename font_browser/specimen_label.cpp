@@ -25,6 +25,16 @@ void SpecimenLabel::setShowsName(bool shows)
     setCaption(Caption());
 }
 
+void SpecimenLabel::setStyle(const fonts::SpecimenStyle &style)
+{
+    if (style == m_style)
+        return;
+    m_style = style;
+    // As a new caption: its extent and picture are asked for anew.
+    setCaptionDrawer(captionDrawer());
+    setCaption(Caption());
+}
+
 toolkit::DrawnCaption SpecimenLabel::drawn(bool picture) const
 {
     const toolkit::DrawnCaption sample = specimen_drawing::drawSpecimen(*this, picture);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fonts/specimen_style.h"
 #include "toolkit/label.h"
 
 // A specimen: a label in twips that sets its caption in one family alone,
@@ -18,6 +19,11 @@ public:
     bool showsName() const { return m_showsName; }
     void setShowsName(bool shows);
 
+    // The OpenType features and axes its sample is set with (the user's
+    // choice, SpecimenStyleChoice); plain by default.
+    const fonts::SpecimenStyle &style() const { return m_style; }
+    void setStyle(const fonts::SpecimenStyle &style);
+
 protected:
     // In the family alone (fonts::inFamilyOnly): a glyph the family lacks
     // is not drawn from another font.
@@ -29,4 +35,5 @@ private:
     toolkit::DrawnCaption drawn(bool picture) const;
 
     bool m_showsName = false;
+    fonts::SpecimenStyle m_style;
 };

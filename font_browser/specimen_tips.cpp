@@ -1,6 +1,8 @@
 #include "font_browser/specimen_tips.h"
 
+#include "font_browser/specimen_label.h"
 #include "fonts/coverage.h"
+#include "fonts/specimen_face.h"
 #include "toolkit/label.h"
 
 #include <QGlyphRun>
@@ -90,11 +92,32 @@ QString describe(const QString &family, const QList<char32_t> &lacking)
     return QStringLiteral("%1\n%2: %3").arg(family, count, named.join(u' '));
 }
 
+QString lackingFeaturesLine(const QStringList &tags)
+{
+    if (tags.isEmpty())
+        return {};
+    return (tags.size() == 1 ? QStringLiteral("Lacks the feature %1") : QStringLiteral("Lacks the features %1"))
+        .arg(tags.join(QStringLiteral(", ")));
+}
+
 QString describeSpecimen(const toolkit::Label &specimen)
 {
     const QString family = specimen.FontName();
-    return describe(family,
-                    fonts::lackingCharacters(family, specimen.font(), fonts::charactersToShow(specimen.Caption())));
+    QString said = describe(
+        family, fonts::lackingCharacters(family, specimen.font(), fonts::charactersToShow(specimen.Caption())));
+    const auto *label = qobject_cast<const SpecimenLabel *>(&specimen);
+    if (!label || label->style().features.empty())
+        return said;
+    // The face the specimen is drawn in, as the renderer chooses it.
+    const std::optional<fonts::SpecimenFace> face = fonts::specimenFace(family, specimen.font().bold());
+    if (!face)
+        return said;
+    QStringList tags;
+    for (const std::string &tag : fonts::lackingFeatures(face->file, face->index, label->style()))
+        tags << QString::fromStdString(tag);
+    if (!tags.isEmpty())
+        said += u'\n' + lackingFeaturesLine(tags);
+    return said;
 }
 
 } // namespace specimen_tips

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace toolkit {
 class Label;
@@ -34,7 +35,13 @@ QString describe(const QString &family, const QList<char32_t> &lacking);
 // show nothing.
 bool tipShowsInItsFont(char32_t character);
 
-// The same for a specimen as it stands: its font's family, its caption.
+// "Lacks the feature smcp" or "Lacks the features smcp, onum": the
+// features chosen that a face lacks, by their tags; empty for none.
+QString lackingFeaturesLine(const QStringList &tags);
+
+// The same for a specimen as it stands: its font's family, its caption;
+// and, where the specimen's style turns on features its face has in
+// neither its GSUB nor its GPOS table, a further line naming them.
 QString describeSpecimen(const toolkit::Label &specimen);
 
 } // namespace specimen_tips

@@ -9,6 +9,7 @@
 #include "font_browser/sheet_actions.h"
 #include "font_browser/specimen_label.h"
 #include "font_browser/specimen_names.h"
+#include "font_browser/specimen_style_choice.h"
 #include "fonts/coverage.h"
 #include "fonts/families.h"
 #include "fonts/specimen_workers.h"
@@ -62,6 +63,8 @@ Typorium::Typorium()
     , Labels(QStringLiteral("Labels"), makeFirstSpecimen(FontFrame), [this](const QString &name, QWidget *parent) {
         auto *specimen = new SpecimenLabel(name, parent);
         specimen->setShowsName(Names && Names->isOn());
+        if (Style)
+            specimen->setStyle(Style->style());
         return specimen;
     })
 {
@@ -163,6 +166,8 @@ Typorium::Typorium()
     Names = new SpecimenNames(this);
     on(Names, &SpecimenNames::Changed, this, "SpecimenNames.Changed", &Typorium::SpecimenNames_Changed);
     showSpecimenNames();
+    Style = new SpecimenStyleChoice(this);
+    on(Style, &SpecimenStyleChoice::Changed, this, "SpecimenStyle.Changed", &Typorium::SpecimenStyle_Changed);
     Sheets = new SheetAndCopyActions(
         this, [this] { return shownSheet(); }, [this](int index) -> const QWidget & { return Labels(index); });
 
@@ -234,6 +239,13 @@ void Typorium::FamilyRows_Changed()
 void Typorium::SpecimenNames_Changed()
 {
     showSpecimenNames();
+    ArrangeSpecimens();
+}
+
+void Typorium::SpecimenStyle_Changed()
+{
+    for (int i = 0; Labels.isLoaded(i); ++i)
+        static_cast<SpecimenLabel &>(Labels(i)).setStyle(Style->style());
     ArrangeSpecimens();
 }
 
@@ -314,6 +326,8 @@ void Typorium::AboutButton_Click()
 sheets::Sheet Typorium::shownSheet() const
 {
     sheets::Sheet sheet;
+    // Set with the features and weight the specimens show.
+    sheet.style = Style->style();
     // While the list holds only the starred fonts, the sheet holds them
     // all, shown now or not.
     if (Filters->onlyStarred()) {

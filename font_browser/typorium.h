@@ -35,6 +35,7 @@ class KindFiltersWindow;
 class FontMenus;
 class SheetAndCopyActions;
 class SpecimenNames;
+class SpecimenStyleChoice;
 class ListFilters;
 class StarredFonts;
 class QMenu;
@@ -87,6 +88,7 @@ private:
     // and the names above the specimens (specimen_names.h).
     void FamilyRows_Changed();
     void SpecimenNames_Changed();
+    void SpecimenStyle_Changed();
     // Every specimen loaded so far shows its name or not, as the option is.
     void showSpecimenNames();
 
@@ -191,6 +193,8 @@ private:
     // One row a family, over the filters' list; names above the specimens.
     FamilyRows *Rows = nullptr;
     SpecimenNames *Names = nullptr;
+    // The features and weight the user chose for every specimen.
+    SpecimenStyleChoice *Style = nullptr;
     // The specimens saved as a sheet or copied as a picture.
     SheetAndCopyActions *Sheets = nullptr;
     // The two context menus, built at each opening.

@@ -21,7 +21,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTextBoundaryFinder>
@@ -43,10 +42,9 @@ const QString Missing = QStringLiteral("\u2014");
 const QString NotMeasured = QStringLiteral("Not measured yet");
 
 // The window's first size, in the desktop font's average characters and
-// lines; never more than this share of the screen.
+// lines.
 constexpr int WidthInCharacters = 90;
 constexpr int HeightInLines = 42;
-constexpr double MostOfTheScreen = 0.9;
 // The family's name above the faces, against the desktop font's size.
 constexpr double HeadingScale = 1.5;
 // How many faces the window is made with, and how many more are added in
@@ -218,11 +216,7 @@ DetailsForm::DetailsForm(const QString &family, const QString &sample, double po
     window->setContentsMargins(0, 0, 0, 0);
     window->addWidget(Views);
 
-    const QFontMetrics metrics(font());
-    QSize wanted(metrics.averageCharWidth() * WidthInCharacters, metrics.lineSpacing() * HeightInLines);
-    if (const QScreen *where = owner ? owner->screen() : screen())
-        wanted = wanted.boundedTo(where->availableGeometry().size() * MostOfTheScreen);
-    resize(wanted);
+    resizeToText(WidthInCharacters, HeightInLines);
 
     QAction *closeAction =
         toolkit::addKeyAction(this, QStringLiteral("CloseAction"),

@@ -24,10 +24,24 @@ namespace fonts {
 
 using namespace renderer;
 
+namespace {
+
+size_t hashOf(const std::vector<std::string> &items, size_t seed)
+{
+    for (const std::string &item : items)
+        seed = qHash(QByteArrayView(item.data(), qsizetype(item.size())), seed) ^ (seed << 1);
+    return seed;
+}
+
+} // namespace
+
 size_t qHash(const SpecimenLook &look, size_t seed)
 {
-    return qHashMulti(seed, look.family, look.bold, look.points, look.text, look.dpi, look.pixelRatio, look.foreground,
+    seed = qHashMulti(seed, look.family, look.bold, look.points, look.text, look.dpi, look.pixelRatio, look.foreground,
                       look.background, look.clip.width(), look.clip.height());
+    if (look.style.isPlain())
+        return seed;
+    return hashOf(look.style.variations, hashOf(look.style.features, seed) + 1);
 }
 
 class MeasuredSpecimen {

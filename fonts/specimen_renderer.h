@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fonts/specimen_face.h"
+#include "fonts/specimen_style.h"
 
 #include <QImage>
 #include <QRgb>
@@ -45,6 +46,8 @@ struct SpecimenLook {
     // The part of the extent that the picture covers at most, from its top
     // left corner, logical pixels; empty for all of it.
     QSize clip;
+    // The features and axes the text is set with; plain by default.
+    SpecimenStyle style;
 
     bool operator==(const SpecimenLook &other) const = default;
 };

@@ -1,5 +1,9 @@
 #include "sheets/specimen_sheet.h"
 
+#include "fonts/font_file.h"
+#include "fonts/renderer/holders.h"
+#include "fonts/renderer/settings.h"
+#include "fonts/renderer/sized_face.h"
 #include "fonts/specimen_face.h"
 #include "fonts/specimen_font.h"
 #include "kept_files/whole_file.h"
@@ -17,9 +21,14 @@
 #include <QImageWriter>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
+
+#include FT_OUTLINE_H
+#include FT_SYNTHESIS_H
+#include <hb-ft.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +69,9 @@ struct Specimen {
     // For a family whose own name Qt cannot address: the sample's lines in
     // the family's own face, drawn in its place.
     QList<QGlyphRun> ownFace;
+    // For a sample with axes set or emboldened: its glyphs' outlines so,
+    // which no QRawFont can draw.
+    QPainterPath varied;
     SpecimenBlock block;
 };
 
@@ -125,6 +137,146 @@ QList<QGlyphRun> inOwnFace(const QString &family, double points, const QPaintDev
     return lines;
 }
 
+// A FreeType outline as a painter's path, y down, its points in 26.6.
+QPainterPath pathOf(FT_Outline &outline, QPointF at)
+{
+    struct Drawing {
+        QPainterPath path;
+        QPointF at;
+        QPointF point(const FT_Vector *v) const { return at + QPointF(v->x / 64.0, -v->y / 64.0); }
+    } drawing{QPainterPath(), at};
+    FT_Outline_Funcs funcs{};
+    funcs.move_to = [](const FT_Vector *to, void *user) {
+        auto &d = *static_cast<Drawing *>(user);
+        d.path.moveTo(d.point(to));
+        return 0;
+    };
+    funcs.line_to = [](const FT_Vector *to, void *user) {
+        auto &d = *static_cast<Drawing *>(user);
+        d.path.lineTo(d.point(to));
+        return 0;
+    };
+    funcs.conic_to = [](const FT_Vector *control, const FT_Vector *to, void *user) {
+        auto &d = *static_cast<Drawing *>(user);
+        d.path.quadTo(d.point(control), d.point(to));
+        return 0;
+    };
+    funcs.cubic_to = [](const FT_Vector *first, const FT_Vector *second, const FT_Vector *to, void *user) {
+        auto &d = *static_cast<Drawing *>(user);
+        d.path.cubicTo(d.point(first), d.point(second), d.point(to));
+        return 0;
+    };
+    FT_Outline_Decompose(&outline, &funcs, &drawing);
+    drawing.path.closeSubpath();
+    return drawing.path;
+}
+
+// The sample shaped by HarfBuzz with the style's features, in the face a
+// specimen of the family shows, line by line at `points` on the device, and
+// its size there. Without axes its lines are glyph runs of that face's
+// file, so that a PDF keeps them as text in an embedded font; with axes,
+// which QRawFont cannot set, for a face that is emboldened, or for a face
+// of a collection after its first, which QRawFont does not reach, the
+// outlines so as one path. Nothing where the face cannot be opened or is
+// not scalable: the sample is then drawn as without a style.
+bool shapedInOwnFace(const QString &family, double points, const QPaintDevice &device, const QString &text,
+                     const fonts::SpecimenStyle &style, Specimen &specimen)
+{
+    const std::optional<fonts::SpecimenFace> face = fonts::specimenFace(family, true);
+    if (!face)
+        return false;
+    FT_Library made = nullptr;
+    if (FT_Init_FreeType(&made) != 0)
+        return false;
+    const fonts::renderer::Library library(made);
+    FT_Face opened = nullptr;
+    if (fonts::openFontFile(library.get(), face->file, face->index, &opened) != 0)
+        return false;
+    const fonts::renderer::Face ftFace(opened);
+    const double pixelSize = points * device.logicalDpiY() / 72.0;
+    if (!FT_IS_SCALABLE(opened) || FT_Set_Char_Size(opened, 0, FT_F26Dot6(std::lround(pixelSize * 64)), 0, 0) != 0)
+        return false;
+    const bool axesSet = fonts::renderer::varyAxes(opened, style.variations);
+    // A face lighter than bold is emboldened where fontconfig says to, as
+    // Qt's engine and the renderer do; QRawFont would not, so its glyphs
+    // are drawn as emboldened outlines.
+    fonts::SpecimenLook look;
+    look.family = family;
+    look.bold = true;
+    look.points = points;
+    look.dpi = device.logicalDpiY();
+    const bool embolden = fonts::renderer::renderSettings(nullptr, *face, look).embolden;
+    // QRawFont reaches only a file's first face.
+    const bool asOutlines = axesSet || embolden || face->index != 0;
+    const fonts::renderer::Font font(hb_ft_font_create_referenced(opened));
+    hb_ft_font_set_load_flags(font.get(), FT_LOAD_NO_HINTING);
+    std::vector<hb_feature_t> features;
+    for (const std::string &item : style.features) {
+        hb_feature_t feature;
+        if (hb_feature_from_string(item.data(), static_cast<int>(item.size()), &feature))
+            features.push_back(feature);
+    }
+    QRawFont raw;
+    if (!asOutlines) {
+        // From the sample's own font where Qt takes the same face, so that a
+        // PDF embeds it and holds the glyphs as text; from the file
+        // otherwise, which a PDF holds as outlines.
+        if (fonts::qtTakesSpecimenFace(family, true)) {
+            raw = QRawFont::fromFont(specimen.face);
+            raw.setPixelSize(pixelSize);
+        } else {
+            raw = QRawFont(QString::fromStdString(face->file), pixelSize);
+        }
+        if (!raw.isValid())
+            return false;
+    }
+    const double ascent = opened->size->metrics.ascender / 64.0;
+    const double lineHeight = ascent - opened->size->metrics.descender / 64.0;
+    const double leading = std::max(0.0, opened->size->metrics.height / 64.0 - lineHeight);
+    const fonts::renderer::Buffer buffer(hb_buffer_create());
+    double top = 0, width = 0;
+    static const QRegularExpression lineBreak(QStringLiteral("\\n|\\x{2028}|\\x{2029}"));
+    for (const QString &line : text.split(lineBreak)) {
+        hb_buffer_clear_contents(buffer.get());
+        hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const uint16_t *>(line.utf16()), int(line.size()), 0,
+                            int(line.size()));
+        hb_buffer_guess_segment_properties(buffer.get());
+        hb_shape(font.get(), buffer.get(), features.data(), static_cast<unsigned>(features.size()));
+        unsigned int count = 0;
+        const hb_glyph_info_t *infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
+        const hb_glyph_position_t *places = hb_buffer_get_glyph_positions(buffer.get(), &count);
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        QPointF pen(0, top + ascent);
+        for (unsigned int i = 0; i < count; ++i) {
+            const QPointF at = pen + QPointF(places[i].x_offset / 64.0, -places[i].y_offset / 64.0);
+            if (asOutlines) {
+                if (FT_Load_Glyph(opened, infos[i].codepoint, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0 &&
+                    opened->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
+                    if (embolden)
+                        FT_GlyphSlot_Embolden(opened->glyph);
+                    specimen.varied.addPath(pathOf(opened->glyph->outline, at));
+                }
+            } else {
+                glyphs.append(infos[i].codepoint);
+                positions.append(at);
+            }
+            pen += QPointF(places[i].x_advance / 64.0, -places[i].y_advance / 64.0);
+        }
+        if (!asOutlines) {
+            QGlyphRun run;
+            run.setRawFont(raw);
+            run.setGlyphIndexes(glyphs);
+            run.setPositions(positions);
+            specimen.ownFace.append(run);
+        }
+        width = std::max(width, pen.x());
+        top += lineHeight + leading;
+    }
+    specimen.block.sample = QSizeF(width, top - leading);
+    return true;
+}
+
 FlowMeasures flowMeasures(const QSizeF &area, double unitsPerPoint)
 {
     return {area, ColumnGapPoints * unitsPerPoint, RowGapPoints * unitsPerPoint, NameGapPoints * unitsPerPoint};
@@ -138,9 +290,11 @@ QList<Specimen> measureSpecimens(const Sheet &sheet, const QPaintDevice &device,
     for (const QString &family : sheet.families) {
         Specimen specimen;
         specimen.face = sampleFace(family, sheet.points);
-        if (!fonts::qtTakesSpecimenFace(family, true))
+        const bool shaped =
+            !sheet.style.isPlain() && shapedInOwnFace(family, sheet.points, device, sheet.text, sheet.style, specimen);
+        if (!shaped && !fonts::qtTakesSpecimenFace(family, true))
             specimen.ownFace = inOwnFace(family, sheet.points, device, sheet.text, specimen.block.sample);
-        if (specimen.ownFace.isEmpty())
+        if (!shaped && specimen.ownFace.isEmpty())
             specimen.block.sample = QFontMetricsF(specimen.face, &device).size(SampleFlags, sheet.text);
         specimen.block.name.setHeight(names.height());
         QString name = family;
@@ -174,10 +328,14 @@ void drawSpecimen(QPainter &painter, const Specimen &specimen, const BlockPlace 
     painter.scale(place.sampleScale, place.sampleScale);
     painter.setPen(SampleInk);
     painter.setFont(specimen.face);
-    if (specimen.ownFace.isEmpty())
+    if (specimen.ownFace.isEmpty() && specimen.varied.isEmpty())
         painter.drawText(QRectF(QPointF(0, 0), specimen.block.sample), SampleFlags, text);
     for (const QGlyphRun &line : specimen.ownFace)
         painter.drawGlyphRun(QPointF(0, 0), line);
+    if (!specimen.varied.isEmpty()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(specimen.varied, SampleInk);
+    }
     painter.restore();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "fonts/specimen_style.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +17,9 @@ struct Sheet {
     QString text;
     // The samples' size, points.
     double points = 24;
+    // The features and axes the samples are set with; with neither, each
+    // is set as the main window's text layout sets it.
+    fonts::SpecimenStyle style;
 };
 
 enum class SheetFormat { Pdf, Png };

@@ -4,6 +4,7 @@
 #include "font_browser/find_field.h"
 #include "font_browser/kind_filters_window.h"
 #include "font_browser/list_filters.h"
+#include "font_browser/specimen_label.h"
 #include "font_kinds/kind_corrections.h"
 #include "font_kinds/kinds_cache.h"
 #include "font_kinds/kinds_index.h"
@@ -27,8 +28,10 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <fontconfig/fontconfig.h>
 
@@ -737,4 +740,70 @@ TEST_F(KindFilters, CtrlShiftFOpensThePanelAndGoesBackAndClashesWithNothing)
     }
     // One panel, opened again as often as asked.
     EXPECT_EQ(window.form().findChildren<KindFiltersWindow *>().size(), 1);
+}
+
+// The Features section sets the features and the weight for every
+// specimen: DejaVu Sans's ligatures turned off draw its specimen anew, a
+// feature it lacks is named in its tooltip, and once every box is as it
+// was the specimen is drawn as it was and says nothing of features.
+TEST_F(KindFilters, FeaturesChosenInThePanelSetEverySpecimen)
+{
+    toolkit::TextBox &sample = window.sampleBox();
+    sample.setFocus();
+    sample.selectAll();
+    typeText(sample, QStringLiteral("fi ffl"));
+    QApplication::processEvents();
+    const QString family = QStringLiteral("DejaVu Sans");
+    const auto specimen = [&]() -> toolkit::Label & {
+        for (int i = 0; i < window.visibleSpecimens(); ++i) {
+            if (window.specimen(i)->FontName() == family)
+                return *window.specimen(i);
+        }
+        ADD_FAILURE() << "no specimen of " << family.toStdString();
+        return *window.specimen(0);
+    };
+    const auto tip = [&] {
+        toolkit::Label &shown = specimen();
+        const QPoint at(2, shown.height() / 2);
+        QHelpEvent event(QEvent::ToolTip, at, shown.mapToGlobal(at));
+        QApplication::sendEvent(&shown, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    openPanel();
+    const QImage before = onScreen(specimen());
+    const QString tipBefore = tip();
+    EXPECT_FALSE(tipBefore.contains(QStringLiteral("feature"))) << tipBefore.toStdString();
+
+    click("Feature_liga");
+    QApplication::processEvents();
+    EXPECT_NE(onScreen(specimen()), before) << "the ligatures taken apart";
+    EXPECT_EQ(tip(), tipBefore) << "a feature turned off is lacking nowhere";
+    click("Feature_smcp");
+    click("Feature_onum");
+    QApplication::processEvents();
+    EXPECT_TRUE(tip().endsWith(QStringLiteral("\nLacks the features smcp, onum"))) << tip().toStdString();
+    for (int i = 0; i < window.visibleSpecimens(); ++i) {
+        const auto &style = static_cast<SpecimenLabel *>(window.specimen(i))->style();
+        EXPECT_EQ(style.features, (std::vector<std::string>{"smcp", "onum", "-liga"})) << i;
+        EXPECT_TRUE(style.variations.empty()) << i;
+    }
+
+    // The weight axis only once its box is checked.
+    auto *weight = panel()->findChild<QSpinBox *>(QStringLiteral("Weight"));
+    ASSERT_NE(weight, nullptr);
+    EXPECT_FALSE(weight->isEnabled());
+    click("WeightCheck");
+    EXPECT_TRUE(weight->isEnabled());
+    weight->setFocus();
+    QTest::keyClick(weight, Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(static_cast<SpecimenLabel *>(window.specimen(0))->style().variations,
+              std::vector<std::string>{"wght=450"});
+
+    for (const char *name : {"Feature_liga", "Feature_smcp", "Feature_onum", "WeightCheck"})
+        click(name);
+    QApplication::processEvents();
+    EXPECT_TRUE(static_cast<SpecimenLabel *>(window.specimen(0))->style().isPlain());
+    EXPECT_EQ(onScreen(specimen()), before);
+    EXPECT_EQ(tip(), tipBefore);
 }

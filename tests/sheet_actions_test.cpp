@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -140,6 +141,36 @@ TEST_F(SheetActions, CtrlSSavesAndAFailureIsShownNotCrashed)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(window.form().isVisible());
     EXPECT_EQ(warnings.messages(), QStringList());
+}
+
+// A sheet saved from the window is set with the features the specimens
+// show: with the ligatures turned off in the Font Kinds panel, its
+// samples' glyphs are other than the plain sheet's.
+TEST_F(SheetActions, ASavedSheetHasTheFeaturesTheSpecimensShow)
+{
+    toolkit::TextBox &sample = window.sampleBox();
+    sample.setFocus();
+    sample.selectAll();
+    typeText(sample, QStringLiteral("fi ffl"));
+    pressKey(window.form(), Qt::Key_S, Qt::ControlModifier);
+    saveAs(QStringLiteral("plain.png"));
+    window.form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.form()));
+    pressKey(window.form(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    auto *check = window.form().findChild<QCheckBox *>(QStringLiteral("Feature_liga"));
+    ASSERT_NE(check, nullptr);
+    QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(6, check->height() / 2));
+    ASSERT_TRUE(check->isChecked());
+    window.form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.form()));
+    pressKey(window.form(), Qt::Key_S, Qt::ControlModifier);
+    saveAs(QStringLiteral("unjoined.png"));
+    const QImage plain(folder.filePath(QStringLiteral("plain.png")), "png");
+    const QImage unjoined(folder.filePath(QStringLiteral("unjoined.png")), "png");
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_FALSE(unjoined.isNull());
+    EXPECT_NE(plain, unjoined);
 }
 
 // A specimen copied as a picture: its size at the screen's pixel ratio,

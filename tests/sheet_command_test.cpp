@@ -268,6 +268,20 @@ TEST(SheetCommand, ARefusalOrAFailedWriteLeavesNoFileAndKeepsWhatWasThere)
          2,
          "cannot write " + folder + "/a.pdf"},
         {"--format alone", {"--format", "pdf"}, 2, "go with --export-sheet"},
+        {"a malformed feature",
+         {"--export-sheet", folder + "/a.pdf", "--family", family, "--features", "smcp,,onum"},
+         2,
+         "--features \"smcp,,onum\" is not a list of features"},
+        {"a feature of a value that is none",
+         {"--export-sheet", folder + "/a.png", "--family", family, "--features", "cv01=x"},
+         2,
+         "--features \"cv01=x\""},
+        {"an axis without its value",
+         {"--export-sheet", folder + "/a.pdf", "--family", family, "--variations", "wght"},
+         2,
+         "--variations \"wght\" is not a list of axis settings"},
+        {"--features alone", {"--features", "smcp"}, 2, "go with --export-sheet"},
+        {"--variations alone", {"--variations", "wght=300"}, 2, "go with --export-sheet"},
         // Control characters in a name are shown escaped, so that the
         // refusal stays one line.
         {"a newline in a file name",
@@ -349,7 +363,7 @@ TEST(SheetCommand, APictureIsAsWideAsThePaperAtThePixelRatio)
     EXPECT_NEAR(picture.dotsPerMeterX() * 0.0254, 96 * ratio, 0.1);
 
     // The same sheet at the two ratios of the tests' runs.
-    const sheets::Sheet sheet{{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Mono")}, Sample, 30};
+    const sheets::Sheet sheet{{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Mono")}, Sample, 30, {}};
     QList<QImage> drawn;
     for (const double at : {1.0, 2.0}) {
         const QString path = folder.filePath(QStringLiteral("at-%1.png").arg(at));
@@ -821,7 +835,7 @@ TEST(SheetCommand, AFamilyWhoseNameQtReadsAsAFoundryIsSetInItsOwnFace)
     QList<double> inks;
     for (const char *family : {"[Bracketed]", "DejaVu Sans"}) {
         const QString png = folder.filePath(QStringLiteral("sheet.png"));
-        ASSERT_EQ(sheets::writeSheet({{QString::fromUtf8(family)}, text, 24}, png), QString()) << family;
+        ASSERT_EQ(sheets::writeSheet({{QString::fromUtf8(family)}, text, 24, {}}, png), QString()) << family;
         inks << inkOf(QImage(png, "png"));
     }
     // Its own face has no bold: lighter than the bold face Qt would take.
@@ -829,7 +843,7 @@ TEST(SheetCommand, AFamilyWhoseNameQtReadsAsAFoundryIsSetInItsOwnFace)
     EXPECT_LT(inks[0], inks[1] * 0.85) << inks[0] << " against " << inks[1];
 
     const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
-    ASSERT_EQ(sheets::writeSheet({{QStringLiteral("[Bracketed]")}, text, 24}, pdf), QString());
+    ASSERT_EQ(sheets::writeSheet({{QStringLiteral("[Bracketed]")}, text, 24, {}}, pdf), QString());
     const QStringList embedded = embeddedFonts(pdf);
     // The name's font alone.
     EXPECT_EQ(embedded.size(), 1) << embedded.join(u' ').toStdString();
@@ -843,4 +857,36 @@ TEST(SheetCommand, AFamilyWhoseNameQtReadsAsAFoundryIsSetInItsOwnFace)
     const double pageInk = inkOf(QImage(folder.filePath(QStringLiteral("page.png")), "png"));
     EXPECT_NEAR(pageInk, inks[0], inks[0] * 0.15);
     QFontDatabase::removeApplicationFont(font);
+}
+
+// --features sets the samples with those features, shaped by HarfBuzz: a
+// stylistic alternate and the ligatures turned off change the picture
+// drawn, and a PDF still holds the sample's glyphs as text in the embedded
+// face.
+TEST(SheetCommand, FeaturesChangeTheSamplesGlyphs)
+{
+    QTemporaryDir folder;
+    const QStringList common{QStringLiteral("--family"), QStringLiteral("DejaVu Sans"), QStringLiteral("--text"),
+                             QStringLiteral("fi ffl ag")};
+    const auto written = [&](const QString &name, const QStringList &more) {
+        const QString path = folder.filePath(name);
+        const ProgramRun ran = runProgram(Program, QStringList{QStringLiteral("--export-sheet"), path} + common + more);
+        EXPECT_EQ(ran.status, 0) << name.toStdString() << ": " << ran.errorLines.join(u'\n').toStdString();
+        return path;
+    };
+    const QImage plain(written(QStringLiteral("plain.png"), {}));
+    const QImage styled(written(QStringLiteral("styled.png"), {QStringLiteral("--features"), QStringLiteral("salt")}));
+    const QImage unjoined(
+        written(QStringLiteral("unjoined.png"), {QStringLiteral("--features"), QStringLiteral("-liga")}));
+    const QImage again(written(QStringLiteral("again.png"), {QStringLiteral("--features"), QStringLiteral("salt")}));
+    ASSERT_FALSE(plain.isNull());
+    ASSERT_FALSE(styled.isNull());
+    EXPECT_NE(styled, plain);
+    EXPECT_NE(styled, unjoined);
+    EXPECT_EQ(styled, again);
+
+    const QString pdf = written(QStringLiteral("styled.pdf"), {QStringLiteral("--features"), QStringLiteral("-liga")});
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("fi ffl ag"))) << pdfText(pdf).toStdString();
+    EXPECT_TRUE(embeddedFonts(pdf).contains(boldFaceName(QStringLiteral("DejaVu Sans"))));
+    EXPECT_EQ(pdfImageCount(pdf), 0);
 }

@@ -79,6 +79,18 @@ void Form::setClientSizeInTwips(int width, int height)
     resize(Screen::twipsToPixelsX(width), Screen::twipsToPixelsY(height));
 }
 
+void Form::resizeToText(int characters, int lines)
+{
+    // Room for the window manager's frame and the desktop's panels.
+    constexpr double MostOfTheScreen = 0.9;
+    const QFontMetrics metrics(font());
+    QSize wanted(metrics.averageCharWidth() * characters, metrics.lineSpacing() * lines);
+    const QWidget *owner = parentWidget();
+    if (const QScreen *where = owner ? owner->screen() : screen())
+        wanted = wanted.boundedTo(where->availableGeometry().size() * MostOfTheScreen);
+    resize(wanted);
+}
+
 void Form::centreOnScreen()
 {
     const QScreen *target = screen();

@@ -50,6 +50,10 @@ protected:
     // Places a control of this window at a design position given in twips.
     static void placeInTwips(QWidget *control, int left, int top, int width, int height);
     void setClientSizeInTwips(int width, int height);
+    // Sizes a window of text (not of the design) in the desktop font's
+    // average characters and lines, at most 0.9 of its screen's space,
+    // owner's screen first.
+    void resizeToText(int characters, int lines);
 
     virtual void Form_Load() {}
     virtual void Form_Resize() {}

@@ -40,6 +40,9 @@ struct OpenFace {
     FT_CharMap symbolMap = nullptr;
     // A Type 1 symbol font, whose symbols Qt also finds at U+F000 on.
     bool symbolFont = false;
+    // Axes set away from the face's own coordinates by a specimen's
+    // style, to be set back for the next specimen without one.
+    bool varied = false;
 };
 
 // The faces this thread opened, the one used last first.

@@ -128,7 +128,7 @@ ShapedLine shapeLine(const SizedFace &sized, AdvanceRule &rule, const Paragraph 
         hb_buffer_set_flags(buffer.get(),
                             hb_buffer_flags_t((run.start == 0 ? HB_BUFFER_FLAG_BOT : 0) |
                                               (run.start + run.length == length ? HB_BUFFER_FLAG_EOT : 0)));
-        hb_shape(font.get(), buffer.get(), nullptr, 0);
+        hb_shape(font.get(), buffer.get(), sized.features.data(), static_cast<unsigned>(sized.features.size()));
         unsigned int count = 0;
         const hb_glyph_info_t *infos = hb_buffer_get_glyph_infos(buffer.get(), &count);
         const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer.get(), &count);

@@ -1,6 +1,9 @@
 #include "fonts/renderer/sized_face.h"
 
+#include FT_MULTIPLE_MASTERS_H
 #include FT_TRUETYPE_TABLES_H
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdlib>
@@ -76,7 +79,52 @@ void takeLineMeasures(SizedFace &sized)
     }
 }
 
+// The faces are kept open between specimens, so a face that one style
+// varied is set back before the next specimen. The HarfBuzz font follows
+// the FreeType face's coordinates when shaping tells it the face changed
+// (hb_ft_font_changed), so both draw the same instance.
+void setAxes(OpenFace &open, const std::vector<std::string> &variations)
+{
+    FT_Face face = open.face.get();
+    if (!FT_HAS_MULTIPLE_MASTERS(face) || (variations.empty() && !open.varied))
+        return;
+    if (open.varied) {
+        FT_Set_Named_Instance(face, static_cast<FT_UInt>(face->face_index >> 16));
+        open.varied = false;
+    }
+    open.varied = varyAxes(face, variations);
+}
+
 } // namespace
+
+bool varyAxes(FT_Face face, const std::vector<std::string> &variations)
+{
+    if (!FT_HAS_MULTIPLE_MASTERS(face) || variations.empty())
+        return false;
+    FT_MM_Var *axes = nullptr;
+    if (FT_Get_MM_Var(face, &axes) != 0)
+        return false;
+    std::vector<FT_Fixed> coordinates(axes->num_axis);
+    bool set = false;
+    if (FT_Get_Var_Design_Coordinates(face, axes->num_axis, coordinates.data()) == 0) {
+        for (const std::string &item : variations) {
+            hb_variation_t variation;
+            if (!hb_variation_from_string(item.data(), static_cast<int>(item.size()), &variation))
+                continue;
+            for (FT_UInt i = 0; i < axes->num_axis; ++i) {
+                const FT_Var_Axis &axis = axes->axis[i];
+                if (axis.tag != variation.tag)
+                    continue;
+                const auto value = static_cast<FT_Fixed>(std::lround(double(variation.value) * 65536));
+                coordinates[i] = std::clamp(value, axis.minimum, axis.maximum);
+                set = true;
+            }
+        }
+    }
+    FT_Done_MM_Var(face->glyph->library, axes);
+    return set &&
+           FT_Set_Var_Design_Coordinates(face, static_cast<FT_UInt>(coordinates.size()), coordinates.data()) == 0;
+}
 
 std::optional<SizedFace> sizeFace(OpenFace *open, const RenderSettings &settings, const SpecimenLook &look,
                                   bool opaqueBackground)
@@ -87,6 +135,12 @@ std::optional<SizedFace> sizeFace(OpenFace *open, const RenderSettings &settings
     sized.settings = settings;
     sized.drawing = drawingFor(settings, opaqueBackground);
     FT_Face face = sized.face;
+    setAxes(*open, look.style.variations);
+    for (const std::string &item : look.style.features) {
+        hb_feature_t feature;
+        if (hb_feature_from_string(item.data(), static_cast<int>(item.size()), &feature))
+            sized.features.push_back(feature);
+    }
     const FT_Pos size = static_cast<FT_Pos>(std::lround(settings.pixelSize * 64));
     if (FT_IS_SCALABLE(face)) {
         if (FT_Set_Char_Size(face, size, size, 0, 0) != 0)

@@ -1,0 +1,80 @@
+#include "fonts/specimen_style.h"
+
+#include <hb-ot.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace fonts {
+
+namespace {
+
+template <typename Parse>
+std::optional<std::vector<std::string>> parseList(std::string_view list, Parse parse)
+{
+    std::vector<std::string> items;
+    if (list.empty())
+        return items;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t comma = list.find(',', from);
+        const std::string_view item = list.substr(from, comma == std::string_view::npos ? comma : comma - from);
+        if (item.empty() || !parse(item))
+            return std::nullopt;
+        items.emplace_back(item);
+        if (comma == std::string_view::npos)
+            return items;
+        from = comma + 1;
+    }
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> parseFeatureList(std::string_view list)
+{
+    return parseList(list, [](std::string_view item) {
+        hb_feature_t feature;
+        return hb_feature_from_string(item.data(), static_cast<int>(item.size()), &feature) != 0;
+    });
+}
+
+std::optional<std::vector<std::string>> parseVariationList(std::string_view list)
+{
+    return parseList(list, [](std::string_view item) {
+        hb_variation_t variation;
+        return hb_variation_from_string(item.data(), static_cast<int>(item.size()), &variation) != 0;
+    });
+}
+
+std::vector<std::string> lackingFeatures(const std::string &file, int index, const SpecimenStyle &style)
+{
+    std::vector<std::string> lacking;
+    // Only the tables are read: the file is mapped where it can be.
+    const std::unique_ptr<hb_blob_t, decltype(&hb_blob_destroy)> blob(hb_blob_create_from_file(file.c_str()),
+                                                                      hb_blob_destroy);
+    const std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)> face(
+        hb_face_create(blob.get(), static_cast<unsigned>(index & 0xFFFF)), hb_face_destroy);
+    // The tags of every script's and language's features, of either table.
+    std::vector<hb_tag_t> has;
+    for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+        const unsigned int count = hb_ot_layout_table_get_feature_tags(face.get(), table, 0, nullptr, nullptr);
+        std::vector<hb_tag_t> tags(count);
+        unsigned int taken = count;
+        hb_ot_layout_table_get_feature_tags(face.get(), table, 0, &taken, tags.data());
+        has.insert(has.end(), tags.begin(), tags.begin() + taken);
+    }
+    for (const std::string &item : style.features) {
+        hb_feature_t feature;
+        if (!hb_feature_from_string(item.data(), static_cast<int>(item.size()), &feature) || feature.value == 0)
+            continue;
+        if (std::find(has.begin(), has.end(), feature.tag) == has.end()) {
+            char tag[5] = {};
+            hb_tag_to_string(feature.tag, tag);
+            lacking.emplace_back(tag);
+        }
+    }
+    return lacking;
+}
+
+} // namespace fonts
