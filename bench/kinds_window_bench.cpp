@@ -35,6 +35,7 @@
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -224,14 +225,29 @@ public:
     void click(const char *name)
     {
         QCheckBox &box = check(name);
+        const auto start = std::chrono::steady_clock::now();
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
+        const auto clicked = std::chrono::steady_clock::now();
         m_window.form().repaint();
+        const auto painted = std::chrono::steady_clock::now();
+        m_clickSeconds += std::chrono::duration<double>(clicked - start).count();
+        m_paintSeconds += std::chrono::duration<double>(painted - clicked).count();
+    }
+    // The time of the clicks since the last call, split into the click
+    // itself (the list, the title, the counts and the specimens' layout)
+    // and the paint after it, and starts again.
+    std::pair<double, double> takeClickAndPaintSeconds()
+    {
+        const std::pair<double, double> taken(m_clickSeconds, m_paintSeconds);
+        m_clickSeconds = m_paintSeconds = 0;
+        return taken;
     }
 
 private:
     std::unique_ptr<font_kinds::KindsIndex> m_index;
     Window m_window;
     KindFiltersWindow *m_panel = nullptr;
+    double m_clickSeconds = 0, m_paintSeconds = 0;
 };
 
 void reportFilter(benchmark::State &state, KindsKnown &known)
@@ -249,16 +265,22 @@ void KindFilterCold(benchmark::State &state, QSize size)
                                           "ClassScript", "ClassDisplay",   "ClassSymbol"};
     KindsKnown known(size);
     size_t next = 0;
+    double clickTotal = 0, paintTotal = 0;
     for (auto _ : state) {
         if (next > 0)
             known.click(Classes[next - 1]);
-        const auto start = std::chrono::steady_clock::now();
+        known.takeClickAndPaintSeconds();
         known.click(Classes[next]);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        state.SetIterationTime(took.count());
+        const auto [click, paint] = known.takeClickAndPaintSeconds();
+        state.SetIterationTime(click + paint);
+        clickTotal += click;
+        paintTotal += paint;
         next = (next + 1) % std::size(Classes);
     }
     reportFilter(state, known);
+    // Of the time, the click until the layout is done, and the paint.
+    state.counters["click_ms"] = benchmark::Counter(clickTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["paint_ms"] = benchmark::Counter(paintTotal * 1000, benchmark::Counter::kAvgIterations);
 }
 
 // Serif ticked and unticked, both states shown before.
