@@ -15,6 +15,7 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -121,7 +122,9 @@ void StylePanel::setFace(const fonts::SpecimenFace &face)
         // A unit a step, or a tenth on an axis a few units long (slant).
         const int step = axis.maximum - axis.minimum > 50 ? int(StepsPerUnit) : 1;
         shown.slider->setSingleStep(step);
-        shown.slider->setPageStep(step * 10);
+        // An eighth of the range a page: a weight axis's hundreds.
+        const int steps = shown.slider->maximum() - shown.slider->minimum();
+        shown.slider->setPageStep(std::max(step, steps / 8 / step * step));
         const QString name = QString::fromStdString(axis.name);
         shown.slider->setAccessibleName(name);
         auto *caption =
