@@ -897,13 +897,24 @@ QList<QCheckBox *> featureChecks(QWidget &page)
     return features ? features->findChildren<QCheckBox *>(Qt::FindDirectChildrenOnly) : QList<QCheckBox *>();
 }
 
+// In a font set of its own (details_features_and_axes in CMakeLists.txt):
+// a variable font's faces are more than the other cases' set keeps to.
+class DetailsFeaturesAndAxes : public DetailsWindow {
+protected:
+    void SetUp() override
+    {
+        if (!QFontDatabase::families().contains(QStringLiteral("Weight Axis Sans")))
+            GTEST_SKIP() << "The fonts of features and axes are in the details_features_and_axes tests' set";
+    }
+};
+
 } // namespace
 
 // Beside the waterfall, the family's own features, each by the name its
 // face or the registry gives it, checked where shaping applies it unless
 // told not to; a click sets every line with it or without it, and Copy as
 // CSS gives the settings.
-TEST_F(DetailsWindow, TheFamilysFeaturesByNameSetTheWaterfallAndCopyAsCss)
+TEST_F(DetailsFeaturesAndAxes, TheFamilysFeaturesByNameSetTheWaterfallAndCopyAsCss)
 {
     window.sampleBox().setFocus();
     window.sampleBox().selectAll();
@@ -975,7 +986,7 @@ TEST_F(DetailsWindow, TheFamilysFeaturesByNameSetTheWaterfallAndCopyAsCss)
 // the named instances as presets; the waterfall follows the slider, a
 // preset draws as the instance's own face does, and Copy as CSS gives the
 // axes' settings.
-TEST_F(DetailsWindow, AVariableFacesAxesAsSlidersWithPresetsSetTheWaterfall)
+TEST_F(DetailsFeaturesAndAxes, AVariableFacesAxesAsSlidersWithPresetsSetTheWaterfall)
 {
     window.sampleBox().setFocus();
     window.sampleBox().selectAll();
