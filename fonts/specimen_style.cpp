@@ -230,8 +230,8 @@ FaceVariations faceVariations(const std::string &file, int index)
     hb_ot_var_get_axis_infos(face.get(), 0, &count, infos.data());
     for (unsigned int i = 0; i < count; ++i) {
         const hb_ot_var_axis_info_t &info = infos[i];
-        // A hidden axis is the designer's, not the user's; it is still set
-        // by an instance, so it keeps its place in the coordinates.
+        // A hidden axis is shown too: an instance sets it, and its place
+        // in the coordinates is its place here.
         FaceAxis axis{tagText(info.tag), registeredAxisName(tagText(info.tag)), info.min_value, info.default_value,
                       info.max_value};
         if (axis.name.empty())
