@@ -1,5 +1,7 @@
 #include "font_browser/font_name_formats.h"
 
+#include <QStringList>
+
 namespace font_name_formats {
 
 namespace {
@@ -42,6 +44,25 @@ QString cssString(const QString &text)
 QString cssFontFamily(const QString &family)
 {
     return QStringLiteral("font-family: ") + cssString(family) + u';';
+}
+
+QString cssFontFeatureSettings(const QList<QPair<QString, bool>> &features)
+{
+    QStringList settings;
+    for (const auto &[tag, on] : features)
+        settings << (on ? cssString(tag) : cssString(tag) + QStringLiteral(" 0"));
+    return QStringLiteral("font-feature-settings: %1;")
+        .arg(settings.isEmpty() ? QStringLiteral("normal") : settings.join(QStringLiteral(", ")));
+}
+
+QString cssFontVariationSettings(const QList<QPair<QString, double>> &axes)
+{
+    QStringList settings;
+    // CSS numbers are written as C writes them, whatever the locale.
+    for (const auto &[tag, value] : axes)
+        settings << cssString(tag) + u' ' + QString::number(value);
+    return QStringLiteral("font-variation-settings: %1;")
+        .arg(settings.isEmpty() ? QStringLiteral("normal") : settings.join(QStringLiteral(", ")));
 }
 
 } // namespace font_name_formats

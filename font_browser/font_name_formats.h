@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 // A family name written out for use elsewhere, free of any widget so that
@@ -14,5 +16,13 @@ QString cssString(const QString &text);
 
 // The CSS declaration that sets this family: font-family: "Name";
 QString cssFontFamily(const QString &family);
+
+// The CSS declarations that set OpenType features and variable axes, each
+// tag a CSS string: font-feature-settings: "smcp", "liga" 0; (a feature
+// on is its tag alone, one off is followed by 0) and
+// font-variation-settings: "wght" 300, "wdth" 87.5; in the order given;
+// "normal" for none.
+QString cssFontFeatureSettings(const QList<QPair<QString, bool>> &features);
+QString cssFontVariationSettings(const QList<QPair<QString, double>> &axes);
 
 } // namespace font_name_formats

@@ -4,22 +4,21 @@
 
 const QList<SpecimenStyleChoice::Offered> &SpecimenStyleChoice::offered()
 {
-    static const QList<Offered> features{
-        {"smcp", QStringLiteral("Small Capitals")},
-        {"c2sc", QStringLiteral("Capitals to Small Capitals")},
-        {"onum", QStringLiteral("Old-Style Figures")},
-        {"lnum", QStringLiteral("Lining Figures")},
-        {"tnum", QStringLiteral("Tabular Figures")},
-        {"pnum", QStringLiteral("Proportional Figures")},
-        {"frac", QStringLiteral("Fractions")},
-        {"zero", QStringLiteral("Slashed Zero")},
-        {"sups", QStringLiteral("Superscript")},
-        {"subs", QStringLiteral("Subscript")},
-        // HarfBuzz applies standard ligatures unless told not to.
-        {"liga", QStringLiteral("No Standard Ligatures"), true},
-        {"dlig", QStringLiteral("Discretionary Ligatures")},
-        {"hlig", QStringLiteral("Historical Ligatures")},
-    };
+    // Named as the registry names them, in fonts::registeredFeatureName's
+    // one table, which the details window names a face's features by too.
+    static const QList<Offered> features = [] {
+        QList<Offered> offered;
+        for (const char *tag :
+             {"smcp", "c2sc", "onum", "lnum", "tnum", "pnum", "frac", "zero", "sups", "subs", "liga", "dlig", "hlig"}) {
+            const QString name = QString::fromStdString(fonts::registeredFeatureName(tag));
+            // HarfBuzz applies standard ligatures unless told not to.
+            if (fonts::isOnByDefault(tag))
+                offered.append({tag, QStringLiteral("No ") + name, true});
+            else
+                offered.append({tag, name});
+        }
+        return offered;
+    }();
     return features;
 }
 

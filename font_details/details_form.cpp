@@ -3,6 +3,7 @@
 #include "font_details/character_grid.h"
 #include "font_details/fact_label.h"
 #include "font_details/fact_words.h"
+#include "font_details/style_panel.h"
 #include "font_details/waterfall.h"
 #include "toolkit/events.h"
 #include "toolkit/keys.h"
@@ -22,6 +23,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBoundaryFinder>
 #include <QTextEdit>
@@ -387,8 +389,37 @@ QWidget *DetailsForm::makeWaterfallPage()
     WaterfallArea->setAccessibleName(QStringLiteral("Waterfall of %1").arg(m_family));
     WaterfallArea->setWidgetResizable(true);
     WaterfallArea->setWidget(WaterfallLines);
-    column->addWidget(WaterfallArea, 1);
+    WaterfallStyle = new StylePanel;
+    WaterfallStyle->setObjectName(QStringLiteral("WaterfallStyle"));
+    // The family's features, each once, whichever faces have it.
+    std::vector<fonts::FaceFeature> features;
+    for (const FaceFacts &face : m_facts.faces) {
+        if (face.drawn.file.empty())
+            continue;
+        for (fonts::FaceFeature &feature : fonts::faceFeatures(face.drawn.file, face.drawn.index)) {
+            if (std::none_of(features.begin(), features.end(),
+                             [&](const fonts::FaceFeature &had) { return had.tag == feature.tag; }))
+                features.push_back(std::move(feature));
+        }
+    }
+    std::sort(features.begin(), features.end(),
+              [](const fonts::FaceFeature &a, const fonts::FaceFeature &b) { return a.tag < b.tag; });
+    WaterfallStyle->setFeatures(features);
+    auto *styleArea = new QScrollArea;
+    styleArea->setObjectName(QStringLiteral("WaterfallStyleArea"));
+    styleArea->setAccessibleName(QStringLiteral("Features and axes of the waterfall"));
+    styleArea->setWidgetResizable(true);
+    styleArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    styleArea->setWidget(WaterfallStyle);
+    styleArea->setMinimumWidth(WaterfallStyle->sizeHint().width() + styleArea->verticalScrollBar()->sizeHint().width() +
+                               2 * styleArea->frameWidth());
+    auto *sides = new QHBoxLayout;
+    sides->addWidget(WaterfallArea, 1);
+    sides->addWidget(styleArea);
+    column->addLayout(sides, 1);
     toolkit::on(chooser, &QComboBox::activated, this, "WaterfallFace.Activated", &DetailsForm::WaterfallFace_Activated);
+    toolkit::on(WaterfallStyle, &StylePanel::Changed, this, "WaterfallStyle.Changed",
+                &DetailsForm::WaterfallStyle_Changed);
     WaterfallLines->setSample(m_sample);
     WaterfallFace_Activated(0);
     return page;
@@ -399,7 +430,14 @@ void DetailsForm::WaterfallFace_Activated(int index)
     if (index < 0 || index >= m_facts.faces.size())
         return;
     const FaceFacts &face = m_facts.faces.at(index);
+    WaterfallStyle->setFace(face.drawn);
+    WaterfallLines->setStyle(WaterfallStyle->style());
     WaterfallLines->setFace(face.drawn, m_family, shown(face.styleName));
+}
+
+void DetailsForm::WaterfallStyle_Changed()
+{
+    WaterfallLines->setStyle(WaterfallStyle->style());
 }
 
 QWidget *DetailsForm::makeCharactersPage()

@@ -14,6 +14,7 @@ class QLineEdit;
 class QScrollArea;
 class QTabWidget;
 class QVBoxLayout;
+class StylePanel;
 class Waterfall;
 
 // A family's faces and facts, in a window of its own beside the main one:
@@ -25,7 +26,8 @@ class Waterfall;
 // keyboard. Escape and Ctrl+W close it. The first faces are there at
 // once, the others are added one by one in later turns of the event loop.
 // Beside the faces, in tabs made when first shown: the sample at every size
-// of a waterfall in one face, and every character of one face by Unicode
+// of a waterfall in one face, set with the OpenType features and the axes
+// chosen beside it, and every character of one face by Unicode
 // block, with a field that finds a character by code point or name.
 class DetailsForm : public toolkit::Form {
     Q_OBJECT
@@ -44,6 +46,7 @@ public:
 
     // The tabs' pages, made when first shown; null until then.
     Waterfall *waterfall() const { return WaterfallLines; }
+    StylePanel *stylePanel() const { return WaterfallStyle; }
     CharacterGrid *characters() const { return Characters; }
 
 signals:
@@ -71,6 +74,7 @@ private:
     // A list of the faces to choose from, the first chosen.
     QComboBox *faceChooser(const QString &name);
     void WaterfallFace_Activated(int index);
+    void WaterfallStyle_Changed();
     void CharactersFace_Activated(int index);
     void FindCharacter_Changed();
     void FindNext_Triggered();
@@ -84,6 +88,8 @@ private:
     QTabWidget *Views = nullptr;
     QScrollArea *WaterfallArea = nullptr;
     Waterfall *WaterfallLines = nullptr;
+    // Beside the waterfall: the features and axes its lines are set with.
+    StylePanel *WaterfallStyle = nullptr;
     CharacterGrid *Characters = nullptr;
     QLineEdit *FindCharacter = nullptr;
     // What the grid did last: copied a character, found none.

@@ -49,12 +49,21 @@ void Waterfall::setSample(const QString &sample)
     drawLines();
 }
 
+void Waterfall::setStyle(const fonts::SpecimenStyle &style)
+{
+    if (style == m_shaping)
+        return;
+    m_shaping = style;
+    drawLines();
+}
+
 QImage Waterfall::line(double points) const
 {
     fonts::SpecimenLook look;
     look.family = m_family;
     look.points = points;
     look.text = m_sample;
+    look.style = m_shaping;
     look.dpi = logicalDpiY();
     look.pixelRatio = devicePixelRatioF();
     look.foreground = palette().color(QPalette::WindowText).rgba();

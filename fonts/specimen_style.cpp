@@ -4,6 +4,8 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <memory>
 
 namespace fonts {
@@ -29,7 +31,229 @@ std::optional<std::vector<std::string>> parseList(std::string_view list, Parse p
     }
 }
 
+using Blob = std::unique_ptr<hb_blob_t, decltype(&hb_blob_destroy)>;
+using Face = std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)>;
+
+// Only the tables are read: the file is mapped where it can be. The index's
+// upper half is the named instance, which HarfBuzz's face does not take.
+Face openFace(const std::string &file, int index)
+{
+    const Blob blob(hb_blob_create_from_file(file.c_str()), hb_blob_destroy);
+    return Face(hb_face_create(blob.get(), static_cast<unsigned>(index & 0xFFFF)), hb_face_destroy);
+}
+
+// The tags of every script's and language's features, of either table.
+std::vector<hb_tag_t> featureTags(hb_face_t *face)
+{
+    std::vector<hb_tag_t> has;
+    for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+        const unsigned int count = hb_ot_layout_table_get_feature_tags(face, table, 0, nullptr, nullptr);
+        std::vector<hb_tag_t> tags(count);
+        unsigned int taken = count;
+        hb_ot_layout_table_get_feature_tags(face, table, 0, &taken, tags.data());
+        has.insert(has.end(), tags.begin(), tags.begin() + taken);
+    }
+    return has;
+}
+
+std::string tagText(hb_tag_t tag)
+{
+    char text[5] = {};
+    hb_tag_to_string(tag, text);
+    return text;
+}
+
+// A name table's string, in the desktop's language or else English; empty
+// where the face gives none.
+std::string nameOf(hb_face_t *face, hb_ot_name_id_t id)
+{
+    if (id == HB_OT_NAME_ID_INVALID)
+        return {};
+    for (const hb_language_t language : {hb_language_get_default(), hb_language_from_string("en", -1)}) {
+        unsigned int size = hb_ot_name_get_utf8(face, id, language, nullptr, nullptr);
+        if (size == 0)
+            continue;
+        std::string text(size + 1, '\0');
+        ++size;
+        hb_ot_name_get_utf8(face, id, language, &size, text.data());
+        text.resize(size);
+        return text;
+    }
+    return {};
+}
+
+struct Registered {
+    const char *tag;
+    const char *name;
+};
+
+// Those of the registry's features that a Latin, Greek or Cyrillic text
+// comes upon, and the positioning that any face has.
+constexpr Registered RegisteredFeatures[] = {
+    {"aalt", "Access All Alternates"},
+    {"afrc", "Alternative Fractions"},
+    {"c2pc", "Petite Capitals from Capitals"},
+    {"c2sc", "Capitals to Small Capitals"},
+    {"calt", "Contextual Alternates"},
+    {"case", "Case-Sensitive Forms"},
+    {"ccmp", "Glyph Composition and Decomposition"},
+    {"clig", "Contextual Ligatures"},
+    {"cpsp", "Capital Spacing"},
+    {"cswh", "Contextual Swash"},
+    {"curs", "Cursive Positioning"},
+    {"dist", "Distances"},
+    {"dlig", "Discretionary Ligatures"},
+    {"dnom", "Denominators"},
+    {"expt", "Expert Forms"},
+    {"fina", "Terminal Forms"},
+    {"frac", "Fractions"},
+    {"fwid", "Full Widths"},
+    {"hist", "Historical Forms"},
+    {"hlig", "Historical Ligatures"},
+    {"init", "Initial Forms"},
+    {"isol", "Isolated Forms"},
+    {"ital", "Italics"},
+    {"kern", "Kerning"},
+    {"liga", "Standard Ligatures"},
+    {"lnum", "Lining Figures"},
+    {"locl", "Localized Forms"},
+    {"mark", "Mark Positioning"},
+    {"medi", "Medial Forms"},
+    {"mkmk", "Mark to Mark Positioning"},
+    {"nalt", "Alternate Annotation Forms"},
+    {"numr", "Numerators"},
+    {"onum", "Old-Style Figures"},
+    {"ordn", "Ordinals"},
+    {"ornm", "Ornaments"},
+    {"pcap", "Petite Capitals"},
+    {"pnum", "Proportional Figures"},
+    {"pwid", "Proportional Widths"},
+    {"rclt", "Required Contextual Alternates"},
+    {"rlig", "Required Ligatures"},
+    {"rvrn", "Required Variation Alternates"},
+    {"salt", "Stylistic Alternates"},
+    {"sinf", "Scientific Inferiors"},
+    {"size", "Optical Size"},
+    {"smcp", "Small Capitals"},
+    {"subs", "Subscript"},
+    {"sups", "Superscript"},
+    {"swsh", "Swash"},
+    {"titl", "Titling"},
+    {"tnum", "Tabular Figures"},
+    {"unic", "Unicase"},
+    {"zero", "Slashed Zero"},
+};
+
+constexpr Registered RegisteredAxes[] = {
+    {"ital", "Italic"}, {"opsz", "Optical Size"}, {"slnt", "Slant"}, {"wdth", "Width"}, {"wght", "Weight"},
+};
+
+// The number of a numbered feature (ss07, cv12) within its range, or 0.
+int numbered(std::string_view tag, std::string_view prefix, int most)
+{
+    if (tag.size() != 4 || tag.substr(0, 2) != prefix || !std::isdigit(static_cast<unsigned char>(tag[2])) ||
+        !std::isdigit(static_cast<unsigned char>(tag[3])))
+        return 0;
+    const int number = (tag[2] - '0') * 10 + (tag[3] - '0');
+    return number >= 1 && number <= most ? number : 0;
+}
+
+std::string registered(const auto &table, std::string_view tag)
+{
+    for (const Registered &entry : table) {
+        if (tag == entry.tag)
+            return entry.name;
+    }
+    return {};
+}
+
 } // namespace
+
+std::string registeredFeatureName(std::string_view tag)
+{
+    if (const int set = numbered(tag, "ss", 20))
+        return "Stylistic Set " + std::to_string(set);
+    if (const int variant = numbered(tag, "cv", 99))
+        return "Character Variant " + std::to_string(variant);
+    return registered(RegisteredFeatures, tag);
+}
+
+bool isOnByDefault(std::string_view tag)
+{
+    // What HarfBuzz turns on for horizontal text of any script.
+    static constexpr std::string_view On[] = {"abvm", "blwm", "calt", "ccmp", "clig", "curs", "dist", "kern",
+                                              "liga", "locl", "mark", "mkmk", "rclt", "rlig", "rvrn"};
+    return std::find(std::begin(On), std::end(On), tag) != std::end(On);
+}
+
+std::string registeredAxisName(std::string_view tag)
+{
+    return registered(RegisteredAxes, tag);
+}
+
+std::vector<FaceFeature> faceFeatures(const std::string &file, int index)
+{
+    const Face face = openFace(file, index);
+    std::vector<hb_tag_t> tags = featureTags(face.get());
+    std::sort(tags.begin(), tags.end(), [](hb_tag_t a, hb_tag_t b) { return tagText(a) < tagText(b); });
+    tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
+    // A stylistic set or a character variant may be named in the name
+    // table, from the feature's parameters in the GSUB table.
+    const unsigned int count = hb_ot_layout_table_get_feature_tags(face.get(), HB_OT_TAG_GSUB, 0, nullptr, nullptr);
+    std::vector<hb_tag_t> gsub(count);
+    unsigned int taken = count;
+    hb_ot_layout_table_get_feature_tags(face.get(), HB_OT_TAG_GSUB, 0, &taken, gsub.data());
+    std::vector<FaceFeature> features;
+    for (const hb_tag_t tag : tags) {
+        FaceFeature feature{tagText(tag), {}};
+        for (unsigned int i = 0; i < taken && feature.name.empty(); ++i) {
+            if (gsub[i] != tag)
+                continue;
+            hb_ot_name_id_t label = HB_OT_NAME_ID_INVALID;
+            if (hb_ot_layout_feature_get_name_ids(face.get(), HB_OT_TAG_GSUB, i, &label, nullptr, nullptr, nullptr,
+                                                  nullptr))
+                feature.name = nameOf(face.get(), label);
+        }
+        if (feature.name.empty())
+            feature.name = registeredFeatureName(feature.tag);
+        features.push_back(std::move(feature));
+    }
+    return features;
+}
+
+FaceVariations faceVariations(const std::string &file, int index)
+{
+    const Face face = openFace(file, index);
+    FaceVariations variations;
+    unsigned int count = hb_ot_var_get_axis_count(face.get());
+    std::vector<hb_ot_var_axis_info_t> infos(count);
+    hb_ot_var_get_axis_infos(face.get(), 0, &count, infos.data());
+    for (unsigned int i = 0; i < count; ++i) {
+        const hb_ot_var_axis_info_t &info = infos[i];
+        // A hidden axis is shown too: an instance sets it, and its place
+        // in the coordinates is its place here.
+        FaceAxis axis{tagText(info.tag), registeredAxisName(tagText(info.tag)), info.min_value, info.default_value,
+                      info.max_value};
+        if (axis.name.empty())
+            axis.name = nameOf(face.get(), info.name_id);
+        if (axis.name.empty())
+            axis.name = axis.tag;
+        variations.axes.push_back(std::move(axis));
+    }
+    const unsigned int instances = hb_ot_var_get_named_instance_count(face.get());
+    for (unsigned int i = 0; i < instances; ++i) {
+        FaceInstance instance{nameOf(face.get(), hb_ot_var_named_instance_get_subfamily_name_id(face.get(), i)),
+                              std::vector<float>(count)};
+        unsigned int coordinates = count;
+        hb_ot_var_named_instance_get_design_coords(face.get(), i, &coordinates, instance.coordinates.data());
+        instance.coordinates.resize(coordinates);
+        variations.instances.push_back(std::move(instance));
+    }
+    // fontconfig numbers a face's instances from 1 in its index's upper half.
+    const int instance = (index >> 16) - 1;
+    variations.instance = instance >= 0 && instance < int(instances) ? instance : -1;
+    return variations;
+}
 
 std::optional<std::vector<std::string>> parseFeatureList(std::string_view list)
 {
@@ -50,28 +274,14 @@ std::optional<std::vector<std::string>> parseVariationList(std::string_view list
 std::vector<std::string> lackingFeatures(const std::string &file, int index, const SpecimenStyle &style)
 {
     std::vector<std::string> lacking;
-    // Only the tables are read: the file is mapped where it can be.
-    const std::unique_ptr<hb_blob_t, decltype(&hb_blob_destroy)> blob(hb_blob_create_from_file(file.c_str()),
-                                                                      hb_blob_destroy);
-    const std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)> face(
-        hb_face_create(blob.get(), static_cast<unsigned>(index & 0xFFFF)), hb_face_destroy);
-    // The tags of every script's and language's features, of either table.
-    std::vector<hb_tag_t> has;
-    for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
-        const unsigned int count = hb_ot_layout_table_get_feature_tags(face.get(), table, 0, nullptr, nullptr);
-        std::vector<hb_tag_t> tags(count);
-        unsigned int taken = count;
-        hb_ot_layout_table_get_feature_tags(face.get(), table, 0, &taken, tags.data());
-        has.insert(has.end(), tags.begin(), tags.begin() + taken);
-    }
+    const Face face = openFace(file, index);
+    const std::vector<hb_tag_t> has = featureTags(face.get());
     for (const std::string &item : style.features) {
         hb_feature_t feature;
         if (!hb_feature_from_string(item.data(), static_cast<int>(item.size()), &feature) || feature.value == 0)
             continue;
         if (std::find(has.begin(), has.end(), feature.tag) == has.end()) {
-            char tag[5] = {};
-            hb_tag_to_string(feature.tag, tag);
-            lacking.emplace_back(tag);
+            lacking.push_back(tagText(feature.tag));
         }
     }
     return lacking;

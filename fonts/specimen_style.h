@@ -34,4 +34,53 @@ std::optional<std::vector<std::string>> parseVariationList(std::string_view list
 // cannot be read.
 std::vector<std::string> lackingFeatures(const std::string &file, int index, const SpecimenStyle &style);
 
+// What OpenType's registry of features calls the feature (smcp "Small
+// Capitals", ss03 "Stylistic Set 3"), as a user knows it: the one table of
+// these names, for the main window and the details window alike. Empty for
+// a tag not registered.
+std::string registeredFeatureName(std::string_view tag);
+// Whether HarfBuzz applies the feature unless told not to (liga, kern):
+// such a feature is offered as turning it off.
+bool isOnByDefault(std::string_view tag);
+// What the registry calls a variable axis (wght "Weight"); empty for
+// another.
+std::string registeredAxisName(std::string_view tag);
+
+// A feature of a face: its tag and its name, the face's own where its name
+// table gives one (a stylistic set's, a character variant's), else the
+// registered one, else none.
+struct FaceFeature {
+    std::string tag;
+    std::string name;
+    bool operator==(const FaceFeature &other) const = default;
+};
+// The features in the face's GSUB and GPOS tables, each once, by tag;
+// none where the file cannot be read.
+std::vector<FaceFeature> faceFeatures(const std::string &file, int index);
+
+// A variable face's axis, with its range, and its name: the registered one,
+// else the face's own, else its tag.
+struct FaceAxis {
+    std::string tag;
+    std::string name;
+    float minimum = 0;
+    float fallback = 0;
+    float maximum = 0;
+};
+// A named instance: its subfamily name and a value for each axis, in the
+// axes' order.
+struct FaceInstance {
+    std::string name;
+    std::vector<float> coordinates;
+};
+struct FaceVariations {
+    std::vector<FaceAxis> axes;
+    std::vector<FaceInstance> instances;
+    // The instance that the face (its index, as fontconfig gives it) is, or
+    // -1 for the face at its axes' defaults.
+    int instance = -1;
+};
+// Nothing for a face that is not variable or cannot be read.
+FaceVariations faceVariations(const std::string &file, int index);
+
 } // namespace fonts

@@ -42,3 +42,17 @@ TEST(CssString, TheDeclarationSetsTheFamily)
     EXPECT_EQ(cssFontFamily(QStringLiteral("Liberation Serif")), QStringLiteral(R"(font-family: "Liberation Serif";)"));
     EXPECT_EQ(cssFontFamily(QStringLiteral("Two\nLines")), QStringLiteral(R"(font-family: "Two\a Lines";)"));
 }
+
+// Features and axes as a browser takes them: a feature on by its tag
+// alone, one off with 0; an axis's value as C writes it, fractions and
+// signs kept; nothing set is "normal".
+TEST(CssString, TheDeclarationsSetTheFeaturesAndAxes)
+{
+    EXPECT_EQ(cssFontFeatureSettings({{QStringLiteral("smcp"), true}, {QStringLiteral("liga"), false}}),
+              QStringLiteral(R"(font-feature-settings: "smcp", "liga" 0;)"));
+    EXPECT_EQ(cssFontFeatureSettings({}), QStringLiteral("font-feature-settings: normal;"));
+    EXPECT_EQ(cssFontVariationSettings(
+                  {{QStringLiteral("wght"), 300}, {QStringLiteral("wdth"), 87.5}, {QStringLiteral("slnt"), -12}}),
+              QStringLiteral(R"(font-variation-settings: "wght" 300, "wdth" 87.5, "slnt" -12;)"));
+    EXPECT_EQ(cssFontVariationSettings({}), QStringLiteral("font-variation-settings: normal;"));
+}

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -30,6 +31,7 @@
 #include <QRawFont>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -884,6 +886,188 @@ TEST_F(DetailsWindow, TheWaterfallShowsTheSampleAtEverySizeInTheChosenFace)
     ASSERT_EQ(fromListKey(QStringLiteral("Details Sans")), details);
     EXPECT_NE(lineOf(*page, 5), bold.at(5));
     EXPECT_EQ(chooser->currentText(), QStringLiteral("Bold"));
+}
+
+namespace {
+
+// The check boxes of the features beside the waterfall, in their order.
+QList<QCheckBox *> featureChecks(QWidget &page)
+{
+    auto *features = page.findChild<QGroupBox *>(QStringLiteral("Features"));
+    return features ? features->findChildren<QCheckBox *>(Qt::FindDirectChildrenOnly) : QList<QCheckBox *>();
+}
+
+// In a font set of its own (details_features_and_axes in CMakeLists.txt):
+// a variable font's faces are more than the other cases' set keeps to.
+class DetailsFeaturesAndAxes : public DetailsWindow {
+protected:
+    void SetUp() override
+    {
+        if (!QFontDatabase::families().contains(QStringLiteral("Weight Axis Sans")))
+            GTEST_SKIP() << "The fonts of features and axes are in the details_features_and_axes tests' set";
+    }
+};
+
+} // namespace
+
+// Beside the waterfall, the family's own features, each by the name its
+// face or the registry gives it, checked where shaping applies it unless
+// told not to; a click sets every line with it or without it, and Copy as
+// CSS gives the settings.
+TEST_F(DetailsFeaturesAndAxes, TheFamilysFeaturesByNameSetTheWaterfallAndCopyAsCss)
+{
+    window.sampleBox().setFocus();
+    window.sampleBox().selectAll();
+    typeText(window.sampleBox(), QStringLiteral("a1fi"));
+    QApplication::processEvents();
+    DetailsForm *details = fromListKey(QStringLiteral("Feature Sans"));
+    ASSERT_NE(details, nullptr);
+    QWidget *page = openView(*details, QStringLiteral("Waterfall"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->findChild<QLabel *>(QStringLiteral("NotVariable")), nullptr);
+
+    struct Case {
+        const char *tag;
+        QString caption;
+        bool checked;
+    };
+    const QList<Case> cases{
+        {"liga", QStringLiteral("Standard Ligatures (liga)"), true},
+        {"onum", QStringLiteral("Old-Style Figures (onum)"), false},
+        {"smcp", QStringLiteral("Small Capitals (smcp)"), false},
+        // Its name from the font's name table.
+        {"ss01", QStringLiteral("Flat Figures (ss01)"), false},
+    };
+    const QList<QCheckBox *> checks = featureChecks(*page);
+    ASSERT_EQ(checks.size(), cases.size());
+    const QImage plain = lineOf(*page, 9);
+    ASSERT_FALSE(plain.isNull());
+    for (int i = 0; i < cases.size(); ++i) {
+        const Case &feature = cases.at(i);
+        SCOPED_TRACE(feature.tag);
+        QCheckBox *check = checks.at(i);
+        EXPECT_EQ(check->objectName(), QStringLiteral("Feature_%1").arg(QLatin1String(feature.tag)));
+        EXPECT_EQ(check->text(), feature.caption);
+        EXPECT_EQ(check->isChecked(), feature.checked);
+        QTest::mouseClick(check, Qt::LeftButton, {}, check->rect().center());
+        EXPECT_NE(check->isChecked(), feature.checked);
+        EXPECT_NE(lineOf(*page, 9), plain);
+        check->setFocus();
+        QTest::keyClick(check, Qt::Key_Space);
+        EXPECT_EQ(lineOf(*page, 9), plain);
+    }
+
+    // Small capitals on and ligatures off: the line is the renderer's in
+    // that style.
+    QTest::mouseClick(checks.at(2), Qt::LeftButton, {}, checks.at(2)->rect().center());
+    QTest::mouseClick(checks.at(0), Qt::LeftButton, {}, checks.at(0)->rect().center());
+    auto *line = page->findChild<QLabel *>(QStringLiteral("Line(9)"));
+    fonts::SpecimenLook look;
+    look.family = QStringLiteral("Feature Sans");
+    look.points = 30;
+    look.text = QStringLiteral("a1fi");
+    look.dpi = line->logicalDpiY();
+    look.pixelRatio = line->devicePixelRatioF();
+    look.foreground = line->palette().color(QPalette::WindowText).rgba();
+    look.background = line->palette().color(QPalette::Window).rgba();
+    look.clip = line->screen()->virtualSize();
+    look.style.features = {"-liga", "smcp"};
+    const QImage styled = lineOf(*page, 9);
+    EXPECT_EQ(styled, fonts::renderSpecimen(look).picture.convertToFormat(styled.format()));
+
+    auto *copy = page->findChild<QPushButton *>(QStringLiteral("CopyCss"));
+    ASSERT_NE(copy, nullptr);
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("font-feature-settings: \"liga\" 0, \"smcp\";"));
+}
+
+// For a variable face, a slider for each axis with its range and default,
+// the named instances as presets; the waterfall follows the slider, a
+// preset draws as the instance's own face does, and Copy as CSS gives the
+// axes' settings.
+TEST_F(DetailsFeaturesAndAxes, AVariableFacesAxesAsSlidersWithPresetsSetTheWaterfall)
+{
+    window.sampleBox().setFocus();
+    window.sampleBox().selectAll();
+    typeText(window.sampleBox(), QStringLiteral("ll"));
+    QApplication::processEvents();
+    DetailsForm *details = fromListKey(QStringLiteral("Weight Axis Sans"));
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    QWidget *page = openView(*details, QStringLiteral("Waterfall"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(featureChecks(*page).isEmpty());
+    EXPECT_NE(page->findChild<QLabel *>(QStringLiteral("NoFeatures")), nullptr);
+    auto *faces = page->findChild<QComboBox *>(QStringLiteral("WaterfallFace"));
+    ASSERT_NE(faces, nullptr);
+    ASSERT_TRUE(chooseFace(*faces, QStringLiteral("Black")));
+    const QImage black = lineOf(*page, 9);
+    auto *slider = page->findChild<QSlider *>(QStringLiteral("Axis_wght"));
+    auto *value = page->findChild<QLabel *>(QStringLiteral("AxisValue_wght"));
+    auto *preset = page->findChild<QComboBox *>(QStringLiteral("Preset"));
+    ASSERT_TRUE(slider && value && preset);
+    // The Black instance's own face starts at its weight.
+    EXPECT_EQ(value->text(), QStringLiteral("900"));
+    EXPECT_EQ(preset->currentText(), QStringLiteral("Black"));
+
+    // A face of the font at its defaults.
+    ASSERT_TRUE(chooseFace(*faces, QStringLiteral("Regular (WeightAxisSans.ttf)")));
+    slider = page->findChild<QSlider *>(QStringLiteral("Axis_wght"));
+    value = page->findChild<QLabel *>(QStringLiteral("AxisValue_wght"));
+    auto *range = page->findChild<QLabel *>(QStringLiteral("AxisRange_wght"));
+    ASSERT_TRUE(slider && value && range);
+    EXPECT_EQ(range->text(), QStringLiteral("100 to 900, default 400"));
+    EXPECT_EQ(value->text(), QStringLiteral("400"));
+    EXPECT_EQ(slider->minimum(), 1000);
+    EXPECT_EQ(slider->maximum(), 9000);
+    QLabel *caption = nullptr;
+    for (QLabel *label : slider->parentWidget()->findChildren<QLabel *>()) {
+        if (label->buddy() == slider)
+            caption = label;
+    }
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("Weight (wght):"));
+    QStringList presets;
+    for (int i = 0; i < preset->count(); ++i)
+        presets << preset->itemText(i);
+    EXPECT_EQ(presets, (QStringList{QStringLiteral("Defaults"), QStringLiteral("Light"), QStringLiteral("Black")}));
+    const QImage regular = lineOf(*page, 9);
+    ASSERT_FALSE(regular.isNull());
+    EXPECT_NE(regular, black);
+
+    // The slider's ends, with the keyboard: the stem grows to the heavy
+    // end, as the instance's; the font varies nothing below its default.
+    slider->setFocus();
+    pressKey(*slider, Qt::Key_End);
+    EXPECT_EQ(value->text(), QStringLiteral("900"));
+    EXPECT_EQ(lineOf(*page, 9), black);
+    pressKey(*slider, Qt::Key_Home);
+    EXPECT_EQ(value->text(), QStringLiteral("100"));
+    EXPECT_EQ(lineOf(*page, 9), regular);
+
+    // A preset sets the slider, and the lines follow.
+    ASSERT_TRUE(chooseFace(*preset, QStringLiteral("Black")));
+    EXPECT_EQ(slider->value(), 9000);
+    EXPECT_EQ(value->text(), QStringLiteral("900"));
+    EXPECT_EQ(lineOf(*page, 9), black);
+    ASSERT_TRUE(chooseFace(*preset, QStringLiteral("Light")));
+    EXPECT_EQ(value->text(), QStringLiteral("300"));
+    ASSERT_TRUE(chooseFace(*preset, QStringLiteral("Defaults")));
+    EXPECT_EQ(value->text(), QStringLiteral("400"));
+    EXPECT_EQ(lineOf(*page, 9), regular);
+
+    // A page up the axis, part of the way to the heavy end.
+    slider->setFocus();
+    pressKey(*slider, Qt::Key_PageUp);
+    EXPECT_EQ(value->text(), QStringLiteral("500"));
+    EXPECT_NE(lineOf(*page, 9), regular);
+    EXPECT_NE(lineOf(*page, 9), black);
+    auto *copy = page->findChild<QPushButton *>(QStringLiteral("CopyCss"));
+    ASSERT_NE(copy, nullptr);
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(copy, Qt::LeftButton);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("font-variation-settings: \"wght\" 500;"));
 }
 
 namespace {
