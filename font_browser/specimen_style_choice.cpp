@@ -1,24 +1,32 @@
 #include "font_browser/specimen_style_choice.h"
 
+#include "font_kinds/kind_words.h"
+
 #include <algorithm>
 
 const QList<SpecimenStyleChoice::Offered> &SpecimenStyleChoice::offered()
 {
+    // Named as the Has Feature filter names them, so that a feature reads
+    // alike in both.
+    const auto named = [](const char *tag, bool turnsOff = false) {
+        const QString words = font_kinds::featureWords(tag);
+        return Offered{tag, turnsOff ? QStringLiteral("No %1").arg(words) : words, turnsOff};
+    };
     static const QList<Offered> features{
-        {"smcp", QStringLiteral("Small Capitals")},
-        {"c2sc", QStringLiteral("Capitals to Small Capitals")},
-        {"onum", QStringLiteral("Old-Style Figures")},
-        {"lnum", QStringLiteral("Lining Figures")},
-        {"tnum", QStringLiteral("Tabular Figures")},
-        {"pnum", QStringLiteral("Proportional Figures")},
-        {"frac", QStringLiteral("Fractions")},
-        {"zero", QStringLiteral("Slashed Zero")},
-        {"sups", QStringLiteral("Superscript")},
-        {"subs", QStringLiteral("Subscript")},
+        named("smcp"),
+        named("c2sc"),
+        named("onum"),
+        named("lnum"),
+        named("tnum"),
+        named("pnum"),
+        named("frac"),
+        named("zero"),
+        named("sups"),
+        named("subs"),
         // HarfBuzz applies standard ligatures unless told not to.
-        {"liga", QStringLiteral("No Standard Ligatures"), true},
-        {"dlig", QStringLiteral("Discretionary Ligatures")},
-        {"hlig", QStringLiteral("Historical Ligatures")},
+        named("liga", true),
+        named("dlig"),
+        named("hlig"),
     };
     return features;
 }

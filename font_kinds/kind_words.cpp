@@ -1,6 +1,10 @@
 #include "font_kinds/kind_words.h"
 
+#include "font_kinds/kind_filter.h"
+
 #include <unicode/uscript.h>
+
+#include <array>
 
 namespace font_kinds {
 
@@ -23,6 +27,34 @@ QString classWords(FontClass fontClass)
         break;
     }
     return {};
+}
+
+QString featureWords(const std::string &tag)
+{
+    struct Named {
+        const char *tag;
+        const char *words;
+    };
+    static constexpr std::array<Named, 13> Names{{
+        {"smcp", "Small Capitals"},
+        {"c2sc", "Capitals to Small Capitals"},
+        {"onum", "Old-Style Figures"},
+        {"lnum", "Lining Figures"},
+        {"tnum", "Tabular Figures"},
+        {"pnum", "Proportional Figures"},
+        {"frac", "Fractions"},
+        {"zero", "Slashed Zero"},
+        {"sups", "Superscript"},
+        {"subs", "Subscript"},
+        {"liga", "Standard Ligatures"},
+        {"dlig", "Discretionary Ligatures"},
+        {"hlig", "Historical Ligatures"},
+    }};
+    for (const Named &named : Names) {
+        if (tag == named.tag)
+            return QLatin1String(named.words);
+    }
+    return featureTagWord(tag);
 }
 
 QString scriptWords(const std::string &code)

@@ -47,9 +47,8 @@ std::optional<std::vector<std::string>> parseVariationList(std::string_view list
     });
 }
 
-std::vector<std::string> lackingFeatures(const std::string &file, int index, const SpecimenStyle &style)
+std::vector<std::string> featureTags(const std::string &file, int index)
 {
-    std::vector<std::string> lacking;
     // Only the tables are read: the file is mapped where it can be.
     const std::unique_ptr<hb_blob_t, decltype(&hb_blob_destroy)> blob(hb_blob_create_from_file(file.c_str()),
                                                                       hb_blob_destroy);
@@ -64,15 +63,30 @@ std::vector<std::string> lackingFeatures(const std::string &file, int index, con
         hb_ot_layout_table_get_feature_tags(face.get(), table, 0, &taken, tags.data());
         has.insert(has.end(), tags.begin(), tags.begin() + taken);
     }
+    std::sort(has.begin(), has.end());
+    has.erase(std::unique(has.begin(), has.end()), has.end());
+    std::vector<std::string> named;
+    named.reserve(has.size());
+    for (const hb_tag_t tag : has) {
+        char text[5] = {};
+        hb_tag_to_string(tag, text);
+        named.emplace_back(text, 4);
+    }
+    return named;
+}
+
+std::vector<std::string> lackingFeatures(const std::string &file, int index, const SpecimenStyle &style)
+{
+    std::vector<std::string> lacking;
+    const std::vector<std::string> has = featureTags(file, index);
     for (const std::string &item : style.features) {
         hb_feature_t feature;
         if (!hb_feature_from_string(item.data(), static_cast<int>(item.size()), &feature) || feature.value == 0)
             continue;
-        if (std::find(has.begin(), has.end(), feature.tag) == has.end()) {
-            char tag[5] = {};
-            hb_tag_to_string(feature.tag, tag);
+        char tag[5] = {};
+        hb_tag_to_string(feature.tag, tag);
+        if (!std::binary_search(has.begin(), has.end(), std::string(tag, 4)))
             lacking.emplace_back(tag);
-        }
     }
     return lacking;
 }

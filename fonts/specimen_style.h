@@ -28,6 +28,12 @@ struct SpecimenStyle {
 std::optional<std::vector<std::string>> parseFeatureList(std::string_view list);
 std::optional<std::vector<std::string>> parseVariationList(std::string_view list);
 
+// The tags of the features the face (its file and index) has in its GSUB
+// or GPOS table, for any script and language, each once in byte order and
+// four characters long as HarfBuzz writes them ("smcp", "cv1 "); none
+// where the file cannot be read.
+std::vector<std::string> featureTags(const std::string &file, int index);
+
 // The features the style turns on that the face (its file and index) has
 // in neither its GSUB nor its GPOS table, as their tags in the style's
 // order; a feature turned off is never lacking. All of them where the file
