@@ -1,5 +1,9 @@
 #include "fonts/specimen_style.h"
 
+#include "fonts/font_file.h"
+#include "fonts/renderer/holders.h"
+
+#include <hb-ft.h>
 #include <hb-ot.h>
 #include <hb.h>
 
@@ -47,13 +51,12 @@ std::optional<std::vector<std::string>> parseVariationList(std::string_view list
     });
 }
 
-std::vector<std::string> featureTags(const std::string &file, int index)
+std::vector<std::string> featureTags(FT_Face opened)
 {
-    // Only the tables are read: the file is mapped where it can be.
-    const std::unique_ptr<hb_blob_t, decltype(&hb_blob_destroy)> blob(hb_blob_create_from_file(file.c_str()),
-                                                                      hb_blob_destroy);
-    const std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)> face(
-        hb_face_create(blob.get(), static_cast<unsigned>(index & 0xFFFF)), hb_face_destroy);
+    // hb-ft loads each table through FreeType (FT_Load_Sfnt_Table) and
+    // copies it.
+    const std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)> face(hb_ft_face_create_referenced(opened),
+                                                                      hb_face_destroy);
     // The tags of every script's and language's features, of either table.
     std::vector<hb_tag_t> has;
     for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
@@ -73,6 +76,19 @@ std::vector<std::string> featureTags(const std::string &file, int index)
         named.emplace_back(text, 4);
     }
     return named;
+}
+
+std::vector<std::string> featureTags(const std::string &file, int index)
+{
+    FT_Library made = nullptr;
+    if (FT_Init_FreeType(&made) != 0)
+        return {};
+    const renderer::Library library(made);
+    FT_Face opened = nullptr;
+    if (openFontFile(library.get(), file, index, &opened) != 0)
+        return {};
+    const renderer::Face face(opened);
+    return featureTags(face.get());
 }
 
 std::vector<std::string> lackingFeatures(const std::string &file, int index, const SpecimenStyle &style)
