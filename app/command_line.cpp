@@ -75,17 +75,17 @@ Options readCommandLine(int argc, char **argv)
         "one a line; neither needs a display. Each holds every listed family in the list's order, or each\n"
         "--family in the order given and, with --starred, each starred family in the list's order. A family\n"
         "that is not installed is named on stderr and left out. --class, --weight, --width, --monospace,\n"
-        "--has-italic, --variable, --colour, --script and --covers keep only the families that are so: any of\n"
-        "the classes given, a face of any of the weights given and of any of the widths given, every other\n"
-        "kind given, as corrected in ~/.config/typorium/kind-corrections.txt. With --list, --similar-to\n"
-        "lists, of those, the 20 most like a family in shape, most alike first. What each face is, is\n"
-        "measured once and kept in ~/.cache/typorium/font-kinds ($XDG_CACHE_HOME when set); a face added or\n"
-        "changed is measured again.\n"
+        "--has-italic, --variable, --colour, --script, --has-feature and --covers keep only the families that\n"
+        "are so: any of the classes given, a face of any of the weights given and of any of the widths\n"
+        "given, every other kind given, as corrected in ~/.config/typorium/kind-corrections.txt. With\n"
+        "--list, --similar-to lists, of those, the 20 most like a family in shape, most alike first. What\n"
+        "each face is, is measured once and kept in ~/.cache/typorium/font-kinds ($XDG_CACHE_HOME when set);\n"
+        "a face added or changed is measured again.\n"
         "Exit status: 0 written or listed; 1 not written or nothing listed (no family left, the stars cannot\n"
         "be read, --similar-to's family is not installed, or the file cannot be written: a file already\n"
         "there is left as it was); 2 a refused option (the size, the file's suffix or --format, a file name\n"
-        "that is not UTF-8, a class, weight, width or script it does not know, a malformed --features or\n"
-        "--variations, an option or a word it does not know)."));
+        "that is not UTF-8, a class, weight, width or script it does not know, a malformed --has-feature tag,\n"
+        "--features or --variations, an option or a word it does not know)."));
     // Qt's options are spelled with one dash and a word: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
@@ -151,6 +151,12 @@ Options readCommandLine(int argc, char **argv)
         QStringLiteral("Only families whose regular face has the script's letters, named in English or by its "
                        "ISO 15924 code (Cyrillic or Cyrl); give it again for all of several."),
         QStringLiteral("name"));
+    const QCommandLineOption hasFeature(
+        QStringLiteral("has-feature"),
+        QStringLiteral("Only families whose regular face has the OpenType feature, by its tag of 1 to 4 printable "
+                       "ASCII characters (smcp, onum, ss01), in its GSUB or GPOS table; give it again for all "
+                       "of several."),
+        QStringLiteral("tag"));
     const QCommandLineOption covers(
         QStringLiteral("covers"),
         QStringLiteral("Only families that have every character of <text>, as \"Only Fonts That Can Show This "
@@ -176,10 +182,10 @@ Options readCommandLine(int argc, char **argv)
                        "wght=300,wdth=80; a face without the axis is left as it is."),
         QStringLiteral("list"));
     const QList<QCommandLineOption> ours{
-        platform,      exitAfterFirstPaint, exportSheet,   sheetText,      sheetSize, sheetFamily,
-        sheetStarred,  sheetFormat,         list,          kindClass,      weight,    width,
-        monospace,     hasItalic,           variable,      colour,         script,    covers,
-        oneRowAFamily, similarTo,           sheetFeatures, sheetVariations};
+        platform,      exitAfterFirstPaint, exportSheet,   sheetText,       sheetSize, sheetFamily,
+        sheetStarred,  sheetFormat,         list,          kindClass,       weight,    width,
+        monospace,     hasItalic,           variable,      colour,          script,    covers,
+        oneRowAFamily, similarTo,           sheetFeatures, sheetVariations, hasFeature};
     parser.addOptions(ours);
 
     QStringList arguments;
@@ -213,7 +219,8 @@ Options readCommandLine(int argc, char **argv)
     const bool choiceSet = parser.isSet(sheetFamily) || parser.isSet(sheetStarred) || parser.isSet(kindClass) ||
                            parser.isSet(weight) || parser.isSet(width) || parser.isSet(monospace) ||
                            parser.isSet(hasItalic) || parser.isSet(variable) || parser.isSet(colour) ||
-                           parser.isSet(script) || parser.isSet(covers) || parser.isSet(oneRowAFamily);
+                           parser.isSet(script) || parser.isSet(hasFeature) || parser.isSet(covers) ||
+                           parser.isSet(oneRowAFamily);
     if (parser.isSet(list) && parser.isSet(exportSheet))
         refuseOptions(QStringLiteral("--list and --export-sheet go one at a time"));
     if (parser.isSet(similarTo) && !parser.isSet(list))
@@ -224,7 +231,8 @@ Options readCommandLine(int argc, char **argv)
         refuseOptions(QStringLiteral("--features and --variations go with --export-sheet"));
     if (choiceSet && !parser.isSet(exportSheet) && !parser.isSet(list))
         refuseOptions(QStringLiteral("--family, --starred, --class, --weight, --width, --monospace, --has-italic, "
-                                     "--variable, --colour, --script, --covers and --one-row-a-family go with "
+                                     "--variable, --colour, --script, --has-feature, --covers and --one-row-a-family "
+                                     "go with "
                                      "--export-sheet or --list"));
 
     // Qt reads each byte that UTF-8 cannot carry as U+FFFD, and a sheet
@@ -288,6 +296,14 @@ Options readCommandLine(int argc, char **argv)
                                          "code, as Cyrillic or Cyrl")
                               .arg(name));
         choice.kinds.scripts.push_back(*code);
+    }
+    for (const QString &name : parser.values(hasFeature)) {
+        const std::optional<std::string> tag = font_kinds::featureTagNamed(name);
+        if (!tag)
+            refuseOptions(QStringLiteral("--has-feature \"%1\" is no feature tag: give 1 to 4 printable ASCII "
+                                         "characters, as smcp or ss01")
+                              .arg(name));
+        choice.kinds.features.push_back(*tag);
     }
     choice.kinds.monospace = parser.isSet(monospace);
     choice.kinds.hasItalic = parser.isSet(hasItalic);

@@ -17,7 +17,7 @@ struct FamilyChoice {
     // --starred: the starred families too, in the list's order.
     bool starred = false;
     // --class, --weight, --width, --monospace, --has-italic, --variable,
-    // --colour, --script:
+    // --colour, --script, --has-feature:
     // only the families of those kinds.
     font_kinds::KindFilter kinds;
     // --covers: only the families that have every character of it.
@@ -77,8 +77,8 @@ void sayOnStderr(const QString &line);
 // and end the program, without a display. An option without its value, a
 // sheet's option without --export-sheet, a choice of families without
 // --export-sheet or --list, or a --class, --weight, --width or --script
-// that names none of them, ends it too: one line on stderr, status 2; so does a sheet's
-// file name that is not valid UTF-8, which Qt would read as another name.
+// that names none of them or a malformed --has-feature tag, ends it too: one line on stderr, status 2; so does a
+// sheet's file name that is not valid UTF-8, which Qt would read as another name.
 Options readCommandLine(int argc, char **argv);
 
 } // namespace app

@@ -26,6 +26,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 
 using font_kinds::FontClass;
 using font_kinds::KindFilter;
@@ -60,6 +61,72 @@ QPushButton *newButton(const QString &name, const QString &text, QWidget *parent
 QStringList filtersOf(const font_kinds::SavedFilter &set)
 {
     return font_kinds::SavedFilters::linesOf(set).mid(1);
+}
+
+// A searchable checklist of codes (scripts, feature tags), each its words
+// with how many fonts it would keep, those asked for among them present
+// among the families or not (a saved set's). Its rows are made anew only
+// where the codes changed, so that a row keeps its place under the mouse.
+void refreshChecklist(QListWidget *list, QLabel *none, const std::map<std::string, int> &counts,
+                      const std::vector<std::string> &asked, QString (*wordsOf)(const std::string &))
+{
+    std::map<std::string, int> every = counts;
+    for (const std::string &code : asked)
+        every.try_emplace(code, 0);
+    struct Row {
+        QString words;
+        std::string code;
+        int count;
+    };
+    QList<Row> rows;
+    for (const auto &[code, count] : every)
+        rows.append({wordsOf(code), code, count});
+    std::sort(rows.begin(), rows.end(),
+              [](const Row &a, const Row &b) { return a.words.localeAwareCompare(b.words) < 0; });
+
+    const QSignalBlocker quiet(list);
+    bool same = list->count() == rows.size();
+    for (int i = 0; same && i < rows.size(); ++i)
+        same = list->item(i)->data(Qt::UserRole).toString().toStdString() == rows.at(i).code;
+    if (!same) {
+        list->clear();
+        for (const Row &row : rows) {
+            auto *item = new QListWidgetItem(list);
+            item->setData(Qt::UserRole, QString::fromStdString(row.code));
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        }
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        item->setText(counted(rows.at(i).words, rows.at(i).count));
+        const bool checked = std::find(asked.begin(), asked.end(), rows.at(i).code) != asked.end();
+        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+    none->setVisible(rows.isEmpty());
+}
+
+// Hides the rows that neither match the search by their words nor are
+// their code; a checked row stays in sight whatever is searched for.
+void searchChecklist(const QLineEdit *search, QListWidget *list)
+{
+    const QString wanted = search->text().trimmed();
+    for (int i = 0; i < list->count(); ++i) {
+        QListWidgetItem *item = list->item(i);
+        const QString code = item->data(Qt::UserRole).toString().trimmed();
+        const bool matches =
+            item->text().contains(wanted, Qt::CaseInsensitive) || code.compare(wanted, Qt::CaseInsensitive) == 0;
+        item->setHidden(item->checkState() != Qt::Checked && !matches);
+    }
+}
+
+std::vector<std::string> checkedCodes(const QListWidget *list)
+{
+    std::vector<std::string> codes;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->checkState() == Qt::Checked)
+            codes.push_back(list->item(i)->data(Qt::UserRole).toString().toStdString());
+    }
+    return codes;
 }
 
 } // namespace
@@ -146,12 +213,33 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, SpecimenStyleChoice *
     scriptColumn->addWidget(Scripts);
     scriptColumn->addWidget(NoScripts);
 
+    auto *features = new QGroupBox(QStringLiteral("Has feature (all of)"), this);
+    auto *featureColumn = new QVBoxLayout(features);
+    FeatureSearch = new QLineEdit(features);
+    FeatureSearch->setObjectName(QStringLiteral("FeatureSearch"));
+    FeatureSearch->setPlaceholderText(QStringLiteral("Find a feature"));
+    FeatureSearch->setClearButtonEnabled(true);
+    FeatureSearch->setAccessibleName(QStringLiteral("Find a feature"));
+    HasFeatures = new QListWidget(features);
+    HasFeatures->setObjectName(QStringLiteral("HasFeatures"));
+    HasFeatures->setAccessibleName(QStringLiteral("Has feature"));
+    NoFeatures = new QLabel(QStringLiteral("No font's features are known."), features);
+    NoFeatures->setObjectName(QStringLiteral("NoFeatures"));
+    NoFeatures->setAlignment(Qt::AlignCenter);
+    NoFeatures->setVisible(false);
+    featureColumn->addWidget(FeatureSearch);
+    featureColumn->addWidget(HasFeatures);
+    featureColumn->addWidget(NoFeatures);
+
     auto *grid = new QGridLayout;
     grid->addWidget(classes, 0, 0);
     grid->addWidget(kinds, 0, 1);
     grid->addWidget(weights, 0, 2);
     grid->addWidget(scripts, 1, 0);
-    grid->addWidget(list, 1, 1, Qt::AlignTop);
+    auto *middle = new QVBoxLayout;
+    middle->addWidget(list);
+    middle->addWidget(features, 1);
+    grid->addLayout(middle, 1, 1);
     grid->addWidget(widths, 1, 2);
     // Beside the filters, so that they keep their height.
     if (Style)
@@ -202,6 +290,8 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, SpecimenStyleChoice *
         on(check, &QCheckBox::toggled, this, "KindFilters.Choice.Toggled", &KindFiltersWindow::Choice_Toggled);
     on(Scripts, &QListWidget::itemChanged, this, "Scripts.ItemChanged", &KindFiltersWindow::Choice_Toggled);
     on(ScriptSearch, &QLineEdit::textChanged, this, "ScriptSearch.Change", &KindFiltersWindow::ScriptSearch_Change);
+    on(HasFeatures, &QListWidget::itemChanged, this, "HasFeatures.ItemChanged", &KindFiltersWindow::Choice_Toggled);
+    on(FeatureSearch, &QLineEdit::textChanged, this, "FeatureSearch.Change", &KindFiltersWindow::FeatureSearch_Change);
     on(SavedSets, &QComboBox::activated, this, "SavedSets.Activated", &KindFiltersWindow::SavedSets_Activated);
     on(SaveSet, &QPushButton::clicked, this, "SaveSet.Click", &KindFiltersWindow::SaveSet_Click);
     on(DeleteSet, &QPushButton::clicked, this, "DeleteSet.Click", &KindFiltersWindow::DeleteSet_Click);
@@ -341,9 +431,12 @@ void KindFiltersWindow::refresh()
         // One that is on can always be turned off.
         StarredCheck->setEnabled(Filters->canOnlyStar() || Filters->onlyStarred());
     }
-    refreshScripts(counts.scripts);
-    Scripts->setEnabled(known);
-    ScriptSearch->setEnabled(known);
+    refreshChecklist(Scripts, NoScripts, counts.scripts, asked.scripts, &font_kinds::scriptWords);
+    ScriptSearch_Change();
+    refreshChecklist(HasFeatures, NoFeatures, counts.features, asked.features, &font_kinds::featureWords);
+    FeatureSearch_Change();
+    for (QWidget *choice : std::initializer_list<QWidget *>{Scripts, ScriptSearch, HasFeatures, FeatureSearch})
+        choice->setEnabled(known);
 
     const QLocale locale;
     QString shown = Filters->isFiltering()
@@ -357,58 +450,14 @@ void KindFiltersWindow::refresh()
     refreshSaved();
 }
 
-void KindFiltersWindow::refreshScripts(const std::map<std::string, int> &counts)
-{
-    // Those asked for stay, present among the families or not (a saved
-    // set's).
-    std::map<std::string, int> every = counts;
-    for (const std::string &script : Filters->kindFilter().scripts)
-        every.try_emplace(script, 0);
-    struct Row {
-        QString words;
-        std::string code;
-        int count;
-    };
-    QList<Row> rows;
-    for (const auto &[code, count] : every)
-        rows.append({font_kinds::scriptWords(code), code, count});
-    std::sort(rows.begin(), rows.end(),
-              [](const Row &a, const Row &b) { return a.words.localeAwareCompare(b.words) < 0; });
-
-    const QSignalBlocker quiet(Scripts);
-    const std::vector<std::string> &asked = Filters->kindFilter().scripts;
-    bool same = Scripts->count() == rows.size();
-    for (int i = 0; same && i < rows.size(); ++i)
-        same = Scripts->item(i)->data(Qt::UserRole).toString().toStdString() == rows.at(i).code;
-    if (!same) {
-        Scripts->clear();
-        for (const Row &row : rows) {
-            auto *item = new QListWidgetItem(Scripts);
-            item->setData(Qt::UserRole, QString::fromStdString(row.code));
-            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        }
-    }
-    for (int i = 0; i < rows.size(); ++i) {
-        QListWidgetItem *item = Scripts->item(i);
-        item->setText(counted(rows.at(i).words, rows.at(i).count));
-        const bool checked = std::find(asked.begin(), asked.end(), rows.at(i).code) != asked.end();
-        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
-    }
-    NoScripts->setVisible(rows.isEmpty());
-    ScriptSearch_Change();
-}
-
 void KindFiltersWindow::ScriptSearch_Change()
 {
-    // A checked script stays in sight whatever is searched for.
-    const QString wanted = ScriptSearch->text().trimmed();
-    for (int i = 0; i < Scripts->count(); ++i) {
-        QListWidgetItem *item = Scripts->item(i);
-        const QString code = item->data(Qt::UserRole).toString();
-        const bool matches =
-            item->text().contains(wanted, Qt::CaseInsensitive) || code.compare(wanted, Qt::CaseInsensitive) == 0;
-        item->setHidden(item->checkState() != Qt::Checked && !matches);
-    }
+    searchChecklist(ScriptSearch, Scripts);
+}
+
+void KindFiltersWindow::FeatureSearch_Change()
+{
+    searchChecklist(FeatureSearch, HasFeatures);
 }
 
 void KindFiltersWindow::refreshSaved()
@@ -453,10 +502,8 @@ KindFilter KindFiltersWindow::chosenKinds() const
     kinds.hasItalic = HasItalic->isChecked();
     kinds.variable = Variable->isChecked();
     kinds.colour = Colour->isChecked();
-    for (int i = 0; i < Scripts->count(); ++i) {
-        if (Scripts->item(i)->checkState() == Qt::Checked)
-            kinds.scripts.push_back(Scripts->item(i)->data(Qt::UserRole).toString().toStdString());
-    }
+    kinds.scripts = checkedCodes(Scripts);
+    kinds.features = checkedCodes(HasFeatures);
     return kinds;
 }
 

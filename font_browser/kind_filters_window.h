@@ -25,7 +25,8 @@ class SavedFilters;
 // user likes, that sets the list's kind filter (ListFilters) by class (any
 // of those checked), by the weights and the widths of the families' faces
 // (a face of any of those checked), by monospace, italic, variable and
-// colour, and by the scripts the list's families have (all of those checked), each choice
+// colour, by the scripts the list's families have and by the OpenType
+// features they have (all of those checked), each choice
 // saying how many fonts it would keep with the other choices as they are.
 // It also turns the list's other two filters on and off, clears them all,
 // and saves the filters as a set with a name, to be chosen again later
@@ -48,12 +49,12 @@ protected:
 private:
     // Shows the filters as they are, with the counts of each choice.
     void refresh();
-    void refreshScripts(const std::map<std::string, int> &counts);
     void refreshSaved();
     // The kind filter the boxes ask for.
     font_kinds::KindFilter chosenKinds() const;
     void Choice_Toggled();
     void ScriptSearch_Change();
+    void FeatureSearch_Change();
     void SavedSets_Activated(int index);
     void SaveSet_Click();
     void SaveSetName_Accepted(const QString &name);
@@ -82,6 +83,10 @@ private:
     QListWidget *Scripts = nullptr;
     // In place of the scripts while no family's are known.
     QLabel *NoScripts = nullptr;
+    // The same for the OpenType features, their tags as data.
+    QLineEdit *FeatureSearch = nullptr;
+    QListWidget *HasFeatures = nullptr;
+    QLabel *NoFeatures = nullptr;
     QLabel *Shown = nullptr;
     QComboBox *SavedSets = nullptr;
     QPushButton *SaveSet = nullptr;

@@ -31,6 +31,8 @@ KindFilter inOrder(KindFilter filter)
                          filter.classes.end());
     std::sort(filter.scripts.begin(), filter.scripts.end());
     filter.scripts.erase(std::unique(filter.scripts.begin(), filter.scripts.end()), filter.scripts.end());
+    std::sort(filter.features.begin(), filter.features.end());
+    filter.features.erase(std::unique(filter.features.begin(), filter.features.end()), filter.features.end());
     for (std::vector<int> *values : {&filter.weights, &filter.widths}) {
         std::sort(values->begin(), values->end());
         values->erase(std::unique(values->begin(), values->end()), values->end());
@@ -310,6 +312,8 @@ ListFilters::KindCounts ListFilters::kindCounts() const
         if (const FamilyKinds *kinds = kindsOf(family)) {
             for (const std::string &script : kinds->scripts)
                 counts.scripts.try_emplace(script, 0);
+            for (const std::string &tag : kinds->features)
+                counts.features.try_emplace(tag, 0);
         }
     }
     // The facets whose choices are any of them count each choice with
@@ -361,6 +365,8 @@ ListFilters::KindCounts ListFilters::kindCounts() const
         counts.colour += kinds->colour;
         for (const std::string &script : kinds->scripts)
             ++counts.scripts[script];
+        for (const std::string &tag : kinds->features)
+            ++counts.features[tag];
     }
     for (size_t i = 0; i < weights.size(); ++i)
         counts.weights[weights[i]] = weightTallies[i];
@@ -406,6 +412,8 @@ QStringList ListFilters::filterNames() const
     anyOf(Kinds.widths, &font_details::widthName);
     for (const std::string &script : Kinds.scripts)
         names << font_kinds::scriptWords(script);
+    for (const std::string &tag : Kinds.features)
+        names << QStringLiteral("Has %1").arg(font_kinds::featureWords(tag));
     if (onlyShowable())
         names << QStringLiteral("Can Show This Text");
     if (onlyStarred())

@@ -86,8 +86,8 @@ public:
     // How many families each choice of the kind filter would keep, the
     // other choices as they are and with the other filters: a class with
     // the classes chosen set aside (they are any of them), a weight with
-    // the weights set aside and a width with the widths, a kind or a
-    // script added to what is asked.
+    // the weights set aside and a width with the widths, a kind, a
+    // script or a feature added to what is asked.
     struct KindCounts {
         std::map<font_kinds::FontClass, int> classes;
         int monospace = 0;
@@ -96,6 +96,8 @@ public:
         int colour = 0;
         // Every script of the list's families, passing or not.
         std::map<std::string, int> scripts;
+        // Every feature tag of the list's families, the same.
+        std::map<std::string, int> features;
         // Every chosen weight and width (font_details::chosenWeights).
         std::map<int, int> weights;
         std::map<int, int> widths;

@@ -1,5 +1,7 @@
 #include "font_browser/specimen_style_choice.h"
 
+#include "fonts/specimen_style.h"
+
 #include <algorithm>
 
 const QList<SpecimenStyleChoice::Offered> &SpecimenStyleChoice::offered()

@@ -4,6 +4,7 @@
 #include "font_kinds/script_letters.h"
 #include "fonts/font_file.h"
 #include "fonts/renderer/holders.h"
+#include "fonts/specimen_style.h"
 
 #include FT_ADVANCES_H
 #include FT_TRUETYPE_TABLES_H
@@ -338,6 +339,7 @@ FaceKinds measureFace(const std::string &file, int index, const FcPattern *patte
     // fontconfig marks one pattern of a variable font variable, not the
     // default and the named instances it lists as faces beside it.
     kinds.variable = kinds.variable || FT_HAS_MULTIPLE_MASTERS(face.get());
+    kinds.features = fonts::featureTags(face.get());
     const std::optional<FontClass> stated = statedClass(face.get());
     const FcCharSet *characters = pattern ? patternCharSet(pattern) : nullptr;
     const bool symbols = characters && (letterShare(characters) < SymbolLetters || signShare(characters) > SymbolSigns);

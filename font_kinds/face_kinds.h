@@ -41,6 +41,9 @@ struct FaceKinds {
     // ISO 15924 codes ("Latn", "Cyrl") of the scripts whose basic letters
     // the face has, in code order.
     std::vector<std::string> scripts;
+    // The tags of the OpenType features the face has (fonts::featureTags),
+    // four characters each, in byte order.
+    std::vector<std::string> features;
     // Zero where the face has no letters to measure.
     Shape shape{};
     bool operator==(const FaceKinds &) const = default;
@@ -53,6 +56,6 @@ FaceKinds measureFace(const std::string &file, int index, const FcPattern *patte
 
 // Bumped whenever measureFace would answer differently for some face, so
 // that kept results are measured again.
-constexpr int MeasureVersion = 6;
+constexpr int MeasureVersion = 7;
 
 } // namespace font_kinds

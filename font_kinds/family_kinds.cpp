@@ -40,6 +40,7 @@ FamilyKinds familyKindsOf(const std::vector<const FaceKinds *> &faces, const Fac
     family.fontClass = regular->fontClass;
     family.monospace = regular->monospace;
     family.scripts = regular->scripts;
+    family.features = regular->features;
     family.shape = regular->shape;
     for (const FaceKinds *face : faces) {
         family.hasItalic = family.hasItalic || face->italic;

@@ -31,6 +31,8 @@ struct FamilyKinds {
     std::vector<int> widths;
     // The regular-most face's.
     std::vector<std::string> scripts;
+    // The regular-most face's feature tags (FaceKinds::features).
+    std::vector<std::string> features = {};
     // The regular-most face's, which "Show Similar Fonts" compares.
     Shape shape{};
     bool operator==(const FamilyKinds &) const = default;

@@ -66,7 +66,7 @@ std::optional<int> namedAmong(const QString &name, const std::vector<int> &chose
 bool KindFilter::narrows() const
 {
     return !classes.empty() || monospace || hasItalic || variable || colour || !scripts.empty() || !weights.empty() ||
-           !widths.empty();
+           !widths.empty() || !features.empty();
 }
 
 bool KindFilter::passes(const FamilyKinds &family) const
@@ -79,9 +79,11 @@ bool KindFilter::passes(const FamilyKinds &family) const
     if (!anyNear(family.weights, weights, &font_details::nearestWeight) ||
         !anyNear(family.widths, widths, &font_details::nearestWidth))
         return false;
-    return std::all_of(scripts.begin(), scripts.end(), [&](const std::string &script) {
-        return std::find(family.scripts.begin(), family.scripts.end(), script) != family.scripts.end();
-    });
+    const auto allAmong = [](const std::vector<std::string> &asked, const std::vector<std::string> &has) {
+        return std::all_of(asked.begin(), asked.end(),
+                           [&](const std::string &one) { return std::find(has.begin(), has.end(), one) != has.end(); });
+    };
+    return allAmong(scripts, family.scripts) && allAmong(features, family.features);
 }
 
 std::optional<FontClass> classNamed(const QString &name)
@@ -119,6 +121,23 @@ std::optional<std::string> scriptNamed(const QString &name)
     if (given != loose(QString::fromLatin1(longName)) && given != loose(QString::fromLatin1(shortName)))
         return std::nullopt;
     return std::string(shortName);
+}
+
+std::optional<std::string> featureTagNamed(const QString &name)
+{
+    constexpr qsizetype TagCharacters = 4;
+    if (name.isEmpty() || name.size() > TagCharacters)
+        return std::nullopt;
+    for (const QChar c : name) {
+        if (c.unicode() <= u' ' || c.unicode() > u'~')
+            return std::nullopt;
+    }
+    return name.toStdString() + std::string(size_t(TagCharacters - name.size()), ' ');
+}
+
+QString featureTagWord(const std::string &tag)
+{
+    return QString::fromStdString(tag).trimmed();
 }
 
 QString classWord(FontClass fontClass)

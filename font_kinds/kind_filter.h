@@ -23,6 +23,8 @@ struct KindFilter {
     bool colour = false;
     // All of these ISO 15924 codes.
     std::vector<std::string> scripts = {};
+    // All of these OpenType feature tags (FaceKinds::features).
+    std::vector<std::string> features = {};
     // Some face of any of these (font_details::chosenWeights' values,
     // each face taken at its nearest); every weight when empty. The same
     // for the widths.
@@ -64,5 +66,13 @@ QString widthWord(int width);
 // hyphens or underscores alike; none for a name that is no script's (a
 // language or locale among them: ICU would take "ru" for Cyrillic).
 std::optional<std::string> scriptNamed(const QString &name);
+
+// An OpenType feature's tag as FaceKinds keeps it from one a user gives:
+// one to four printable ASCII characters, no spaces among them, with
+// spaces after to make four as HarfBuzz writes it ("cv1" as "cv1 "),
+// case kept (tags differ by it); none for another.
+std::optional<std::string> featureTagNamed(const QString &name);
+// The tag as a user writes it, the spaces after it left out.
+QString featureTagWord(const std::string &tag);
 
 } // namespace font_kinds

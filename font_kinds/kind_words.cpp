@@ -1,5 +1,8 @@
 #include "font_kinds/kind_words.h"
 
+#include "font_kinds/kind_filter.h"
+#include "fonts/specimen_style.h"
+
 #include <unicode/uscript.h>
 
 namespace font_kinds {
@@ -23,6 +26,14 @@ QString classWords(FontClass fontClass)
         break;
     }
     return {};
+}
+
+QString featureWords(const std::string &tag)
+{
+    // The registry's name, as the Features section and the details window
+    // give it, or else the tag.
+    const std::string name = fonts::registeredFeatureName(tag);
+    return name.empty() ? featureTagWord(tag) : QString::fromStdString(name);
 }
 
 QString scriptWords(const std::string &code)

@@ -22,4 +22,10 @@ QString classWords(FontClass fontClass);
 // its ISO 15924 code; the code itself for one that ICU does not know.
 QString scriptWords(const std::string &code);
 
+// An OpenType feature's name by its tag (FaceKinds::features), as the
+// Features section offers it ("Small Capitals", "Old-Style Figures",
+// "Standard Ligatures"); the tag itself, its spaces after left out, for one
+// without a name here.
+QString featureWords(const std::string &tag);
+
 } // namespace font_kinds

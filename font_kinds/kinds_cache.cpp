@@ -28,12 +28,14 @@ constexpr int MagicBytes = 8;
 constexpr auto Checksum = QCryptographicHash::Sha1;
 constexpr int ChecksumBytes = 20;
 // The fewest bytes a face takes: an empty path's length, the numbers, no
-// script, the shape.
-constexpr qsizetype FewestFaceBytes = 4 + 4 + 8 + 8 + 1 + 1 + 4 + 4 + 1 + 4 * ShapeMeasures;
+// script nor feature, the shape.
+constexpr qsizetype FewestFaceBytes = 4 + 4 + 8 + 8 + 1 + 1 + 4 + 4 + 1 + 2 + 4 * ShapeMeasures;
 // Far beyond any font set's cache (some 150 bytes a face), and not read
 // into memory whole when some other file has taken its place.
 constexpr qint64 LargestCache = 64 * 1024 * 1024;
 constexpr int ScriptBytes = 4;
+constexpr int TagBytes = 4;
+constexpr size_t MostTags = 0xFFFF;
 
 enum Flag : quint8 { Monospace = 1, Italic = 2, Variable = 4, Colour = 8, EveryFlag = 15 };
 
@@ -61,6 +63,15 @@ void writeFace(QDataStream &out, const KeptFace &face)
     out << quint8(scripts.size());
     for (const std::string *script : scripts)
         out.writeRawData(script->data(), ScriptBytes);
+    // A tag is four bytes as HarfBuzz writes it; the same for any other.
+    std::vector<const std::string *> tags;
+    for (const std::string &tag : kinds.features) {
+        if (tag.size() == TagBytes && tags.size() < MostTags)
+            tags.push_back(&tag);
+    }
+    out << quint16(tags.size());
+    for (const std::string *tag : tags)
+        out.writeRawData(tag->data(), TagBytes);
     for (const float measure : kinds.shape)
         out << measure;
 }
@@ -95,6 +106,14 @@ std::optional<KeptFace> readFace(QDataStream &in)
         if (in.readRawData(code, ScriptBytes) != ScriptBytes)
             return std::nullopt;
         kinds.scripts.emplace_back(code, ScriptBytes);
+    }
+    quint16 tags = 0;
+    in >> tags;
+    for (int t = 0; t < tags && in.status() == QDataStream::Ok; ++t) {
+        char tag[TagBytes];
+        if (in.readRawData(tag, TagBytes) != TagBytes)
+            return std::nullopt;
+        kinds.features.emplace_back(tag, TagBytes);
     }
     for (float &measure : kinds.shape)
         in >> measure;

@@ -33,6 +33,8 @@
 //     quint8     1 monospace, 2 italic, 4 variable, 8 colour
 //     qint32     weight, then width (fontconfig's)
 //     quint8     the number of scripts, then 4 bytes each (ISO 15924)
+//     quint16    the number of OpenType feature tags, then 4 bytes each,
+//                in byte order (FaceKinds::features)
 //     9 floats   the shape, in ShapeMeasure's order
 //   20 bytes   the SHA-1 of every byte before it
 //
@@ -41,7 +43,7 @@
 // cache written anew.
 namespace font_kinds {
 
-inline constexpr quint32 KindsCacheFormat = 1;
+inline constexpr quint32 KindsCacheFormat = 2;
 
 // A face as fontconfig lists it, as the index of the faces keeps it.
 using fonts::ListedFace;

@@ -45,6 +45,9 @@ void readLine(SavedFilter &set, const QString &line)
     } else if (word == QLatin1String("script")) {
         if (const auto code = scriptNamed(value))
             kinds.scripts.push_back(*code);
+    } else if (word == QLatin1String("feature")) {
+        if (const auto tag = featureTagNamed(value))
+            kinds.features.push_back(*tag);
     } else if (word == QLatin1String("weight")) {
         if (const auto weight = weightNamed(value))
             kinds.weights.push_back(*weight);
@@ -121,6 +124,8 @@ QStringList SavedFilters::linesOf(const SavedFilter &set)
     }
     for (const std::string &script : set.kinds.scripts)
         lines << QStringLiteral("script %1").arg(QString::fromStdString(script));
+    for (const std::string &tag : set.kinds.features)
+        lines << QStringLiteral("feature %1").arg(featureTagWord(tag));
     for (const int weight : set.kinds.weights)
         lines << QStringLiteral("weight %1").arg(weightWord(weight));
     for (const int width : set.kinds.widths)

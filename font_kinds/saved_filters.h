@@ -30,6 +30,8 @@ struct SavedFilter {
 //   class serif          a class, as --class names it (any of those named)
 //   monospace            and has-italic, variable, colour
 //   script Cyrl          an ISO 15924 code (all of those named)
+//   feature smcp         an OpenType feature's tag, as --has-feature takes
+//                        it (all of those named)
 //   weight semi-bold     a weight, as --weight names it (any of those named)
 //   width condensed      a width, as --width names it (any of those named)
 //   can-show-text        Only Fonts That Can Show This Text

@@ -1,5 +1,9 @@
 #include "fonts/specimen_style.h"
 
+#include "fonts/font_file.h"
+#include "fonts/renderer/holders.h"
+
+#include <hb-ft.h>
 #include <hb-ot.h>
 #include <hb.h>
 
@@ -31,16 +35,34 @@ std::optional<std::vector<std::string>> parseList(std::string_view list, Parse p
     }
 }
 
-using Blob = std::unique_ptr<hb_blob_t, decltype(&hb_blob_destroy)>;
-using Face = std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)>;
+using HbFace = std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)>;
 
-// Only the tables are read: the file is mapped where it can be. The index's
-// upper half is the named instance, which HarfBuzz's face does not take.
-Face openFace(const std::string &file, int index)
-{
-    const Blob blob(hb_blob_create_from_file(file.c_str()), hb_blob_destroy);
-    return Face(hb_face_create(blob.get(), static_cast<unsigned>(index & 0xFFFF)), hb_face_destroy);
-}
+// A face's tables, read through the program's own stream (font_file.h) as
+// the renderer reads them, never mapped: a file cut short costs its face.
+// hb-ft loads each table through FreeType and copies it.
+class OpenedFace {
+public:
+    OpenedFace(const std::string &file, int index)
+    {
+        FT_Library library = nullptr;
+        if (FT_Init_FreeType(&library) != 0)
+            return;
+        m_library.reset(library);
+        FT_Face face = nullptr;
+        if (openFontFile(library, file, index, &face) != 0)
+            return;
+        m_face.reset(face);
+        m_tables.reset(hb_ft_face_create_referenced(face));
+    }
+    // The empty face where the file cannot be read: it has no tables.
+    hb_face_t *get() const { return m_tables ? m_tables.get() : hb_face_get_empty(); }
+
+private:
+    // Let go of in the reverse order: the tables, the face, the library.
+    renderer::Library m_library;
+    renderer::Face m_face;
+    HbFace m_tables{nullptr, hb_face_destroy};
+};
 
 // The tags of every script's and language's features, of either table.
 std::vector<hb_tag_t> featureTags(hb_face_t *face)
@@ -53,6 +75,8 @@ std::vector<hb_tag_t> featureTags(hb_face_t *face)
         hb_ot_layout_table_get_feature_tags(face, table, 0, &taken, tags.data());
         has.insert(has.end(), tags.begin(), tags.begin() + taken);
     }
+    std::sort(has.begin(), has.end());
+    has.erase(std::unique(has.begin(), has.end()), has.end());
     return has;
 }
 
@@ -193,7 +217,7 @@ std::string registeredAxisName(std::string_view tag)
 
 std::vector<FaceFeature> faceFeatures(const std::string &file, int index)
 {
-    const Face face = openFace(file, index);
+    const OpenedFace face(file, index);
     std::vector<hb_tag_t> tags = featureTags(face.get());
     std::sort(tags.begin(), tags.end(), [](hb_tag_t a, hb_tag_t b) { return tagText(a) < tagText(b); });
     tags.erase(std::unique(tags.begin(), tags.end()), tags.end());
@@ -223,7 +247,7 @@ std::vector<FaceFeature> faceFeatures(const std::string &file, int index)
 
 FaceVariations faceVariations(const std::string &file, int index)
 {
-    const Face face = openFace(file, index);
+    const OpenedFace face(file, index);
     FaceVariations variations;
     unsigned int count = hb_ot_var_get_axis_count(face.get());
     std::vector<hb_ot_var_axis_info_t> infos(count);
@@ -255,6 +279,26 @@ FaceVariations faceVariations(const std::string &file, int index)
     return variations;
 }
 
+std::vector<std::string> featureTags(FT_Face face)
+{
+    const HbFace tables(hb_ft_face_create_referenced(face), hb_face_destroy);
+    std::vector<std::string> tags;
+    for (const hb_tag_t tag : featureTags(tables.get()))
+        tags.push_back(tagText(tag));
+    std::sort(tags.begin(), tags.end());
+    return tags;
+}
+
+std::vector<std::string> featureTags(const std::string &file, int index)
+{
+    const OpenedFace face(file, index);
+    std::vector<std::string> tags;
+    for (const hb_tag_t tag : featureTags(face.get()))
+        tags.push_back(tagText(tag));
+    std::sort(tags.begin(), tags.end());
+    return tags;
+}
+
 std::optional<std::vector<std::string>> parseFeatureList(std::string_view list)
 {
     return parseList(list, [](std::string_view item) {
@@ -274,7 +318,7 @@ std::optional<std::vector<std::string>> parseVariationList(std::string_view list
 std::vector<std::string> lackingFeatures(const std::string &file, int index, const SpecimenStyle &style)
 {
     std::vector<std::string> lacking;
-    const Face face = openFace(file, index);
+    const OpenedFace face(file, index);
     const std::vector<hb_tag_t> has = featureTags(face.get());
     for (const std::string &item : style.features) {
         hb_feature_t feature;

@@ -72,8 +72,10 @@ std::vector<int> listedWeights(const QString &family)
 // every face's weight and width, each once.
 TEST(FamilyKinds, TheRegularMostFaceDecidesAndAnyFaceAddsItsStyles)
 {
-    const FaceKinds regular = face(FontClass::Serif, false, false, 80, 100, {"Latn"});
-    const FaceKinds bold = face(FontClass::SansSerif, true, false, 200, 100, {"Cyrl"});
+    FaceKinds regular = face(FontClass::Serif, false, false, 80, 100, {"Latn"});
+    regular.features = {"liga", "smcp"};
+    FaceKinds bold = face(FontClass::SansSerif, true, false, 200, 100, {"Cyrl"});
+    bold.features = {"kern"};
     const FaceKinds italic = face(FontClass::Script, false, true, 80, 75, {"Grek"});
     FaceKinds colour = face(FontClass::Symbol, true, false, 200, 87);
     colour.colour = true;
@@ -84,19 +86,22 @@ TEST(FamilyKinds, TheRegularMostFaceDecidesAndAnyFaceAddsItsStyles)
         const FaceKinds *regular;
         FamilyKinds expected;
     } cases[] = {
-        {"one face", {&regular}, &regular, {FontClass::Serif, false, false, false, false, {80}, {100}, {"Latn"}}},
+        {"one face",
+         {&regular},
+         &regular,
+         {FontClass::Serif, false, false, false, false, {80}, {100}, {"Latn"}, {"liga", "smcp"}}},
         {"the regular face last",
          {&bold, &italic, &regular},
          &regular,
-         {FontClass::Serif, false, true, false, false, {80, 200}, {75, 100}, {"Latn"}}},
+         {FontClass::Serif, false, true, false, false, {80, 200}, {75, 100}, {"Latn"}, {"liga", "smcp"}}},
         {"a monospaced regular face",
          {&regular, &bold},
          &bold,
-         {FontClass::SansSerif, true, false, false, false, {80, 200}, {100}, {"Cyrl"}}},
+         {FontClass::SansSerif, true, false, false, false, {80, 200}, {100}, {"Cyrl"}, {"kern"}}},
         {"a colour and variable face",
          {&regular, &colour},
          &regular,
-         {FontClass::Serif, false, false, true, true, {80, 200}, {87, 100}, {"Latn"}}},
+         {FontClass::Serif, false, false, true, true, {80, 200}, {87, 100}, {"Latn"}, {"liga", "smcp"}}},
         {"the regular-most face none of them",
          {&italic, &bold},
          &regular,
@@ -152,8 +157,9 @@ TEST(FamilyKinds, AFamilyWithoutABoldFaceHasNoItalic)
 // The filters: any of the classes, all of the other kinds.
 TEST(FamilyKinds, AFilterTakesAnyOfItsClassesAndAllOfItsOtherKinds)
 {
-    const FamilyKinds serif{FontClass::Serif, false, true, false, false, {80}, {100}, {"Latn", "Cyrl"}};
-    const FamilyKinds mono{FontClass::SansSerif, true, false, true, true, {80}, {100}, {"Latn"}};
+    const FamilyKinds serif{FontClass::Serif,        false, true, false, false, {80}, {100}, {"Latn", "Cyrl"},
+                            {"liga", "onum", "smcp"}};
+    const FamilyKinds mono{FontClass::SansSerif, true, false, true, true, {80}, {100}, {"Latn"}, {"liga", "zero"}};
     using font_kinds::KindFilter;
     const struct {
         const char *what;
@@ -172,6 +178,10 @@ TEST(FamilyKinds, AFilterTakesAnyOfItsClassesAndAllOfItsOtherKinds)
         {"Latin", {.scripts = {"Latn"}}, true, true},
         {"Latin and Cyrillic", {.scripts = {"Latn", "Cyrl"}}, true, false},
         {"sans and italic", {.classes = {FontClass::SansSerif}, .hasItalic = true}, false, false},
+        {"small capitals", {.features = {"smcp"}}, true, false},
+        {"ligatures", {.features = {"liga"}}, true, true},
+        {"small capitals and slashed zero", {.features = {"smcp", "zero"}}, false, false},
+        {"Cyrillic and old-style figures", {.scripts = {"Cyrl"}, .features = {"onum"}}, true, false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(c.filter.passes(serif), c.serifPasses) << c.what;
@@ -195,6 +205,20 @@ TEST(FamilyKinds, ScriptsAndClassesAreTakenByTheirNames)
     };
     for (const auto &c : scripts)
         EXPECT_EQ(font_kinds::scriptNamed(QString::fromUtf8(c.name)), c.code) << c.name;
+    const struct {
+        const char *given;
+        std::optional<std::string> tag;
+    } tags[] = {
+        {"smcp", "smcp"},        {"ss01", "ss01"},
+        {"cv1", "cv1 "},         {"c", "c   "},
+        {"SMCP", "SMCP"},        {"", std::nullopt},
+        {"smcps", std::nullopt}, {"sm p", std::nullopt},
+        {" smc", std::nullopt},  {"sm\xc3\xa9", std::nullopt},
+        {"sm\tp", std::nullopt},
+    };
+    for (const auto &c : tags)
+        EXPECT_EQ(font_kinds::featureTagNamed(QString::fromUtf8(c.given)), c.tag) << c.given;
+    EXPECT_EQ(font_kinds::featureTagWord("cv1 "), QStringLiteral("cv1"));
     EXPECT_EQ(font_kinds::classNamed(QStringLiteral("Sans-Serif")), FontClass::SansSerif);
     EXPECT_EQ(font_kinds::classNamed(QStringLiteral("slab-serif")), FontClass::SlabSerif);
     EXPECT_EQ(font_kinds::classNamed(QStringLiteral("sans")), std::nullopt);

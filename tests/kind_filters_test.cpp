@@ -16,11 +16,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
@@ -83,8 +86,22 @@ std::optional<FamilyKinds> fakeKinds(const QString &family)
         {QStringLiteral("Liberation Serif"),
          kinds(FontClass::Serif, false, true, false, {"Cyrl", "Latn"}, regularBold, {FC_WIDTH_CONDENSED})},
     };
+    // The regular faces' OpenType features, xyzw one without a name.
+    static const std::map<QString, std::vector<std::string>> features{
+        {QStringLiteral("DejaVu Sans"), {"kern", "liga"}},
+        {QStringLiteral("DejaVu Sans Mono"), {"kern"}},
+        {QStringLiteral("DejaVu Serif"), {"kern", "liga", "onum"}},
+        {QStringLiteral("Liberation Mono"), {"kern"}},
+        {QStringLiteral("Liberation Sans"), {"kern", "liga", "onum", "smcp"}},
+        {QStringLiteral("Liberation Serif"), {"kern", "liga", "smcp", "xyzw"}},
+    };
     const auto found = table.find(family);
-    return found == table.end() ? std::nullopt : std::optional<FamilyKinds>(found->second);
+    if (found == table.end())
+        return std::nullopt;
+    FamilyKinds made = found->second;
+    if (const auto has = features.find(family); has != features.end())
+        made.features = has->second;
+    return made;
 }
 
 // A configuration folder of the test's own, so that no case reads the
@@ -179,6 +196,32 @@ protected:
         return QStringLiteral("(no %1)").arg(words);
     }
     QMenu *listMenu() { return rightClick(*window.list().viewport(), QPoint(10, 5)); }
+    QListWidget &features() { return *panel()->findChild<QListWidget *>(QStringLiteral("HasFeatures")); }
+    // Checks or unchecks a feature as a user does: a click on its row's box.
+    void clickFeature(const QString &words)
+    {
+        QListWidget &list = features();
+        for (int row = 0; row < list.count(); ++row) {
+            QListWidgetItem *item = list.item(row);
+            if (item->text().startsWith(words + QStringLiteral(" ("))) {
+                list.scrollToItem(item);
+                const QRect box = list.visualItemRect(item);
+                QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+                return;
+            }
+        }
+        ADD_FAILURE() << "no feature " << words.toStdString();
+    }
+    // The rows of the features shown, in the panel's order.
+    QStringList featureRows()
+    {
+        QStringList rows;
+        for (int row = 0; row < features().count(); ++row) {
+            if (!features().item(row)->isHidden())
+                rows << features().item(row)->text();
+        }
+        return rows;
+    }
 
     OwnConfiguration configuration;
     MainWindow window{569, 359};
@@ -444,6 +487,123 @@ TEST_F(KindFilters, TheTitleSaysHowManyFontsWhichFiltersLetThrough)
     EXPECT_EQ(ListFilters::titleOf(QStringLiteral("Typorium"), 212, 2410, {QStringLiteral("Serif")}),
               QStringLiteral("Typorium \u2014 212 of 2,410 fonts: Serif"));
     QLocale::setDefault(before);
+}
+
+// Has feature offers the families' features, by the Features section's
+// names where it has one and by tag otherwise, each counting what is asked
+// and it; the features checked are all of them, named in the title, kept
+// in a saved set and cleared by Clear All.
+TEST_F(KindFilters, HasFeatureIsAllOfThoseCheckedAndCountsGivenTheRest)
+{
+    openPanel();
+    const struct {
+        const char *what;
+        std::vector<const char *> clicks;
+        std::vector<const char *> featuresClicked;
+        QStringList rows;
+        // Kerning, Old-Style Figures, Small Capitals, xyzw, Standard Ligatures.
+        std::array<int, 5> counts;
+        // Serif, Sans Serif.
+        std::array<int, 2> classes;
+        QString title;
+    } steps[] = {
+        {"nothing asked", {}, {}, rowsOf(window.list()), {6, 2, 2, 1, 4}, {2, 4}, QStringLiteral("Typorium")},
+        {"small capitals",
+         {},
+         {"Small Capitals"},
+         {"Liberation Sans", "Liberation Serif"},
+         {2, 1, 2, 1, 2},
+         {1, 1},
+         QStringLiteral("Typorium — 2 of 7 fonts: Has Small Capitals")},
+        {"and old-style figures",
+         {},
+         {"Old-Style Figures"},
+         {"Liberation Sans"},
+         {1, 1, 1, 0, 1},
+         {0, 1},
+         QStringLiteral("Typorium — 1 of 7 fonts: Has Old-Style Figures, Has Small Capitals")},
+        {"serif, small capitals alone",
+         {"ClassSerif"},
+         {"Old-Style Figures"},
+         {"Liberation Serif"},
+         {1, 0, 1, 1, 1},
+         {1, 1},
+         QStringLiteral("Typorium — 1 of 7 fonts: Serif, Has Small Capitals")},
+        {"and a feature without a name",
+         {},
+         {"xyzw"},
+         {"Liberation Serif"},
+         {1, 0, 1, 1, 1},
+         {1, 0},
+         QStringLiteral("Typorium — 1 of 7 fonts: Serif, Has Small Capitals, Has xyzw")},
+    };
+    for (const auto &step : steps) {
+        for (const char *name : step.clicks)
+            click(name);
+        for (const char *words : step.featuresClicked)
+            clickFeature(QLatin1String(words));
+        EXPECT_EQ(line(rowsOf(window.list())), line(step.rows)) << step.what;
+        // A registered feature by its name, any other by its tag.
+        const QStringList expected{counted("Kerning", step.counts[0]), counted("Old-Style Figures", step.counts[1]),
+                                   counted("Small Capitals", step.counts[2]),
+                                   counted("Standard Ligatures", step.counts[4]), counted("xyzw", step.counts[3])};
+        QStringList shown = featureRows();
+        shown.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(line(shown), line(expected)) << step.what;
+        EXPECT_EQ(check("ClassSerif").text(), counted("Serif", step.classes[0])) << step.what;
+        EXPECT_EQ(check("ClassSansSerif").text(), counted("Sans Serif", step.classes[1])) << step.what;
+        EXPECT_EQ(window.form().windowTitle().toStdString(), step.title.toStdString()) << step.what;
+    }
+
+    // Searched for as the scripts are, by name or by tag; those checked
+    // stay in sight.
+    auto *search = panel()->findChild<QLineEdit *>(QStringLiteral("FeatureSearch"));
+    ASSERT_NE(search, nullptr);
+    const struct {
+        const char *typed;
+        QStringList rows;
+    } searches[] = {
+        {"figures", {counted("Old-Style Figures", 0), counted("Small Capitals", 1), counted("xyzw", 1)}},
+        {"onum", {counted("Old-Style Figures", 0), counted("Small Capitals", 1), counted("xyzw", 1)}},
+        {"tabular", {counted("Small Capitals", 1), counted("xyzw", 1)}},
+        {"kern", {counted("Kerning", 1), counted("Small Capitals", 1), counted("xyzw", 1)}},
+    };
+    for (const auto &c : searches) {
+        search->setFocus();
+        search->selectAll();
+        QTest::keyClicks(search, QLatin1String(c.typed));
+        QStringList shown = featureRows();
+        shown.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(line(shown), line(c.rows)) << c.typed;
+    }
+    search->clear();
+
+    // Saved with the rest, one line a tag, and chosen again after Clear All.
+    QTest::mouseClick(panel()->findChild<QPushButton *>(QStringLiteral("SaveSet")), Qt::LeftButton);
+    auto *ask = panel()->findChild<QInputDialog *>(QStringLiteral("SaveSetName"));
+    ASSERT_TRUE(ask && ask->isVisible());
+    auto *field = ask->findChild<QLineEdit *>();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, QStringLiteral("Small capitals"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QApplication::processEvents();
+    QFile saved(configuration.file("saved-filters.txt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll().toStdString(), "[Small capitals]\nclass serif\nfeature smcp\nfeature xyzw\n");
+    QTest::mouseClick(panel()->findChild<QPushButton *>(QStringLiteral("ClearAll")), Qt::LeftButton);
+    EXPECT_EQ(window.form().windowTitle(), QStringLiteral("Typorium"));
+    EXPECT_TRUE(filters().kindFilter().features.empty());
+    // Every feature still offered, none checked.
+    EXPECT_EQ(features().count(), 5);
+    for (int row = 0; row < features().count(); ++row)
+        EXPECT_EQ(features().item(row)->checkState(), Qt::Unchecked) << features().item(row)->text().toStdString();
+    auto *sets = panel()->findChild<QComboBox *>(QStringLiteral("SavedSets"));
+    sets->setFocus();
+    QTest::keyClick(sets, Qt::Key_Down);
+    EXPECT_EQ(sets->currentText(), QStringLiteral("Small capitals"));
+    EXPECT_EQ(filters().kindFilter().features, (std::vector<std::string>{"smcp", "xyzw"}));
+    EXPECT_EQ(window.form().windowTitle(),
+              QStringLiteral("Typorium — 1 of 7 fonts: Serif, Has Small Capitals, Has xyzw"));
 }
 
 // Clear All Filters, in the list's menu and in the panel, turns every

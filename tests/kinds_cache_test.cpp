@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +42,7 @@ public:
             kinds.weight = int(std::hash<std::string>()(file) % 1000) + index;
             kinds.italic = index % 2 == 1;
             kinds.scripts = {"Latn"};
+            kinds.features = {"kern", "liga"};
             return kinds;
         };
     }
@@ -99,6 +101,8 @@ std::vector<font_kinds::KeptFace> someFaces()
     a.weight = 210;
     a.width = 75;
     a.scripts = {"Latn", "Cyrl", "Grek"};
+    // HarfBuzz writes a tag of fewer characters with spaces after.
+    a.features = {"cv1 ", "liga", "onum", "smcp"};
     a.shape = {0.5f, 0.7f, 0.55f, 0.1f, 2.5f, 1.f, 12.f, 0.4f, 0.01f};
     FaceKinds b;
     b.fontClass = FontClass::Script;
@@ -108,6 +112,36 @@ std::vector<font_kinds::KeptFace> someFaces()
     faces.push_back({{"/usr/share/fonts/\xc3\xa9t\xc3\xa9.ttc", 0x10002, 99, -5}, b});
     faces.push_back({{"", 0, 0, 0}, FaceKinds{}});
     return faces;
+}
+
+// A whole cache of these faces as the format before the feature tags laid
+// them out (format 1), for this measure version and with their kinds as
+// `measure` gives them: read as this format, it would give faces without
+// their features.
+QByteArray formatOneCache(const std::vector<ListedFace> &faces, CountedMeasure &measure)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_6_0);
+        out.setByteOrder(QDataStream::BigEndian);
+        out.setFloatingPointPrecision(QDataStream::SinglePrecision);
+        out.writeRawData("TYPKINDS", 8);
+        out << quint32(1) << qint32(font_kinds::MeasureVersion) << quint32(faces.size());
+        for (const ListedFace &face : faces) {
+            const std::optional<font_kinds::FaceStamp> stamp = font_kinds::stampOf(face.file, face.index);
+            const FaceKinds kinds = measure.measure()(face.file, face.index, nullptr);
+            out << QByteArray::fromStdString(face.file) << qint32(face.index) << qint64(stamp->size)
+                << qint64(stamp->modified) << quint8(kinds.fontClass) << quint8(kinds.italic ? 2 : 0)
+                << qint32(kinds.weight) << qint32(kinds.width) << quint8(kinds.scripts.size());
+            for (const std::string &script : kinds.scripts)
+                out.writeRawData(script.data(), 4);
+            for (const float value : kinds.shape)
+                out << value;
+        }
+    }
+    measure.taken();
+    return bytes + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1);
 }
 
 } // namespace
@@ -212,6 +246,7 @@ TEST(KindsCache, ReadsTheFormatItsDescriptionSays)
     a.fontClass = FontClass::Serif;
     a.monospace = true;
     a.scripts = {"Latn", "Cyrl"};
+    a.features = {"liga", "smcp"};
     a.shape.fill(0.5f);
     FaceKinds b;
     b.fontClass = FontClass::Script;
@@ -279,6 +314,7 @@ TEST(KindsCache, ABrokenCacheIsMeasuredAgainAndWrittenAnew)
         {"empty", {}},
         {"a byte changed", QByteArray(good).replace(30, 1, "~")},
         {"another file", "TYPKINDS is not enough"},
+        {"the format before the feature tags", formatOneCache(faces, measure)},
     };
     for (const auto &c : broken) {
         writeFile(cache, c.content);

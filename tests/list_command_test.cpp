@@ -141,6 +141,58 @@ TEST(ListCommand, HasItalicFindsTheFamilyWithAnItalicFace)
     EXPECT_FALSE(text.contains(QStringLiteral("Liberation Sans"))) << text.toStdString();
 }
 
+// --has-feature keeps the families whose regular face has every feature
+// given, in either table, on the list and on the sheet alike.
+TEST(ListCommand, HasFeatureKeepsTheFamiliesWithEveryFeatureGiven)
+{
+    QTemporaryDir folder;
+    const QString config = folder.filePath(QStringLiteral("fonts.conf"));
+    QFile file(config);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                              "<fontconfig><dir>%1</dir><dir>%2</dir><cachedir>%3</cachedir></fontconfig>\n")
+                   .arg(QString::fromUtf8(pinnedFontDir()), QStringLiteral(FEATURES_FONT_DIR), folder.path())
+                   .toUtf8());
+    file.close();
+    const ProgramSetup setup{
+        true, {}, {QStringLiteral("XDG_CACHE_HOME=") + folder.path(), QStringLiteral("FONTCONFIG_FILE=") + config}};
+    const struct {
+        QStringList arguments;
+        QStringList listed;
+        int status = 0;
+    } cases[] = {
+        {{"--has-feature", "smcp"}, {"Feature Sans"}},
+        {{"--has-feature", "smcp", "--has-feature", "onum"}, {"Feature Sans"}},
+        {{"--has-feature", "smcp", "--has-feature", "ss01"}, {}, 1},
+        {{"--has-feature", "smcp", "--monospace"}, {}, 1},
+        // A tag of either case is another tag.
+        {{"--has-feature", "SMCP"}, {}, 1},
+    };
+    for (const auto &c : cases) {
+        const std::string what = c.arguments.join(u' ').toStdString();
+        const ProgramRun ran = list(c.arguments, setup);
+        EXPECT_EQ(ran.status, c.status) << what << ": " << ran.errorLines.join(u'\n').toStdString();
+        EXPECT_EQ(ran.outputLines, c.listed) << what;
+    }
+    // Weight Axis Sans has no layout tables: every family with standard
+    // ligatures but it.
+    const ProgramRun all = list({}, setup);
+    const ProgramRun ligatures = list({QStringLiteral("--has-feature"), QStringLiteral("liga")}, setup);
+    EXPECT_TRUE(ligatures.outputLines.contains(QStringLiteral("Feature Sans")));
+    EXPECT_TRUE(all.outputLines.contains(QStringLiteral("Weight Axis Sans")));
+    EXPECT_FALSE(ligatures.outputLines.contains(QStringLiteral("Weight Axis Sans")));
+    // The sheet takes the same filter.
+    const QString pdf = folder.filePath(QStringLiteral("smcp.pdf"));
+    const ProgramRun sheet = runProgram(
+        Program, {QStringLiteral("--export-sheet"), pdf, QStringLiteral("--has-feature"), QStringLiteral("smcp")},
+        setup);
+    EXPECT_EQ(sheet.status, 0) << sheet.errorLines.join(u'\n').toStdString();
+    const QString text = pdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Feature Sans"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("DejaVu Sans"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Weight Axis Sans"))) << text.toStdString();
+}
+
 // --weight and --width keep the families with a face of any weight or
 // width given, each face at its nearest named one; the two together, the
 // families that have both, in faces of their own or in one.
@@ -291,6 +343,14 @@ TEST(ListCommand, RefusesWhatItDoesNotKnowWithStatusTwo)
         {{"--list", "--width"}, "--width"},
         {{"--weight", "bold"}, "go with --export-sheet or --list"},
         {{"--width", "condensed"}, "go with --export-sheet or --list"},
+        {{"--list", "--has-feature", "smcps"},
+         "--has-feature \"smcps\" is no feature tag: give 1 to 4 printable ASCII characters"},
+        {{"--list", "--has-feature", ""}, "--has-feature \"\" is no feature tag"},
+        {{"--list", "--has-feature", "sm p"}, "--has-feature \"sm p\" is no feature tag"},
+        {{"--list", "--has-feature", "sm\u00e9"}, "--has-feature \"sm\u00e9\" is no feature tag"},
+        {{"--export-sheet", "a.pdf", "--has-feature", "smcp", "--has-feature", "ss\t1"}, "is no feature tag"},
+        {{"--list", "--has-feature"}, "--has-feature"},
+        {{"--has-feature", "smcp"}, "go with --export-sheet or --list"},
     };
     const CacheFolder cache;
     for (const auto &c : refused) {
@@ -320,6 +380,8 @@ TEST(ListCommand, RefusesWhatItDoesNotKnowWithStatusTwo)
         {"--weight", "extra_bold", "--weight", "BLACK"},
         {"--width", "ultra-expanded"},
         {"--width", "SemiCondensed"},
+        {"--has-feature", "cv1"},
+        {"--has-feature", "smcp", "--has-feature", "ss01"},
     };
     for (const QStringList &arguments : taken) {
         const std::string what = arguments.join(u' ').toStdString();
@@ -372,8 +434,9 @@ TEST(ListCommand, HelpNamesTheListAndEveryFilter)
     process.start(Program, {QStringLiteral("--help")});
     ASSERT_TRUE(process.waitForFinished(60000));
     const QString help = QString::fromUtf8(process.readAllStandardOutput());
-    for (const char *option : {"--list", "--class <class>", "--monospace", "--has-italic", "--variable", "--colour",
-                               "--script <name>", "--covers <text>", "--similar-to <name>", "sans-serif", "slab-serif",
-                               "Cyrl", "--weight <weight>", "--width <width>", "semi-bold", "ultra-condensed"})
+    for (const char *option :
+         {"--list", "--class <class>", "--monospace", "--has-italic", "--variable", "--colour", "--script <name>",
+          "--covers <text>", "--similar-to <name>", "sans-serif", "slab-serif", "Cyrl", "--weight <weight>",
+          "--width <width>", "semi-bold", "ultra-condensed", "--has-feature <tag>", "smcp"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
 }

@@ -260,6 +260,9 @@ TEST(SavedFilters, TheFileKeepsWhatTheUserWroteInIt)
                               "weight book\r\n"
                               "class no-such-class\r\n"
                               "script Cyrillic\r\n"
+                              "feature smcp\r\n"
+                              "feature cv1\r\n"
+                              "feature small-caps\r\n"
                               "\r\n"
                               "[Twice]\n"
                               "variable\n"
@@ -277,6 +280,10 @@ TEST(SavedFilters, TheFileKeepsWhatTheUserWroteInIt)
     EXPECT_EQ(wide.name, QStringLiteral("Wide"));
     EXPECT_EQ(wide.kinds.classes, std::vector<FontClass>{FontClass::SansSerif});
     EXPECT_EQ(wide.kinds.scripts, std::vector<std::string>{"Cyrl"});
+    // Features by their tags, as --has-feature takes them; a line that is
+    // no tag asks nothing.
+    EXPECT_EQ(wide.kinds.features, (std::vector<std::string>{"smcp", "cv1 "}));
+    EXPECT_TRUE(saved.sets().at(1).kinds.features.empty());
     // Weights and widths by their names, any spelling --weight takes; a
     // file from before them ("width wide" was then no line it knew) reads
     // as it did.
@@ -293,11 +300,11 @@ TEST(SavedFilters, TheFileKeepsWhatTheUserWroteInIt)
     } steps[] = {
         {"a new set", [&] { return saved.save(setNamed(QStringLiteral("Slabs"), FontClass::SlabSerif)); },
          "# my filters\n[Wide]\nclass sans-serif\nwidth wide\nweight Semi Bold\nwidth condensed\nweight book\n"
-         "class no-such-class\nscript Cyrillic\n\n"
+         "class no-such-class\nscript Cyrillic\nfeature smcp\nfeature cv1\nfeature small-caps\n\n"
          "[Twice]\nvariable\n[Twice]\ncolour\n\n[Slabs]\nclass slab-serif\n"},
         {"one of two of a name", [&] { return saved.save(setNamed(QStringLiteral("Twice"), FontClass::Display)); },
          "# my filters\n[Wide]\nclass sans-serif\nwidth wide\nweight Semi Bold\nwidth condensed\nweight book\n"
-         "class no-such-class\nscript Cyrillic\n\n"
+         "class no-such-class\nscript Cyrillic\nfeature smcp\nfeature cv1\nfeature small-caps\n\n"
          "[Twice]\nclass display\n[Slabs]\nclass slab-serif\n"},
         {"deleted", [&] { return saved.remove(QStringLiteral("Wide")); },
          "# my filters\n[Twice]\nclass display\n[Slabs]\nclass slab-serif\n"},

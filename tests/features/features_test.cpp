@@ -1,6 +1,7 @@
 // Specimens set with OpenType features and a variable face's axes, in fonts
 // made when the tests are built (make_fonts.py), drawn by the renderer from
 // their files.
+#include "font_kinds/face_kinds.h"
 #include "fonts/specimen_cache.h"
 #include "fonts/specimen_renderer.h"
 #include "fonts/specimen_style.h"
@@ -103,6 +104,30 @@ TEST(SpecimenStyle, ListsAreCheckedByHarfBuzzItemByItem)
         EXPECT_EQ(fonts::parseFeatureList(bad), std::nullopt) << bad;
     for (const char *bad : {"wght", "wght=", "=300", "wght=300,", "wght=abc"})
         EXPECT_EQ(fonts::parseVariationList(bad), std::nullopt) << bad;
+}
+
+// The kinds' feature tags and the features a style lacks are one reading
+// of the font's GSUB and GPOS tables (a tag HarfBuzz writes four
+// characters long).
+TEST(SpecimenStyle, AFacesFeaturesAreThoseItsTablesList)
+{
+    using Tags = std::vector<std::string>;
+    const struct {
+        const char *file;
+        Tags tags;
+        Tags lacking;
+    } cases[] = {
+        {"FeatureSans.ttf", {"liga", "onum", "smcp"}, {"ss01", "cv1 "}},
+        {"WeightAxisSans.ttf", {}, {"smcp", "ss01", "cv1 "}},
+        {"missing.ttf", {}, {"smcp", "ss01", "cv1 "}},
+    };
+    const fonts::SpecimenStyle style{{"smcp", "-liga", "ss01", "cv1", "onum=0"}, {}};
+    for (const auto &c : cases) {
+        const fonts::SpecimenFace face = faceOf(c.file);
+        EXPECT_EQ(font_kinds::measureFace(face.file, 0, face.pattern.get()).features, c.tags) << c.file;
+        EXPECT_EQ(fonts::featureTags(face.file, 0), c.tags) << c.file;
+        EXPECT_EQ(fonts::lackingFeatures(face.file, 0, style), c.lacking) << c.file;
+    }
 }
 
 // Each feature the font has changes the pixels of the text it applies to;

@@ -136,6 +136,24 @@ TEST(FaceKinds, EveryFaceOfAVariableFontIsVariable)
     EXPECT_FALSE(measured("DrawnSans.ttf").variable);
 }
 
+// The OpenType features of either table, of every script and language
+// (the subsets of DejaVu keep its Cyrillic languages' locl), each once in
+// byte order; a font drawn without layout tables has none.
+TEST(FaceKinds, TheFeaturesAreEveryTablesEveryLanguages)
+{
+    using Tags = std::vector<std::string>;
+    const struct {
+        const char *file;
+        Tags tags;
+    } cases[] = {
+        {"PlainSans.ttf", {"kern", "liga"}},
+        {"CyrillicSans.ttf", {"kern", "liga", "locl"}},
+        {"DrawnSans.ttf", {}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(measured(c.file).features, c.tags) << c.file;
+}
+
 // A face that cannot be read gives what its pattern says, and no class.
 TEST(FaceKinds, AnUnreadableFaceGivesWhatItsPatternSays)
 {
@@ -155,5 +173,6 @@ TEST(FaceKinds, AnUnreadableFaceGivesWhatItsPatternSays)
     EXPECT_EQ(kinds.weight, FC_WEIGHT_BOLD);
     EXPECT_EQ(kinds.width, FC_WIDTH_CONDENSED);
     EXPECT_TRUE(kinds.scripts.empty());
+    EXPECT_TRUE(kinds.features.empty());
     EXPECT_EQ(kinds.shape, font_kinds::Shape{});
 }
