@@ -1,6 +1,7 @@
 #include "font_details/details_form.h"
 
 #include "font_details/character_grid.h"
+#include "font_details/characters_page.h"
 #include "font_details/fact_label.h"
 #include "font_details/fact_words.h"
 #include "font_details/style_panel.h"
@@ -19,7 +20,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QScrollArea>
@@ -442,104 +442,12 @@ void DetailsForm::WaterfallStyle_Changed()
 
 QWidget *DetailsForm::makeCharactersPage()
 {
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("CharactersPage"));
-    auto *column = new QVBoxLayout(page);
-    auto *chooser = faceChooser(QStringLiteral("CharactersFace"));
-    auto *caption = new QLabel(QStringLiteral("Fac&e:"));
-    caption->setBuddy(chooser);
-    FindCharacter = new QLineEdit;
-    FindCharacter->setObjectName(QStringLiteral("FindCharacter"));
-    FindCharacter->setAccessibleName(QStringLiteral("Find a character"));
-    FindCharacter->setAccessibleDescription(
-        QStringLiteral("A code point (U+0416, 0x416, 416) or part of a name; Enter or F3 finds the next"));
-    FindCharacter->setPlaceholderText(QStringLiteral("Code point or name"));
-    FindCharacter->setClearButtonEnabled(true);
-    auto *findCaption = new QLabel(QStringLiteral("&Find:"));
-    findCaption->setBuddy(FindCharacter);
-    auto *row = new QHBoxLayout;
-    row->addWidget(caption);
-    row->addWidget(chooser);
-    row->addSpacing(fontMetrics().averageCharWidth() * 2);
-    row->addWidget(findCaption);
-    row->addWidget(FindCharacter, 1);
-    column->addLayout(row);
-    Characters = new CharacterGrid;
-    Characters->setObjectName(QStringLiteral("Characters"));
-    Characters->setAccessibleName(QStringLiteral("Characters of %1").arg(m_family));
-    column->addWidget(Characters, 1);
-    CharacterStatus = new QLabel(QStringLiteral("Click a character to copy it."));
-    CharacterStatus->setObjectName(QStringLiteral("CharacterStatus"));
-    CharacterStatus->setAccessibleName(CharacterStatus->text());
-    column->addWidget(CharacterStatus);
-
-    toolkit::on(chooser, &QComboBox::activated, this, "CharactersFace.Activated",
-                &DetailsForm::CharactersFace_Activated);
-    toolkit::on(FindCharacter, &QLineEdit::textEdited, this, "FindCharacter.Changed",
-                &DetailsForm::FindCharacter_Changed);
-    toolkit::on(FindCharacter, &QLineEdit::returnPressed, this, "FindCharacter.ReturnPressed",
-                &DetailsForm::FindNext_Triggered);
-    QAction *findNext = toolkit::addKeyAction(page, QStringLiteral("FindNextAction"),
-                                              toolkit::standardKeys(QKeySequence::FindNext, {Qt::Key_F3}),
-                                              Qt::WidgetWithChildrenShortcut);
-    toolkit::on(findNext, &QAction::triggered, this, "FindNextAction.Triggered", &DetailsForm::FindNext_Triggered);
-    toolkit::on(Characters, &CharacterGrid::Copied, this, "Characters.Copied", &DetailsForm::Characters_Copied);
-    toolkit::on(Characters, &CharacterGrid::CurrentChanged, this, "Characters.CurrentChanged",
-                &DetailsForm::Characters_CurrentChanged);
-    CharactersFace_Activated(0);
+    QStringList styles;
+    for (const FaceFacts &face : m_facts.faces)
+        styles << shown(face.styleName);
+    auto *page = new CharactersPage(m_family, m_facts.faces, styles, faceChooser(QStringLiteral("CharactersFace")));
+    Characters = page->grid();
     return page;
-}
-
-void DetailsForm::CharactersFace_Activated(int index)
-{
-    if (index < 0 || index >= m_facts.faces.size())
-        return;
-    const FaceFacts &face = m_facts.faces.at(index);
-    Characters->setFace(face.drawn, m_family);
-    Characters->setAccessibleName(QStringLiteral("Characters of %1 %2").arg(m_family, shown(face.styleName)));
-    if (Characters->blocks().empty())
-        sayOfCharacters(QStringLiteral("fontconfig gives no character of this face."));
-    if (!FindCharacter->text().isEmpty())
-        FindCharacter_Changed();
-}
-
-void DetailsForm::FindCharacter_Changed()
-{
-    findCharacter(false);
-}
-
-void DetailsForm::FindNext_Triggered()
-{
-    findCharacter(true);
-}
-
-void DetailsForm::findCharacter(bool next)
-{
-    const QString typed = FindCharacter->text().trimmed();
-    if (typed.isEmpty())
-        return;
-    // A match is said by the selection's change.
-    if (!Characters->find(typed, next))
-        sayOfCharacters(QStringLiteral("No character of this face matches \u201c%1\u201d.").arg(typed));
-}
-
-void DetailsForm::Characters_Copied(char32_t character)
-{
-    const char32_t text[] = {character};
-    sayOfCharacters(
-        QStringLiteral("Copied %1 (%2).").arg(font_details::characterCaption(character), QString::fromUcs4(text, 1)));
-}
-
-void DetailsForm::Characters_CurrentChanged(char32_t character)
-{
-    sayOfCharacters(font_details::characterCaption(character));
-}
-
-void DetailsForm::sayOfCharacters(const QString &said)
-{
-    // Its name is what a screen reader reads out as it changes.
-    CharacterStatus->setText(said);
-    CharacterStatus->setAccessibleName(said);
 }
 
 void DetailsForm::setSampleOf(int index)

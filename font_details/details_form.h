@@ -10,7 +10,6 @@ class FactLabel;
 class QComboBox;
 class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QScrollArea;
 class QTabWidget;
 class QVBoxLayout;
@@ -75,15 +74,6 @@ private:
     QComboBox *faceChooser(const QString &name);
     void WaterfallFace_Activated(int index);
     void WaterfallStyle_Changed();
-    void CharactersFace_Activated(int index);
-    void FindCharacter_Changed();
-    void FindNext_Triggered();
-    // Selects the first character that the field finds, or the next.
-    void findCharacter(bool next);
-    void Characters_Copied(char32_t character);
-    void Characters_CurrentChanged(char32_t character);
-    // Says in the status under the grid what it did.
-    void sayOfCharacters(const QString &said);
 
     QTabWidget *Views = nullptr;
     QScrollArea *WaterfallArea = nullptr;
@@ -91,9 +81,6 @@ private:
     // Beside the waterfall: the features and axes its lines are set with.
     StylePanel *WaterfallStyle = nullptr;
     CharacterGrid *Characters = nullptr;
-    QLineEdit *FindCharacter = nullptr;
-    // What the grid did last: copied a character, found none.
-    QLabel *CharacterStatus = nullptr;
 
     QScrollArea *Faces = nullptr;
     // The family's kind, among its facts.
