@@ -38,22 +38,30 @@ Set scriptCharacters(UScriptCode script)
     return U_SUCCESS(status) ? std::move(set) : nullptr;
 }
 
+// Each code point of the set, in order; its strings (a few locales list
+// digraphs) are no characters and have no place in a character set.
+template <class Take>
+void forEachCodePoint(const USet *set, Take take)
+{
+    const int ranges = uset_getItemCount(set);
+    for (int i = 0; i < ranges; ++i) {
+        UChar32 start = 0;
+        UChar32 end = 0;
+        UErrorCode status = U_ZERO_ERROR;
+        if (uset_getItem(set, i, &start, &end, nullptr, 0, &status) != 0)
+            continue;
+        for (UChar32 c = start; c <= end; ++c)
+            take(c);
+    }
+}
+
 // Adds the title case of each letter: the capitals of a cased script's
 // exemplars (which list only the lower case), and no more. Upper case
 // would add Georgian's Mtavruli, in which Georgian text is not written.
 void withTitleCase(USet *letters)
 {
-    const int ranges = uset_getItemCount(letters);
     std::vector<UChar32> titles;
-    for (int i = 0; i < ranges; ++i) {
-        UChar32 start = 0;
-        UChar32 end = 0;
-        UErrorCode status = U_ZERO_ERROR;
-        if (uset_getItem(letters, i, &start, &end, nullptr, 0, &status) != 0)
-            continue;
-        for (UChar32 c = start; c <= end; ++c)
-            titles.push_back(u_totitle(c));
-    }
+    forEachCodePoint(letters, [&](UChar32 c) { titles.push_back(u_totitle(c)); });
     for (const UChar32 title : titles)
         uset_add(letters, title);
 }
@@ -65,20 +73,12 @@ void keepFirstEncoded(USet *letters)
 {
     std::vector<std::pair<UChar32, int>> aged;
     int first = 1 << 16;
-    const int ranges = uset_getItemCount(letters);
-    for (int i = 0; i < ranges; ++i) {
-        UChar32 start = 0;
-        UChar32 end = 0;
-        UErrorCode status = U_ZERO_ERROR;
-        if (uset_getItem(letters, i, &start, &end, nullptr, 0, &status) != 0)
-            continue;
-        for (UChar32 c = start; c <= end; ++c) {
-            UVersionInfo age = {};
-            u_charAge(c, age);
-            aged.emplace_back(c, age[0] << 8 | age[1]);
-            first = std::min(first, aged.back().second);
-        }
-    }
+    forEachCodePoint(letters, [&](UChar32 c) {
+        UVersionInfo age = {};
+        u_charAge(c, age);
+        aged.emplace_back(c, age[0] << 8 | age[1]);
+        first = std::min(first, aged.back().second);
+    });
     for (const auto &[c, age] : aged)
         if (age != first)
             uset_remove(letters, c);
@@ -125,20 +125,11 @@ Set basicLetters(UScriptCode script, const USet *ofScript)
 CharSet toCharSet(const USet *set, std::vector<FcChar32> *list)
 {
     CharSet characters(FcCharSetCreate());
-    const int ranges = uset_getItemCount(set);
-    for (int i = 0; i < ranges; ++i) {
-        UChar32 start = 0;
-        UChar32 end = 0;
-        UErrorCode status = U_ZERO_ERROR;
-        // Strings (a few locales list digraphs) have no place in a character set.
-        if (uset_getItem(set, i, &start, &end, nullptr, 0, &status) != 0)
-            continue;
-        for (UChar32 c = start; c <= end; ++c) {
-            FcCharSetAddChar(characters.get(), static_cast<FcChar32>(c));
-            if (list)
-                list->push_back(static_cast<FcChar32>(c));
-        }
-    }
+    forEachCodePoint(set, [&](UChar32 c) {
+        FcCharSetAddChar(characters.get(), static_cast<FcChar32>(c));
+        if (list)
+            list->push_back(static_cast<FcChar32>(c));
+    });
     return characters;
 }
 
