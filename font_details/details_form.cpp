@@ -145,7 +145,7 @@ QString faceCountText(int faces)
 {
     if (faces == 0)
         return QCoreApplication::translate("DetailsForm", "fontconfig lists no face of this family.");
-    return faces == 1 ? QStringLiteral("1 face") : QStringLiteral("%1 faces").arg(faces);
+    return QCoreApplication::translate("DetailsForm", "%n faces", nullptr, faces);
 }
 
 QString languageList(const QStringList &tags)
