@@ -1,5 +1,7 @@
 #include "font_details/fact_words.h"
 
+#include "languages/shown_names.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
@@ -209,6 +211,9 @@ QString slantInWords(Span slant)
 
 QString languageName(const QString &tag)
 {
+    // In another language, ICU's name of the language in it.
+    if (const QString shown = languages::languageNameShown(tag); !shown.isEmpty())
+        return shown;
     const QStringList parts = tag.split(u'-');
     const QLocale::Language language = QLocale::codeToLanguage(parts.first());
     if (language == QLocale::AnyLanguage || parts.size() > 2)

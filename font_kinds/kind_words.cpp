@@ -2,6 +2,7 @@
 
 #include "font_kinds/kind_filter.h"
 #include "fonts/specimen_style.h"
+#include "languages/shown_names.h"
 
 #include <QCoreApplication>
 
@@ -48,6 +49,9 @@ QString scriptWords(const std::string &code)
     const char *name = U_SUCCESS(error) && count == 1 ? uscript_getName(codes[0]) : nullptr;
     if (!name)
         return QString::fromStdString(code);
+    // In another language, ICU's name of the script in it.
+    if (const QString shown = languages::scriptNameShown(uscript_getShortName(codes[0])); !shown.isEmpty())
+        return shown;
     // ICU's long names join their words with underscores (Old_Italic).
     return QString::fromLatin1(name).replace(u'_', u' ');
 }
