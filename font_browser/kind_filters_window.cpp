@@ -328,10 +328,11 @@ QWidget *KindFiltersWindow::makeFeatures()
     StylisticSet = new QComboBox(features);
     StylisticSet->setObjectName(QStringLiteral("StylisticSet"));
     StylisticSet->addItem(tr("None", "no stylistic set"));
-    //: A stylistic set by its number, then its feature tag: "Set 3 (ss03)".
-    for (int set = 1; set <= SpecimenStyleChoice::StylisticSets; ++set)
+    for (int set = 1; set <= SpecimenStyleChoice::StylisticSets; ++set) {
+        //: A stylistic set by its number, then its feature tag: "Set 3 (ss03)".
         StylisticSet->addItem(
             tr("Set %1 (%2)").arg(QString::number(set), QStringLiteral("ss%1").arg(set, 2, 10, QLatin1Char('0'))));
+    }
     StylisticSet->setCurrentIndex(Style->stylisticSet());
     setLabel->setBuddy(StylisticSet);
     setRow->addWidget(setLabel);

@@ -391,9 +391,10 @@ QStringList ListFilters::filterNames() const
     // A facet's choices, any of which passes, in one name: "Serif or Script".
     const auto orWords = [&](const QStringList &words) {
         QString said = words.value(0);
-        //: Two choices of one filter, any of which a font may have: "Serif or Script".
-        for (qsizetype i = 1; i < words.size(); ++i)
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            //: Two choices of one filter, any of which a font may have: "Serif or Script".
             said = tr("%1 or %2").arg(said, words.at(i));
+        }
         if (!words.isEmpty())
             names << said;
     };
