@@ -8,7 +8,7 @@
 set -eu
 cd "$(dirname "$0")"
 
-packages="cmake ninja-build g++ qt6-base-dev qt6-wayland libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libicu-dev pkg-config libgtest-dev libbenchmark-dev libxtst-dev libxdamage-dev
+packages="cmake ninja-build g++ qt6-base-dev qt6-wayland qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libfontconfig-dev libfreetype-dev libharfbuzz-dev libfribidi-dev libicu-dev pkg-config libgtest-dev libbenchmark-dev libxtst-dev libxdamage-dev
           xvfb xauth x11-utils fonts-dejavu-core fonts-liberation2 fonts-noto-color-emoji
           openbox qt6ct xdotool wmctrl weston dbus-daemon at-spi2-core imagemagick
           desktop-file-utils appstream dpkg-dev file

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "languages/translations.h"
 #include "typorium_config.h"
 
 #include <QCommandLineParser>
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace app {
 
@@ -66,6 +68,16 @@ void sayOnStderr(const QString &line)
 
 Options readCommandLine(int argc, char **argv)
 {
+    // The help and the refusals are in the user's language, and a
+    // translator needs an application object, though no display. It holds
+    // only while the options are read: the sheet, the list and the window
+    // each make their own.
+    int coreArgc = 1;
+    std::optional<QCoreApplication> reading;
+    if (!QCoreApplication::instance()) {
+        reading.emplace(coreArgc, argv);
+        languages::installTranslations();
+    }
     QCoreApplication::setApplicationName(QLatin1String(config::Name));
     QCoreApplication::setApplicationVersion(QLatin1String(config::Version));
     QCommandLineParser parser;
@@ -206,9 +218,6 @@ Options readCommandLine(int argc, char **argv)
     if (!parser.parse(arguments) && parser.unknownOptionNames().isEmpty())
         refuseOptions(parser.errorText());
     if (parser.isSet(help) || parser.isSet(version)) {
-        // Answering needs an application object, though no display.
-        int coreArgc = 1;
-        QCoreApplication core(coreArgc, argv);
         if (parser.isSet(help))
             parser.showHelp(0);
         parser.showVersion();

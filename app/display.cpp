@@ -1,5 +1,6 @@
 #include "app/display.h"
 
+#include "languages/translations.h"
 #include "typorium_config.h"
 
 #include <QList>
@@ -71,6 +72,7 @@ std::unique_ptr<QApplication> openDisplay(int &argc, char **argv, bool platformN
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previousHandler);
     passOnHeldBack();
+    languages::installTranslations();
     fontconfigStart.join();
     QApplication::setApplicationName(QLatin1String(config::Name));
     QApplication::setApplicationVersion(QLatin1String(config::Version));

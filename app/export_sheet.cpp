@@ -5,6 +5,7 @@
 #include "font_browser/specimen_layout.h"
 #include "fonts/specimen_font.h"
 #include "fonts/specimen_style.h"
+#include "languages/translations.h"
 #include "sheets/specimen_sheet.h"
 #include "toolkit/units.h"
 
@@ -129,6 +130,7 @@ int exportSheet(const SheetOptions &options, char *program)
     char *arguments[] = {program, platformOption, offscreen, nullptr};
     int count = 3;
     QGuiApplication application(count, arguments);
+    languages::installTranslations();
 
     const std::optional<QStringList> families = chosenFamilies(options.choice, font_kinds::measureFace);
     if (!families)

@@ -1,6 +1,7 @@
 #include "app/list_families.h"
 
 #include "app/chosen_families.h"
+#include "languages/translations.h"
 
 #include <QGuiApplication>
 
@@ -17,6 +18,7 @@ int listFamilies(const FamilyChoice &choice, char *program)
     char *arguments[] = {program, platformOption, offscreen, nullptr};
     int count = 3;
     const QGuiApplication application(count, arguments);
+    languages::installTranslations();
 
     const std::optional<QStringList> families = chosenFamilies(choice, font_kinds::measureFace);
     if (!families)

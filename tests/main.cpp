@@ -1,3 +1,4 @@
+#include "languages/translations.h"
 #include "testing/pinned_fonts.h"
 
 #include <gtest/gtest.h>
@@ -10,5 +11,8 @@ int main(int argc, char **argv)
     usePinnedFonts();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    // As the program does: the English plural forms, or the language of
+    // the environment that a test sets before it starts this binary.
+    languages::installTranslations();
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,4 @@
+#include "languages/translations.h"
 #include "testing/pinned_fonts.h"
 
 #include <gtest/gtest.h>
@@ -12,5 +13,6 @@ int main(int argc, char **argv)
     usePinnedFonts();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
+    languages::installTranslations();
     return RUN_ALL_TESTS();
 }

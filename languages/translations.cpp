@@ -1,0 +1,42 @@
+#include "languages/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+namespace languages {
+
+namespace {
+
+struct Translators {
+    QTranslator program;
+    QTranslator qt;
+    Translators()
+    {
+        const QLocale language;
+        // The English file holds the singular and plural of every count,
+        // so it is loaded wherever no other language is: in English, in
+        // the C locale and in a language we do not ship.
+        if (!program.load(language, QStringLiteral("typorium"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+            (void)program.load(QStringLiteral("typorium_en"), QStringLiteral(":/i18n"));
+        (void)qt.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    }
+};
+
+} // namespace
+
+void installTranslations()
+{
+    if (!QCoreApplication::instance())
+        return;
+    // Made on first use, after an application object has set the process's
+    // locale from the environment, and kept to the end of the process.
+    static Translators *const translators = new Translators;
+    QCoreApplication::installTranslator(&translators->qt);
+    QCoreApplication::installTranslator(&translators->program);
+}
+
+} // namespace languages
