@@ -3,6 +3,8 @@
 #include "font_kinds/kind_filter.h"
 #include "fonts/specimen_style.h"
 
+#include <QCoreApplication>
+
 #include <unicode/uscript.h>
 
 namespace font_kinds {
@@ -11,17 +13,17 @@ QString classWords(FontClass fontClass)
 {
     switch (fontClass) {
     case FontClass::Serif:
-        return QStringLiteral("Serif");
+        return QCoreApplication::translate("KindWords", "Serif");
     case FontClass::SansSerif:
-        return QStringLiteral("Sans Serif");
+        return QCoreApplication::translate("KindWords", "Sans Serif");
     case FontClass::SlabSerif:
-        return QStringLiteral("Slab Serif");
+        return QCoreApplication::translate("KindWords", "Slab Serif");
     case FontClass::Script:
-        return QStringLiteral("Script and Handwriting");
+        return QCoreApplication::translate("KindWords", "Script and Handwriting");
     case FontClass::Display:
-        return QStringLiteral("Display and Decorative");
+        return QCoreApplication::translate("KindWords", "Display and Decorative");
     case FontClass::Symbol:
-        return QStringLiteral("Symbols and Icons");
+        return QCoreApplication::translate("KindWords", "Symbols and Icons");
     case FontClass::None:
         break;
     }
