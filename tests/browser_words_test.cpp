@@ -1,3 +1,4 @@
+#include "bracketing_translator.h"
 #include "support.h"
 
 #include "font_browser/kind_filters_window.h"
@@ -14,43 +15,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QTranslator>
 
 // Every word that the main window, its menus, its Font Kinds panel and its
 // Similar Fonts window show goes through Qt's translation: a translator
-// that marks each text it is asked for shows which ones never asked.
+// that brackets each text it is asked for shows which ones never asked.
 
 namespace {
 
-const QString Opening = QStringLiteral("\u2039");
-const QString Closing = QStringLiteral("\u203a");
-
-// Gives every text asked for back between marks, as a translation into
-// another language would change it; a text built of several is marked
-// around the whole.
-class MarkingTranslator : public QTranslator {
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *, const char *source, const char *, int) const override
-    {
-        return Opening + QString::fromUtf8(source) + Closing;
-    }
-};
-
-class Marked {
-public:
-    Marked() { QCoreApplication::installTranslator(&m_translator); }
-    ~Marked() { QCoreApplication::removeTranslator(&m_translator); }
-    Marked(const Marked &) = delete;
-    Marked &operator=(const Marked &) = delete;
-
-private:
-    MarkingTranslator m_translator;
-};
-
+// A text built of several is bracketed around the whole.
 bool isMarked(const QString &text)
 {
-    return text.startsWith(Opening) && text.endsWith(Closing);
+    return text.startsWith(u'[') && text.endsWith(u']');
 }
 
 // Each item of a menu and of its submenus, by object name.
@@ -102,7 +77,7 @@ void expectMarkedControls(const QWidget &window, const QStringList &exempt = {})
 
 TEST(BrowserWords, EveryTextOfTheMainWindowAndItsMenusIsTranslated)
 {
-    const Marked marked;
+    const BracketingTranslator translated;
     MainWindow window;
     window.list().setListIndex(0);
 
@@ -154,7 +129,7 @@ TEST(BrowserWords, EveryTextOfTheMainWindowAndItsMenusIsTranslated)
 
 TEST(BrowserWords, EveryTextOfTheFontKindsPanelAndTheSimilarFontsWindowIsTranslated)
 {
-    const Marked marked;
+    const BracketingTranslator translated;
     MainWindow window;
     window.list().setListIndex(0);
 
@@ -166,16 +141,10 @@ TEST(BrowserWords, EveryTextOfTheFontKindsPanelAndTheSimilarFontsWindowIsTransla
     auto *panel = window.form().findChild<KindFiltersWindow *>();
     ASSERT_TRUE(panel && panel->isVisible());
     EXPECT_TRUE(isMarked(panel->windowTitle())) << panel->windowTitle().toStdString();
-    // The features are named as the features' registry names them.
-    QStringList registryNames;
-    for (const QWidget *check : panel->findChildren<QWidget *>()) {
-        if (check->objectName().startsWith(QLatin1String("Feature_")))
-            registryNames << check->objectName();
-    }
-    EXPECT_FALSE(registryNames.isEmpty());
-    expectMarkedControls(*panel, registryNames);
-    // The one feature offered as turned off is named as such.
-    EXPECT_TRUE(isMarked(panel->findChild<QAbstractButton *>(QStringLiteral("Feature_liga"))->text()));
+    expectMarkedControls(*panel);
+    // The one feature offered as turned off is named as such, around its name.
+    EXPECT_EQ(panel->findChild<QAbstractButton *>(QStringLiteral("Feature_liga"))->text(),
+              QStringLiteral("[No [Standard Ligatures]]"));
 
     const QString family = window.list().List(0);
     open = rightClick(*window.list().viewport(), window.list().visualItemRect(window.list().item(0)).center());
