@@ -18,7 +18,7 @@ const QString KeptAs = QStringLiteral("List/OneRowAFamily");
 FamilyRows::FamilyRows(ListFilters *filters, QObject *parent)
     : QObject(parent)
     , Filters(filters)
-    , OneRowAFamily(new QAction(QStringLiteral("One &Row a Family"), this))
+    , OneRowAFamily(new QAction(tr("One &Row a Family"), this))
 {
     setObjectName(QStringLiteral("FamilyRows"));
     OneRowAFamily->setObjectName(QStringLiteral("OneRowAFamily"));
@@ -69,6 +69,6 @@ void FamilyRows::OneRowAFamily_Click()
     // The list changes at once; a setting that cannot be kept is only
     // this run's.
     if (const QString why = window_options::keep(KeptAs, isOn()); !why.isEmpty())
-        qWarning("typorium: One Row a Family is not kept for the next start: %s", qUtf8Printable(why));
+        qWarning("typorium: %s", qUtf8Printable(tr("One Row a Family is not kept for the next start: %1").arg(why)));
     emit Changed();
 }

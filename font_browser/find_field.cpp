@@ -23,11 +23,11 @@ FindField::FindField(const QString &name, QListWidget *list, QWidget *parent)
     : QLineEdit(parent)
     , m_list(list)
     , m_matches(new QCompleter(this))
-    , m_noMatch(new QLabel(QStringLiteral("No font matches"), parent))
+    , m_noMatch(new QLabel(tr("No font matches"), parent))
 {
     setObjectName(name);
-    setPlaceholderText(QStringLiteral("Find a font"));
-    setAccessibleName(QStringLiteral("Find a font by any part of its name"));
+    setPlaceholderText(tr("Find a font"));
+    setAccessibleName(tr("Find a font by any part of its name"));
     hide();
 
     // Where the popup of matches would be, in the colours of a tooltip.

@@ -27,14 +27,19 @@ using font_kinds::FontClass;
 
 namespace {
 
-// The classes a user can set, in the menu's order, with their mnemonics.
+// The classes a user can set, in the menu's order, with their mnemonics;
+// translated where the menu is made.
 struct ClassItem {
     FontClass fontClass;
     const char *text;
 };
 constexpr ClassItem ClassItems[] = {
-    {FontClass::Serif, "&Serif"},   {FontClass::SansSerif, "Sa&ns Serif"}, {FontClass::SlabSerif, "S&lab Serif"},
-    {FontClass::Script, "Sc&ript"}, {FontClass::Display, "&Display"},      {FontClass::Symbol, "S&ymbol"},
+    {FontClass::Serif, QT_TRANSLATE_NOOP("Typorium", "&Serif")},
+    {FontClass::SansSerif, QT_TRANSLATE_NOOP("Typorium", "Sa&ns Serif")},
+    {FontClass::SlabSerif, QT_TRANSLATE_NOOP("Typorium", "S&lab Serif")},
+    {FontClass::Script, QT_TRANSLATE_NOOP("Typorium", "Sc&ript")},
+    {FontClass::Display, QT_TRANSLATE_NOOP("Typorium", "&Display")},
+    {FontClass::Symbol, QT_TRANSLATE_NOOP("Typorium", "S&ymbol")},
 };
 
 } // namespace
@@ -62,17 +67,17 @@ void Typorium::addFontKindMenu(QMenu &menu, const QString &family)
         m_kinds && m_kinds->isReady() ? m_kinds->kindsOf(family) : std::nullopt;
     const font_kinds::KindCorrection correction = Corrections->correctionOf(family);
 
-    QMenu *kind = menu.addMenu(QStringLiteral("Font &Kind"));
+    QMenu *kind = menu.addMenu(tr("Font &Kind"));
     kind->setObjectName(QStringLiteral("FontKind"));
     kind->setEnabled(Corrections->isAvailable());
     // Said where the user looks, as the stars say theirs.
     if (!Corrections->isAvailable()) {
-        QAction *why = menu.addAction(QStringLiteral("Font kinds cannot be corrected: %1").arg(Corrections->problem()));
+        QAction *why = menu.addAction(tr("Font kinds cannot be corrected: %1").arg(Corrections->problem()));
         why->setObjectName(QStringLiteral("KindCorrectionsUnavailable"));
         why->setEnabled(false);
     }
     auto *classes = new QActionGroup(kind);
-    QAction *asMeasured = kind->addAction(QStringLiteral("&As Measured"));
+    QAction *asMeasured = kind->addAction(tr("&As Measured"));
     asMeasured->setObjectName(QStringLiteral("AsMeasured"));
     asMeasured->setCheckable(true);
     asMeasured->setChecked(!correction.fontClass);
@@ -83,9 +88,10 @@ void Typorium::addFontKindMenu(QMenu &menu, const QString &family)
     for (const ClassItem &item : ClassItems) {
         // The measured class is marked, so that a user sees what a
         // correction is a correction of.
-        QString text = QString::fromUtf8(item.text);
+        QString text = tr(item.text);
+        //: A class of the Font Kind menu, marked as the one measured.
         if (measured && measured->fontClass == item.fontClass)
-            text += QStringLiteral(" (Measured)");
+            text = tr("%1 (Measured)").arg(text);
         QAction *action = kind->addAction(text);
         action->setObjectName(QStringLiteral("Class:%1").arg(font_kinds::classWord(item.fontClass)));
         action->setCheckable(true);
@@ -95,7 +101,7 @@ void Typorium::addFontKindMenu(QMenu &menu, const QString &family)
                     [this, family, fontClass = item.fontClass] { correctClass(family, fontClass); });
     }
     kind->addSeparator();
-    QAction *monospace = kind->addAction(QStringLiteral("&Monospace"));
+    QAction *monospace = kind->addAction(tr("&Monospace"));
     monospace->setObjectName(QStringLiteral("Monospace"));
     monospace->setCheckable(true);
     monospace->setChecked(correction.monospace.value_or(measured && measured->monospace));
@@ -124,7 +130,7 @@ void Typorium::correctMonospace(const QString &family, bool monospace)
 void Typorium::Corrections_NotKept(const QString &family, const QString &why)
 {
     toolkit::openWarning(this, QStringLiteral("KindNotSaved"), QStringLiteral("Typorium"),
-                         QStringLiteral("The kind of \"%1\" could not be saved.").arg(family), why);
+                         tr("The kind of \"%1\" could not be saved.").arg(family), why);
 }
 
 void Typorium::Corrections_Changed()
@@ -156,24 +162,23 @@ QString Typorium::kindWords(const QString &family) const
         m_kinds && m_kinds->isReady() ? m_kinds->kindsOf(family) : std::nullopt;
     const font_kinds::KindCorrection correction = Corrections->correctionOf(family);
     if (!measured && correction.isEmpty())
-        return QStringLiteral("Not measured yet");
+        return tr("Not measured yet");
     const font_kinds::FamilyKinds kinds =
         font_kinds::corrected(measured.value_or(font_kinds::FamilyKinds{}), correction);
     QStringList words;
     if (measured || correction.fontClass)
-        words << (kinds.fontClass == FontClass::None ? QStringLiteral("No class")
-                                                     : font_kinds::classWords(kinds.fontClass));
+        words << (kinds.fontClass == FontClass::None ? tr("No class") : font_kinds::classWords(kinds.fontClass));
+    //: A font's spacing, after its class in the details window: "Serif, monospaced".
     if (measured || correction.monospace)
-        words << (kinds.monospace ? QStringLiteral("monospaced") : QStringLiteral("proportional"));
-    QString said = words.join(QStringLiteral(", "));
-    if (!correction.isEmpty())
-        said += QStringLiteral(" (as you set it)");
-    return said;
+        words << (kinds.monospace ? tr("monospaced") : tr("proportional"));
+    const QString said = words.join(QStringLiteral(", "));
+    //: A font's kind in the details window, where the user has corrected it: "Serif, monospaced (as you set it)".
+    return correction.isEmpty() ? said : tr("%1 (as you set it)").arg(said);
 }
 
 void Typorium::addShowSimilarItem(QMenu &menu, const QString &family)
 {
-    QAction *item = menu.addAction(QStringLiteral("Show Si&milar Fonts"));
+    QAction *item = menu.addAction(tr("Show Si&milar Fonts"));
     item->setObjectName(QStringLiteral("ShowSimilar"));
     toolkit::on(item, &QAction::triggered, &menu, "ShowSimilar.Triggered", [this, family] { showSimilar(family); });
 }
@@ -208,7 +213,7 @@ void Typorium::showSimilar(const QString &family)
     }
     auto *similar = new SimilarFontsForm(family, similarTo(family), Labels(0).Caption(), Labels(0).font(), this);
     if (!m_kinds || !m_kinds->isReady())
-        similar->setNone(QStringLiteral("The fonts' shapes are still being measured; ask again in a moment."));
+        similar->setNone(tr("The fonts' shapes are still being measured; ask again in a moment."));
     toolkit::on(similar, &SimilarFontsForm::Picked, this, "SimilarFonts.Picked", &Typorium::SimilarFonts_Picked);
     toolkit::on(similar, &SimilarFontsForm::KeepInList, this, "SimilarFonts.KeepInList",
                 [this](const QString &family, const QStringList &alike) { Filters->setOnlyLike(family, alike); });

@@ -4,6 +4,7 @@
 #include "toolkit/events.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMenu>
 
@@ -29,9 +30,9 @@ QMenu *newMenu(const char *name, QWidget *owner)
 // work: in the list, which has the keyboard's focus; a specimen never has.
 void addCopyItems(QMenu &menu, const QString &family, bool enabled, bool withKeys)
 {
-    QAction *name = menu.addAction(QStringLiteral("&Copy Font Name"));
+    QAction *name = menu.addAction(QCoreApplication::translate("FontMenus", "&Copy Font Name"));
     name->setObjectName(QStringLiteral("CopyFontName"));
-    QAction *css = menu.addAction(QStringLiteral("Copy &as CSS"));
+    QAction *css = menu.addAction(QCoreApplication::translate("FontMenus", "Copy &as CSS"));
     css->setObjectName(QStringLiteral("CopyAsCss"));
     for (QAction *item : {name, css})
         item->setEnabled(enabled);
@@ -58,7 +59,7 @@ QMenu *FontMenus::specimenMenu(int index, const QString &family) const
     addCopyItems(*menu, family, true, false);
     m_calls.addCopySpecimenImageItem(*menu, index);
     menu->addSeparator();
-    QAction *select = menu->addAction(QStringLiteral("&Select in List"));
+    QAction *select = menu->addAction(QCoreApplication::translate("FontMenus", "&Select in List"));
     select->setObjectName(QStringLiteral("SelectInList"));
     toolkit::on(select, &QAction::triggered, menu, "SelectInList.Triggered",
                 [selectInList = m_calls.selectInList, index] { selectInList(index); });

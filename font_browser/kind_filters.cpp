@@ -33,7 +33,7 @@ void Typorium::addKindFilters()
 
 void Typorium::addKindFiltersItem(QMenu &menu)
 {
-    QAction *item = menu.addAction(QStringLiteral("&Filter by Kind\u2026"));
+    QAction *item = menu.addAction(tr("&Filter by Kind\u2026"));
     item->setObjectName(QStringLiteral("FilterByKind"));
     item->setShortcut(KindFiltersKey);
     toolkit::on(item, &QAction::triggered, this, "FilterByKind.Triggered", &Typorium::showKindFilters);

@@ -47,8 +47,8 @@ ListFilters::ListFilters(toolkit::ListBox *list, const StarredFonts *stars, Show
     , FontList(list)
     , Stars(stars)
     , m_showing(std::move(showing))
-    , OnlyShowable(new QAction(QStringLiteral("&Only Fonts That Can Show This Text"), this))
-    , OnlyStarred(new QAction(QStringLiteral("Only &Starred Fonts"), this))
+    , OnlyShowable(new QAction(tr("&Only Fonts That Can Show This Text"), this))
+    , OnlyStarred(new QAction(tr("Only &Starred Fonts"), this))
 {
     setObjectName(QStringLiteral("ListFilters"));
     OnlyShowable->setObjectName(QStringLiteral("OnlyShowable"));
@@ -82,11 +82,11 @@ void ListFilters::addItems(QMenu &menu)
     // One that is on can always be turned off.
     starred->setEnabled(Stars->isAvailable() || OnlyStarred->isChecked());
     if (!Stars->isAvailable()) {
-        QAction *why = menu.addAction(QStringLiteral("Stars are unavailable: %1").arg(Stars->problem()));
+        QAction *why = menu.addAction(tr("Stars are unavailable: %1").arg(Stars->problem()));
         why->setObjectName(QStringLiteral("StarsUnavailable"));
         why->setEnabled(false);
     }
-    QAction *clear = menu.addAction(QStringLiteral("C&lear All Filters"));
+    QAction *clear = menu.addAction(tr("C&lear All Filters"));
     clear->setObjectName(QStringLiteral("ClearAllFilters"));
     clear->setEnabled(ListFiltered);
     toolkit::on(clear, &QAction::triggered, this, "ClearAllFilters.Triggered", &ListFilters::clearAll);
@@ -388,38 +388,48 @@ int ListFilters::totalCount() const
 QStringList ListFilters::filterNames() const
 {
     QStringList names;
+    // A facet's choices, any of which passes, in one name: "Serif or Script".
+    const auto orWords = [&](const QStringList &words) {
+        QString said = words.value(0);
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            //: Two choices of one filter, any of which a font may have: "Serif or Script".
+            said = tr("%1 or %2").arg(said, words.at(i));
+        }
+        if (!words.isEmpty())
+            names << said;
+    };
     QStringList classes;
     for (const FontClass fontClass : Kinds.classes)
         classes << font_kinds::classWords(fontClass);
-    if (!classes.isEmpty())
-        names << classes.join(QStringLiteral(" or "));
-    const std::pair<bool, const char *> kinds[] = {{Kinds.monospace, "Monospace"},
-                                                   {Kinds.hasItalic, "Has Italic"},
-                                                   {Kinds.variable, "Variable"},
-                                                   {Kinds.colour, "Colour"}};
+    orWords(classes);
+    const std::pair<bool, const char *> kinds[] = {{Kinds.monospace, QT_TRANSLATE_NOOP("ListFilters", "Monospace")},
+                                                   {Kinds.hasItalic, QT_TRANSLATE_NOOP("ListFilters", "Has Italic")},
+                                                   {Kinds.variable, QT_TRANSLATE_NOOP("ListFilters", "Variable")},
+                                                   {Kinds.colour, QT_TRANSLATE_NOOP("ListFilters", "Colour")}};
     for (const auto &[asked, words] : kinds) {
         if (asked)
-            names << QLatin1String(words);
+            names << tr(words);
     }
     const auto anyOf = [&](const std::vector<int> &values, QString (*nameOf)(int)) {
         QStringList words;
         for (const int value : values)
             words << nameOf(value);
-        if (!words.isEmpty())
-            names << words.join(QStringLiteral(" or "));
+        orWords(words);
     };
     anyOf(Kinds.weights, &font_details::weightName);
     anyOf(Kinds.widths, &font_details::widthName);
     for (const std::string &script : Kinds.scripts)
         names << font_kinds::scriptWords(script);
+    //: The filter on a feature, by its name: "Has Small Capitals".
     for (const std::string &tag : Kinds.features)
-        names << QStringLiteral("Has %1").arg(font_kinds::featureWords(tag));
+        names << tr("Has %1").arg(font_kinds::featureWords(tag));
     if (onlyShowable())
-        names << QStringLiteral("Can Show This Text");
+        names << tr("Can Show This Text");
     if (onlyStarred())
-        names << QStringLiteral("Starred");
+        names << tr("Starred");
+    //: The filter that keeps the families most like this one in shape.
     if (!LikeFamily.isEmpty())
-        names << QStringLiteral("Like %1").arg(LikeFamily);
+        names << tr("Like %1").arg(LikeFamily);
     return names;
 }
 
@@ -428,6 +438,8 @@ QString ListFilters::titleOf(const QString &program, int shown, int total, const
     if (filters.isEmpty())
         return program;
     const QLocale locale;
-    return QStringLiteral("%1 \u2014 %2 of %3 fonts: %4")
-        .arg(program, locale.toString(shown), locale.toString(total), filters.join(QStringLiteral(", ")));
+    //: The window's title while the list is filtered: "Typorium — 212 of 2,410 fonts: Serif, Monospace", %1
+    //: the program's name, %2 the fonts shown, %3 the filters' names.
+    return tr("%1 \u2014 %2 of %Ln fonts: %3", nullptr, total)
+        .arg(program, locale.toString(shown), filters.join(QStringLiteral(", ")));
 }

@@ -16,10 +16,15 @@
 
 namespace {
 
-const QString SaveItemText = QStringLiteral("Sa&ve Specimens As\u2026");
-const QString PdfFilter = QStringLiteral("PDF document (*.pdf)");
-const QString PngFilter = QStringLiteral("PNG picture (*.png)");
-const QString SuggestedName = QStringLiteral("Specimens.pdf");
+// Translated where they are shown: these are made before any translator is
+// installed.
+const char *const SaveItemText = QT_TRANSLATE_NOOP("SheetAndCopyActions", "Sa&ve Specimens As\u2026");
+//: A file dialog's filter: keep PDF and (*.pdf) as they are.
+const char *const PdfFilter = QT_TRANSLATE_NOOP("SheetAndCopyActions", "PDF document (*.pdf)");
+//: A file dialog's filter: keep PNG and (*.png) as they are.
+const char *const PngFilter = QT_TRANSLATE_NOOP("SheetAndCopyActions", "PNG picture (*.png)");
+//: The file name the save dialog suggests: keep the .pdf.
+const char *const SuggestedName = QT_TRANSLATE_NOOP("SheetAndCopyActions", "Specimens.pdf");
 
 // Where the dialog starts: the user's documents, or home without them.
 QString startFolder()
@@ -60,7 +65,7 @@ void SheetAndCopyActions::addSaveSpecimensItem(QMenu &menu)
     // An item of this menu's own, naming the window's key: a screen reader
     // knows an item by its action as the first menu that showed it had it,
     // so an action shared by menus that come and go is heard only once.
-    QAction *save = menu.addAction(SaveItemText);
+    QAction *save = menu.addAction(tr(SaveItemText));
     save->setObjectName(QStringLiteral("SaveSpecimens"));
     save->setShortcuts(saveKeys());
     toolkit::on(save, &QAction::triggered, this, "SaveSpecimens.Triggered", [this] { SaveSpecimens_Triggered(); });
@@ -68,7 +73,7 @@ void SheetAndCopyActions::addSaveSpecimensItem(QMenu &menu)
 
 void SheetAndCopyActions::addCopySpecimenImageItem(QMenu &menu, int index)
 {
-    QAction *copy = menu.addAction(QStringLiteral("Copy Specimen as &Image"));
+    QAction *copy = menu.addAction(tr("Copy Specimen as &Image"));
     copy->setObjectName(QStringLiteral("CopySpecimenImage"));
     toolkit::on(copy, &QAction::triggered, this, "CopySpecimenImage.Triggered",
                 [this, index] { CopySpecimenImage_Triggered(index); });
@@ -78,17 +83,18 @@ void SheetAndCopyActions::SaveSpecimens_Triggered()
 {
     // What is shown when the user asks, whatever the window does meanwhile.
     const sheets::Sheet sheet = m_shown();
-    auto *dialog = new QFileDialog(m_window, QStringLiteral("Save Specimens"));
+    auto *dialog = new QFileDialog(m_window, tr("Save Specimens"));
     dialog->setObjectName(QStringLiteral("SaveSpecimensDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setNameFilters({PdfFilter, PngFilter});
+    const QString pngFilter = tr(PngFilter);
+    dialog->setNameFilters({tr(PdfFilter), pngFilter});
     dialog->setDefaultSuffix(QStringLiteral("pdf"));
     dialog->setDirectory(startFolder());
-    dialog->selectFile(SuggestedName);
+    dialog->selectFile(tr(SuggestedName));
     // A name typed without a suffix takes the chosen filter's.
-    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog](const QString &filter) {
-        dialog->setDefaultSuffix(filter == PngFilter ? QStringLiteral("png") : QStringLiteral("pdf"));
+    connect(dialog, &QFileDialog::filterSelected, dialog, [dialog, pngFilter](const QString &filter) {
+        dialog->setDefaultSuffix(filter == pngFilter ? QStringLiteral("png") : QStringLiteral("pdf"));
     });
     toolkit::on(dialog, &QFileDialog::fileSelected, this, "SaveSpecimensDialog.FileSelected",
                 [this, sheet](const QString &path) { SaveSpecimensDialog_FileSelected(sheet, path); });
@@ -104,8 +110,8 @@ void SheetAndCopyActions::SaveSpecimensDialog_FileSelected(const sheets::Sheet &
     }
     if (failed.isEmpty())
         return;
-    toolkit::openWarning(m_window, QStringLiteral("SaveSpecimensFailed"), QStringLiteral("Save Specimens"),
-                         QStringLiteral("The specimens could not be saved as %1.").arg(QDir::toNativeSeparators(path)),
+    toolkit::openWarning(m_window, QStringLiteral("SaveSpecimensFailed"), tr("Save Specimens"),
+                         tr("The specimens could not be saved as %1.").arg(QDir::toNativeSeparators(path)),
                          failed.left(1).toUpper() + failed.mid(1) + u'.');
 }
 

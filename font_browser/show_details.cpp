@@ -29,7 +29,7 @@ void Typorium::addShowDetailsKey()
 
 void Typorium::addShowDetailsItem(QMenu &menu, const QString &family, bool withKey)
 {
-    QAction *item = menu.addAction(QStringLiteral("Show &Details"));
+    QAction *item = menu.addAction(tr("Show &Details"));
     item->setObjectName(QStringLiteral("ShowDetails"));
     if (withKey)
         item->setShortcut(ShowDetailsKey);

@@ -29,17 +29,18 @@ SimilarFontsForm::SimilarFontsForm(const QString &family, const QStringList &sim
     , m_similar(similar)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Similar to %1 \u2014 Typorium")
-                       .arg(QString(family).replace(QLatin1String("[*]"), QLatin1String("[*][*]"))));
+    //: The window's title: %1 is a family's name, %2 the program's.
+    setWindowTitle(
+        tr("Similar to %1 \u2014 %2")
+            .arg(QString(family).replace(QLatin1String("[*]"), QLatin1String("[*][*]")), QStringLiteral("Typorium")));
     if (owner)
         setWindowIcon(owner->windowIcon());
 
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("SimilarContent"));
     auto *column = new QVBoxLayout(content);
-    Heading = new QLabel(similar.isEmpty()
-                             ? QStringLiteral("No family's shape has been measured to compare with %1.").arg(family)
-                             : QStringLiteral("The families most like %1 in shape, most alike first:").arg(family));
+    Heading = new QLabel(similar.isEmpty() ? tr("No family's shape has been measured to compare with %1.").arg(family)
+                                           : tr("The families most like %1 in shape, most alike first:").arg(family));
     Heading->setObjectName(QStringLiteral("SimilarHeading"));
     Heading->setTextFormat(Qt::PlainText);
     Heading->setWordWrap(true);
@@ -68,7 +69,7 @@ SimilarFontsForm::SimilarFontsForm(const QString &family, const QStringList &sim
     scroll->setObjectName(QStringLiteral("Similar"));
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
-    auto *showOnly = new QPushButton(QStringLiteral("Show &Only These in the List"));
+    auto *showOnly = new QPushButton(tr("Show &Only These in the List"));
     showOnly->setObjectName(QStringLiteral("ShowOnlyThese"));
     showOnly->setEnabled(!similar.isEmpty());
     toolkit::on(showOnly, &QPushButton::clicked, this, "ShowOnlyThese.Click", &SimilarFontsForm::ShowOnlyThese_Click);

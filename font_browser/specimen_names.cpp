@@ -15,7 +15,7 @@ const QString KeptAs = QStringLiteral("Specimens/NamesOnTheWall");
 
 SpecimenNames::SpecimenNames(QObject *parent)
     : QObject(parent)
-    , NamesOnTheWall(new QAction(QStringLiteral("&Names on the Wall"), this))
+    , NamesOnTheWall(new QAction(tr("&Names on the Wall"), this))
 {
     setObjectName(QStringLiteral("SpecimenNames"));
     NamesOnTheWall->setObjectName(QStringLiteral("NamesOnTheWall"));
@@ -37,6 +37,6 @@ void SpecimenNames::addItem(QMenu &menu)
 void SpecimenNames::NamesOnTheWall_Click()
 {
     if (const QString why = window_options::keep(KeptAs, isOn()); !why.isEmpty())
-        qWarning("typorium: Names on the Wall is not kept for the next start: %s", qUtf8Printable(why));
+        qWarning("typorium: %s", qUtf8Printable(tr("Names on the Wall is not kept for the next start: %1").arg(why)));
     emit Changed();
 }

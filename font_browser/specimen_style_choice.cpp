@@ -4,24 +4,23 @@
 
 #include <algorithm>
 
-const QList<SpecimenStyleChoice::Offered> &SpecimenStyleChoice::offered()
+QList<SpecimenStyleChoice::Offered> SpecimenStyleChoice::offered()
 {
     // Named as the registry names them, in fonts::registeredFeatureName's
-    // one table, which the details window names a face's features by too.
-    static const QList<Offered> features = [] {
-        QList<Offered> offered;
-        for (const char *tag :
-             {"smcp", "c2sc", "onum", "lnum", "tnum", "pnum", "frac", "zero", "sups", "subs", "liga", "dlig", "hlig"}) {
-            const QString name = QString::fromStdString(fonts::registeredFeatureName(tag));
-            // HarfBuzz applies standard ligatures unless told not to.
-            if (fonts::isOnByDefault(tag))
-                offered.append({tag, QStringLiteral("No ") + name, true});
-            else
-                offered.append({tag, name});
-        }
-        return offered;
-    }();
-    return features;
+    // one table, which the details window names a face's features by too;
+    // in the language of when they are asked for, so made each time.
+    QList<Offered> offered;
+    for (const char *tag :
+         {"smcp", "c2sc", "onum", "lnum", "tnum", "pnum", "frac", "zero", "sups", "subs", "liga", "dlig", "hlig"}) {
+        const QString name = QString::fromStdString(fonts::registeredFeatureName(tag));
+        // HarfBuzz applies standard ligatures unless told not to.
+        //: A feature offered as turned off, by its name: "No Standard Ligatures".
+        if (fonts::isOnByDefault(tag))
+            offered.append({tag, tr("No %1").arg(name), true});
+        else
+            offered.append({tag, name});
+    }
+    return offered;
 }
 
 SpecimenStyleChoice::SpecimenStyleChoice(QObject *parent)

@@ -23,7 +23,7 @@ public:
         QString name;
         bool turnsOff = false;
     };
-    static const QList<Offered> &offered();
+    static QList<Offered> offered();
     // Stylistic sets, one at a time: ss01 to ss20.
     static constexpr int StylisticSets = 20;
     // The weight axis's range that the panel offers.

@@ -5,6 +5,7 @@
 #include "fonts/specimen_face.h"
 #include "toolkit/label.h"
 
+#include <QCoreApplication>
 #include <QGlyphRun>
 #include <QStringList>
 #include <QTextLayout>
@@ -87,16 +88,21 @@ QString describe(const QString &family, const QList<char32_t> &lacking)
         named << shown(lacking.at(i));
     if (lacking.size() > LackingNamed)
         named << QStringLiteral("...");
-    const QString count = lacking.size() == 1 ? QStringLiteral("Lacks 1 character")
-                                              : QStringLiteral("Lacks %1 characters").arg(lacking.size());
-    return QStringLiteral("%1\n%2: %3").arg(family, count, named.join(u' '));
+    //: A specimen's tooltip, under the family's name: the characters of the sample that its font lacks, the
+    //: first of them named after the colon.
+    const QString line =
+        QCoreApplication::translate("SpecimenTips", "Lacks %n characters: %1", nullptr, int(lacking.size()))
+            .arg(named.join(u' '));
+    return family + u'\n' + line;
 }
 
 QString lackingFeaturesLine(const QStringList &tags)
 {
     if (tags.isEmpty())
         return {};
-    return (tags.size() == 1 ? QStringLiteral("Lacks the feature %1") : QStringLiteral("Lacks the features %1"))
+    //: The OpenType features chosen for the specimens that its face lacks, by their tags: "Lacks the features
+    //: smcp, onum".
+    return QCoreApplication::translate("SpecimenTips", "Lacks the features %1", nullptr, int(tags.size()))
         .arg(tags.join(QStringLiteral(", ")));
 }
 

@@ -53,8 +53,8 @@ void Typorium::addStars()
     Stars->setObjectName(QStringLiteral("Stars"));
     on(Stars, &StarredFonts::Changed, this, "Stars.Changed", &Typorium::Stars_Changed);
     on(Stars, &StarredFonts::NotKept, this, "Stars.NotKept", &Typorium::Stars_NotKept);
-    FontList->setMarks([this](const QString &family) { return Stars->isStarred(family); }, QStringLiteral("Starred"),
-                       &drawStar);
+    FontList->setMarks([this](const QString &family) { return Stars->isStarred(family); },
+                       tr("Starred", "a starred font's mark in the list, as a screen reader says it"), &drawStar);
 
     auto *star = new QShortcut(StarKey, FontList);
     star->setObjectName(QStringLiteral("StarKey"));
@@ -65,7 +65,7 @@ void Typorium::addStars()
 void Typorium::addStarItem(QMenu &menu, const QString &family, bool withKey)
 {
     // Not "&Star": S is Select in List's, and Only Starred Fonts'.
-    QAction *star = menu.addAction(QStringLiteral("S&tar"));
+    QAction *star = menu.addAction(tr("S&tar"));
     star->setObjectName(QStringLiteral("Star"));
     star->setCheckable(true);
     star->setChecked(Stars->isStarred(family));
@@ -100,8 +100,8 @@ void Typorium::Stars_NotKept(const QString &family, bool starred, const QString 
     // StarredFonts has said so on stderr; said here where the user looks,
     // it waits for them without stopping the window.
     toolkit::openWarning(this, QStringLiteral("StarNotSaved"), QStringLiteral("Typorium"),
-                         starred ? QStringLiteral("The star of \"%1\" could not be saved.").arg(family)
-                                 : QStringLiteral("The star of \"%1\" could not be taken away.").arg(family),
+                         starred ? tr("The star of \"%1\" could not be saved.").arg(family)
+                                 : tr("The star of \"%1\" could not be taken away.").arg(family),
                          why);
 }
 

@@ -86,47 +86,50 @@ Typorium::Typorium()
 
     FontSizeLabel = new toolkit::Label(QStringLiteral("FontSizeLabel"), this, toolkit::Scale::Pixels);
     placeInTwips(FontSizeLabel, 0, 0, 750, 195);
-    FontSizeLabel->setCaption(QStringLiteral("Font Size: "));
+    //: The caption before the size box, in the window's fixed design: keep it about as short.
+    FontSizeLabel->setCaption(tr("Font Size: "));
     FontSizeLabel->setAutoSize(true);
 
     FontSizeText = new toolkit::TextBox(QStringLiteral("FontSizeText"), this);
     placeInTwips(FontSizeText, 720, -30, 375, 285);
     FontSizeText->setText(input_rules::decimalText(DesignSize));
     FontSizeText->setMaxLength(3);
-    FontSizeText->setAccessibleName(QStringLiteral("Font size"));
+    FontSizeText->setAccessibleName(tr("Font size"));
     FontSizeLabel->setBuddy(FontSizeText);
 
     FontSizeUp = new toolkit::CommandButton(QStringLiteral("FontSizeUp"), QStringLiteral("+"), this);
     placeInTwips(FontSizeUp, 1080, 0, 255, 255);
-    FontSizeUp->setAccessibleDescription(QStringLiteral("Increase the font size by one point"));
+    FontSizeUp->setAccessibleDescription(tr("Increase the font size by one point"));
 
     FontSizeDown = new toolkit::CommandButton(QStringLiteral("FontSizeDown"), QStringLiteral("-"), this);
     placeInTwips(FontSizeDown, 1320, 0, 255, 255);
-    FontSizeDown->setAccessibleDescription(QStringLiteral("Decrease the font size by one point"));
+    FontSizeDown->setAccessibleDescription(tr("Decrease the font size by one point"));
 
     FontText = new toolkit::TextBox(QStringLiteral("FontText"), this);
     placeInTwips(FontText, 0, 360, 1575, 285);
     FontText->setText(DefaultSampleText);
-    FontText->setAccessibleName(QStringLiteral("Sample text"));
+    FontText->setAccessibleName(tr("Sample text"));
 
-    CapFonts = new toolkit::CheckBox(QStringLiteral("CapFonts"), QStringLiteral("Cap displayed fonts to list"), this);
+    //: A check box of the window's fixed design, two short lines wide at most.
+    CapFonts = new toolkit::CheckBox(QStringLiteral("CapFonts"), tr("Cap displayed fonts to list"), this);
     placeInTwips(CapFonts, 1680, 0, 1335, 375);
     CapFonts->setValue(1);
 
-    AboutButton = new toolkit::CommandButton(QStringLiteral("AboutButton"), QStringLiteral("About"), this);
+    //: The button that opens the About window; it must fit the window's fixed design.
+    AboutButton = new toolkit::CommandButton(QStringLiteral("AboutButton"), tr("About"), this);
     placeInTwips(AboutButton, 1680, 390, 1335, 255);
 
     FontList = new toolkit::ListBox(QStringLiteral("FontList"), this);
     placeInTwips(FontList, 0, 720, 3015, 2790);
     FontList->setSorted(true);
-    FontList->setAccessibleName(QStringLiteral("Installed fonts"));
+    FontList->setAccessibleName(tr("Installed fonts"));
 
     placeInTwips(FontFrame, 3045, 0, 3000, 1815);
-    FontFrame->setAccessibleName(QStringLiteral("Specimens"));
+    FontFrame->setAccessibleName(tr("Specimens"));
     FontFrame->lower();
     new IdleRelease(FontFrame);
     NoFontPasses = new toolkit::Label(QStringLiteral("NoFontPasses"), FontFrame, toolkit::Scale::Pixels);
-    NoFontPasses->setCaption(QStringLiteral("No font passes the list's filters."));
+    NoFontPasses->setCaption(tr("No font passes the list's filters."));
     NoFontPasses->setAlignment(Qt::AlignCenter);
     NoFontPasses->setWordWrap(true);
     NoFontPasses->setVisible(false);

@@ -2,6 +2,7 @@
 
 #include "kept_files/kept_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -41,11 +42,11 @@ QString keep(const QString &key, bool on)
         return why;
     QSettings settings(file, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError)
-        return QStringLiteral("%1 cannot be read").arg(file);
+        return QCoreApplication::translate("WindowOptions", "%1 cannot be read").arg(file);
     settings.setValue(key, on);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        return QStringLiteral("%1 cannot be written").arg(file);
+        return QCoreApplication::translate("WindowOptions", "%1 cannot be written").arg(file);
     return QString();
 }
 

@@ -44,9 +44,11 @@ QString cannotBeMade(const QString &folder)
     QString above = folder;
     while (!isFolder(above) && QFileInfo(above).absolutePath() != above)
         above = QFileInfo(above).absolutePath();
+    //: %1 is a folder, %2 the system's reason.
     if (::access(QFile::encodeName(above).constData(), W_OK) != 0)
-        return QStringLiteral("%1 cannot be made: %2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
-    return QStringLiteral("%1 cannot be made").arg(folder);
+        return QCoreApplication::translate("StarredFonts", "%1 cannot be made: %2")
+            .arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    return QCoreApplication::translate("StarredFonts", "%1 cannot be made").arg(folder);
 }
 
 } // namespace
@@ -181,7 +183,7 @@ StarredFonts::Written StarredFonts::writeChange(const QString &path, const Chang
     const QString failed = kept_files::writeWhole(
         path, [&](QIODevice &out) { return out.write(text) == text.size() ? QString() : out.errorString(); }, false);
     if (!failed.isEmpty())
-        return failure(QStringLiteral("%1 cannot be written: %2").arg(path, failed));
+        return failure(tr("%1 cannot be written: %2").arg(path, failed));
     // Still under the lock, the file is the one written, so the watcher's
     // news of it need not read it again; one of another size is not.
     file.stamp = stampOf(path);
@@ -200,7 +202,7 @@ bool StarredFonts::reload()
 bool StarredFonts::show(Kept file)
 {
     if (!file.problem.isEmpty() && file.problem != m_problem)
-        qWarning("typorium: stars are unavailable: %s", qPrintable(file.problem));
+        qWarning("typorium: %s", qPrintable(tr("stars are unavailable: %1").arg(file.problem)));
     const Stamp stamp = file.stamp;
     // What the writer is still to write shows already.
     if (file.problem.isEmpty()) {
@@ -227,7 +229,7 @@ bool StarredFonts::setStarred(const QString &family, bool starred)
     if (!isAvailable())
         refused = m_problem;
     else if (family.isEmpty() || family.contains(u'\n') || family.contains(u'\r'))
-        refused = QStringLiteral("\"%1\" cannot be kept on a line of its own").arg(family);
+        refused = tr("\"%1\" cannot be kept on a line of its own").arg(family);
     if (refused.isEmpty() && starred != isStarred(family)) {
         const Change change{family, starred};
         m_writing << change;
@@ -273,6 +275,6 @@ void StarredFonts::waitForWrites()
 
 void StarredFonts::notKept(const Change &change, const QString &why)
 {
-    qWarning("typorium: the star of \"%s\" was not saved: %s", qPrintable(change.family), qPrintable(why));
+    qWarning("typorium: %s", qPrintable(tr("the star of \"%1\" was not saved: %2").arg(change.family, why)));
     emit NotKept(change.family, change.starred, why);
 }
