@@ -428,6 +428,47 @@
     </message>
 </context>
 <context>
+    <name>FamilyRows</name>
+    <message>
+        <source>One &amp;Row a Family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Row a Family is not kept for the next start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FindField</name>
+    <message>
+        <source>No font matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a font by any part of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FontMenus</name>
+    <message>
+        <source>&amp;Copy Font Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;as CSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select in List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KeptFiles</name>
     <message>
         <source>it is neither a file, a FIFO nor a character device</source>
@@ -462,6 +503,189 @@
     </message>
     <message>
         <source>%1 is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KindFiltersWindow</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A filter&apos;s choice with how many fonts it would keep: &quot;Serif (212)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font Kinds — %1</source>
+        <extracomment>The panel&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class (any of)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind (all of)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight (any of)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width (any of)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <comment>the panel&apos;s group of the list&apos;s own filters</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only Fonts That Can Show This Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only Starred Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripts (all of)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No font&apos;s scripts are known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has feature (all of)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No font&apos;s features are known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved filters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none chosen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear All Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Features (every specimen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stylistic set:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no stylistic set</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1 (%2)</source>
+        <extracomment>A stylistic set by its number, then its feature tag: &quot;Set 3 (ss03)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight axis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, over each variable face&apos;s own weight, bold&apos;s too</source>
+        <extracomment>%1 is the weight axis&apos;s tag, wght.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monospace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln fonts shown.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %Ln fonts shown.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fonts&apos; kinds are being measured; their choices wait until then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved filters are unavailable: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of these filters (a saved set of the same name is replaced):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The filters &quot;%1&quot; could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The filters &quot;%1&quot; could not be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -508,6 +732,72 @@
     <message>
         <source>The fonts&apos; kinds could not be measured</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListFilters</name>
+    <message>
+        <source>&amp;Only Fonts That Can Show This Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only &amp;Starred Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stars are unavailable: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear All Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two choices of one filter, any of which a font may have: &quot;Serif or Script&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monospace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has %1</source>
+        <extracomment>The filter on a feature, by its name: &quot;Has Small Capitals&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can Show This Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Like %1</source>
+        <extracomment>The filter that keeps the families most like this one in shape.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %2 of %Ln fonts: %3</source>
+        <extracomment>The window&apos;s title while the list is filtered: &quot;Typorium — 212 of 2,410 fonts: Serif, Monospace&quot;, %1 the program&apos;s name, %2 the fonts shown, %3 the filters&apos; names.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -746,6 +1036,126 @@
     </message>
 </context>
 <context>
+    <name>SheetAndCopyActions</name>
+    <message>
+        <source>Sa&amp;ve Specimens As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>A file dialog&apos;s filter: keep PDF and (*.pdf) as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <extracomment>A file dialog&apos;s filter: keep PNG and (*.png) as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specimens.pdf</source>
+        <extracomment>The file name the save dialog suggests: keep the .pdf.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Specimen as &amp;Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Specimens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The specimens could not be saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimilarFontsForm</name>
+    <message>
+        <source>Similar to %1 — %2</source>
+        <extracomment>The window&apos;s title: %1 is a family&apos;s name, %2 the program&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No family&apos;s shape has been measured to compare with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The families most like %1 in shape, most alike first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Only These in the List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpecimenNames</name>
+    <message>
+        <source>&amp;Names on the Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names on the Wall is not kept for the next start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpecimenStyleChoice</name>
+    <message>
+        <source>No %1</source>
+        <extracomment>A feature offered as turned off, by its name: &quot;No Standard Ligatures&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpecimenTips</name>
+    <message numerus="yes">
+        <source>Lacks %n characters: %1</source>
+        <extracomment>A specimen&apos;s tooltip, under the family&apos;s name: the characters of the sample that its font lacks, the first of them named after the colon.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lacks the features %1</source>
+        <extracomment>The OpenType features chosen for the specimens that its face lacks, by their tags: &quot;Lacks the features smcp, onum&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StarredFonts</name>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>stars are unavailable: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be kept on a line of its own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the star of &quot;%1&quot; was not saved: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>StylePanel</name>
     <message>
         <source>%1 (%2)</source>
@@ -802,6 +1212,156 @@
     </message>
 </context>
 <context>
+    <name>Typorium</name>
+    <message>
+        <source>Font Size: </source>
+        <extracomment>The caption before the size box, in the window&apos;s fixed design: keep it about as short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase the font size by one point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease the font size by one point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cap displayed fonts to list</source>
+        <extracomment>A check box of the window&apos;s fixed design, two short lines wide at most.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The button that opens the About window; it must fit the window&apos;s fixed design.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Installed fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specimens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No font passes the list&apos;s filters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Filter by Kind…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starred</source>
+        <comment>a starred font&apos;s mark in the list, as a screen reader says it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The star of &quot;%1&quot; could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The star of &quot;%1&quot; could not be taken away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Serif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ns Serif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;lab Serif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sc&amp;ript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ymbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font &amp;Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font kinds cannot be corrected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;As Measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Measured)</source>
+        <extracomment>A class of the Font Kind menu, marked as the one measured.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Monospace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kind of &quot;%1&quot; could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not measured yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monospaced</source>
+        <extracomment>A font&apos;s spacing, after its class in the details window: &quot;Serif, monospaced&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>proportional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (as you set it)</source>
+        <extracomment>A font&apos;s kind in the details window, where the user has corrected it: &quot;Serif, monospaced (as you set it)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Si&amp;milar Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fonts&apos; shapes are still being measured; ask again in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Waterfall</name>
     <message>
         <source>%1 pt</source>
@@ -816,6 +1376,17 @@
     <message>
         <source>%1 in %2 %3</source>
         <extracomment>The sample text, the family&apos;s name, then the face&apos;s style name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WindowOptions</name>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,424 +6,465 @@
     <message>
         <source>About</source>
         <comment>the window&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>v%1</source>
         <extracomment>The program&apos;s version number, in a box only a few characters wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <source>Shows all system fonts with a user given text string at a user given font size for quick lookup.</source>
         <extracomment>In a box of fixed size that has room for two short lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Affiche toutes les polices du système avec votre texte, à la taille choisie.</translation>
     </message>
     <message>
         <source>Project page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page du projet</translation>
     </message>
     <message>
         <source>Double-click, or press Enter, to open the project page</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez ou appuyez sur Entrée pour ouvrir la page du projet</translation>
     </message>
 </context>
 <context>
     <name>CharacterBlocks</name>
     <message>
         <source>No Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun bloc</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A Unicode block&apos;s name, then how many of its characters the face has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
         <extracomment>A Unicode block&apos;s name, how many of its characters the face has, and how many the block assigns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2 sur %3</translation>
     </message>
 </context>
 <context>
     <name>CharactersPage</name>
     <message>
         <source>Fac&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tyle&#xa0;:</translation>
     </message>
     <message>
         <source>Find a character</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher un caractère</translation>
     </message>
     <message>
         <source>A code point (U+0416, 0x416, 416) or part of a name; Enter or F3 finds the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Un point de code (U+0416, 0x416, 416) ou une partie d’un nom&#xa0;; Entrée ou F3 trouve le suivant</translation>
     </message>
     <message>
         <source>Code point or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Point de code ou nom</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rec&amp;hercher&#xa0;:</translation>
     </message>
     <message>
         <source>Characters of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractères de %1</translation>
     </message>
     <message>
         <source>Click a character to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur un caractère pour le copier.</translation>
     </message>
     <message>
         <source>Characters of %1 %2</source>
         <extracomment>The family&apos;s name, then the face&apos;s style name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Caractères de %1 %2</translation>
     </message>
     <message>
         <source>fontconfig gives no character of this face.</source>
-        <translation type="unfinished"></translation>
+        <translation>fontconfig n’indique aucun caractère pour ce style.</translation>
     </message>
     <message>
         <source>No character of this face matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun caractère de ce style ne correspond à «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Copied %1 (%2).</source>
         <extracomment>The character&apos;s code point and name, then the character itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copié&#xa0;: %1 (%2).</translation>
     </message>
 </context>
 <context>
     <name>DetailsForm</name>
     <message>
         <source>Not measured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas encore mesuré</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a fact&apos;s caption, before its value</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;:</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>a fact, then the face&apos;s style name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>fontconfig lists no face of this family.</source>
-        <translation type="unfinished"></translation>
+        <translation>fontconfig ne répertorie aucun style de cette famille.</translation>
     </message>
     <message numerus="yes">
         <source>%n faces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n style</numerusform>
+            <numerusform>%n styles</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 — Typorium</source>
         <extracomment>The family&apos;s name, then the program&apos;s, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Typorium</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Famille</translation>
     </message>
     <message>
         <source>What the family is, measured or as you set it</source>
-        <translation type="unfinished"></translation>
+        <translation>Le type de la famille, mesuré ou tel que vous l’avez défini</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Languages (%1):</source>
         <extracomment>%1 is the number of languages that the family covers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langues (%1)&#xa0;:</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues</translation>
     </message>
     <message>
         <source>Languages that fontconfig says the family covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Langues que la famille prend en charge selon fontconfig</translation>
     </message>
     <message>
         <source>Show &amp;Similar Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les polices &amp;similaires</translation>
     </message>
     <message>
         <source>Faces of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Styles de %1</translation>
     </message>
     <message>
         <source>Views of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vues de %1</translation>
     </message>
     <message>
         <source>F&amp;aces</source>
         <comment>tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>St&amp;yles</translation>
     </message>
     <message>
         <source>&amp;Waterfall</source>
         <comment>tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascade</translation>
     </message>
     <message>
         <source>C&amp;haracters</source>
         <comment>tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ractères</translation>
     </message>
     <message>
         <source>The sample text in %1 %2</source>
         <extracomment>The family&apos;s name, then the face&apos;s style name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le texte d’exemple en %1 %2</translation>
     </message>
     <message>
         <source>Cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture impossible</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Style</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Graisse</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Chasse</translation>
     </message>
     <message>
         <source>Slant</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Foundry</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonderie</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le dossier contenant</translation>
     </message>
     <message>
         <source>Shows the folder of %1 in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le dossier de %1 dans le gestionnaire de fichiers</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Concepteur</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Fabricant</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence</translation>
     </message>
     <message>
         <source>Licence URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL de la licence</translation>
     </message>
     <message>
         <source>Characters</source>
         <comment>a face&apos;s count of characters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Caractères</translation>
     </message>
     <message>
         <source>Fac&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tyle&#xa0;:</translation>
     </message>
     <message>
         <source>Waterfall of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cascade de %1</translation>
     </message>
     <message>
         <source>Features and axes of the waterfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnalités et axes de la cascade</translation>
     </message>
     <message>
         <source>The sample is not drawn from this face but from another that Qt picks for its family and style name.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’exemple n’est pas rendu avec ce style, mais avec un autre que Qt choisit d’après ses noms de famille et de style.</translation>
     </message>
     <message>
         <source>Qt cannot draw this face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt ne peut pas afficher ce style.</translation>
     </message>
     <message>
         <source>the folder %1 is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n’existe pas</translation>
     </message>
     <message>
         <source>It is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’existe plus.</translation>
     </message>
     <message>
         <source>the desktop did not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>l’environnement de bureau n’a pas ouvert %1</translation>
     </message>
     <message>
         <source>The desktop has no file manager that would open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’environnement de bureau n’a aucun gestionnaire de fichiers pour l’ouvrir.</translation>
     </message>
     <message>
         <source>The folder %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 n’a pas pu être ouvert.</translation>
     </message>
 </context>
 <context>
     <name>FaceFacts</name>
     <message>
         <source>FreeType error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur FreeType %1</translation>
     </message>
     <message>
         <source>the file ends before its %1 table does</source>
         <extracomment>%1 is a table&apos;s tag, as the file names it: &quot;glyf&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier se termine avant la fin de sa table %1</translation>
     </message>
     <message>
         <source>%1, variable</source>
         <extracomment>fontconfig&apos;s name of the file&apos;s format (&quot;TrueType&quot;), then that the face is variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, variable</translation>
     </message>
     <message>
         <source>fontconfig names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>fontconfig n’indique aucun fichier</translation>
     </message>
 </context>
 <context>
     <name>FactWords</name>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>Extra Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra-maigre</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Maigre</translation>
     </message>
     <message>
         <source>Semi Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-maigre</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Semi Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Demi-gras</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Extra Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra-gras</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Noir</translation>
     </message>
     <message>
         <source>Extra Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra-noir</translation>
     </message>
     <message>
         <source>Ultra Condensed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra-condensé</translation>
     </message>
     <message>
         <source>Extra Condensed</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra-condensé</translation>
     </message>
     <message>
         <source>Condensed</source>
-        <translation type="unfinished"></translation>
+        <translation>Condensé</translation>
     </message>
     <message>
         <source>Semi Condensed</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi-condensé</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Semi Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Semi-étendu</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Étendu</translation>
     </message>
     <message>
         <source>Extra Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Extra-étendu</translation>
     </message>
     <message>
         <source>Ultra Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultra-étendu</translation>
     </message>
     <message>
         <source>Upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Droit</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Oblique</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblique</translation>
     </message>
     <message>
         <source>between %1 and %2</source>
         <extracomment>A value of fontconfig&apos;s between two named ones: &quot;between Regular and Medium&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>entre %1 et %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A named value with its number: &quot;Bold (700)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 to %2 (%3–%4)</source>
         <extracomment>A range of values by their names, then their numbers: &quot;Thin to Black (100–900)&quot;.</extracomment>
+        <translation>de %1 à %2 (%3–%4)</translation>
+    </message>
+</context>
+<context>
+    <name>FamilyRows</name>
+    <message>
+        <source>One &amp;Row a Family</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One Row a Family is not kept for the next start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FindField</name>
+    <message>
+        <source>No font matches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a font</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a font by any part of its name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FontMenus</name>
+    <message>
+        <source>&amp;Copy Font Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy &amp;as CSS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Select in List</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -431,37 +472,220 @@
     <name>KeptFiles</name>
     <message>
         <source>it is neither a file, a FIFO nor a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est ni un fichier, ni une FIFO, ni un périphérique caractère</translation>
     </message>
     <message>
         <source>it is a FIFO or a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c’est une FIFO ou un périphérique, pas un fichier</translation>
     </message>
     <message>
         <source>it could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas pu être créé</translation>
     </message>
     <message>
         <source>the lock %1 cannot be made: %2</source>
         <extracomment>The lock file&apos;s path, then why it cannot be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le verrou %1 ne peut pas être créé&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is held by %2 (process %3 on %4)</source>
         <extracomment>The lock file&apos;s path, the program that holds it, its process ID and its host.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 est détenu par %2 (processus %3 sur %4)</translation>
     </message>
     <message>
         <source>%1 is held by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est détenu par un autre programme</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
         <extracomment>A file&apos;s path, then why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être lu&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 is not valid UTF-8</source>
+        <translation>%1 n’est pas de l’UTF-8 valide</translation>
+    </message>
+</context>
+<context>
+    <name>KindFiltersWindow</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>A filter&apos;s choice with how many fonts it would keep: &quot;Serif (212)&quot;.</extracomment>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Font Kinds — %1</source>
+        <extracomment>The panel&apos;s title; %1 is the program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Class (any of)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kind (all of)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight (any of)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Width (any of)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List</source>
+        <comment>the panel&apos;s group of the list&apos;s own filters</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only Fonts That Can Show This Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only Starred Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripts (all of)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a script</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scripts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No font&apos;s scripts are known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has feature (all of)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find a feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has feature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No font&apos;s features are known.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ved filters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(none chosen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear All Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Features (every specimen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stylistic set:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>no stylistic set</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set %1 (%2)</source>
+        <extracomment>A stylistic set by its number, then its feature tag: &quot;Set 3 (ss03)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight axis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, over each variable face&apos;s own weight, bold&apos;s too</source>
+        <extracomment>%1 is the weight axis&apos;s tag, wght.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monospace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %Ln fonts shown.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>All %Ln fonts shown.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The fonts&apos; kinds are being measured; their choices wait until then.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved filters are unavailable: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name of these filters (a saved set of the same name is replaced):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The filters &quot;%1&quot; could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The filters &quot;%1&quot; could not be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -469,279 +693,465 @@
     <name>KindWords</name>
     <message>
         <source>Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>Empattements</translation>
     </message>
     <message>
         <source>Sans Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans empattements</translation>
     </message>
     <message>
         <source>Slab Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>Empattements rectangulaires</translation>
     </message>
     <message>
         <source>Script and Handwriting</source>
-        <translation type="unfinished"></translation>
+        <translation>Script et manuscrite</translation>
     </message>
     <message>
         <source>Display and Decorative</source>
-        <translation type="unfinished"></translation>
+        <translation>Titrage et fantaisie</translation>
     </message>
     <message>
         <source>Symbols and Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Symboles et icônes</translation>
     </message>
 </context>
 <context>
     <name>KindsCache</name>
     <message>
         <source>its folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>son dossier %1 ne peut pas être créé</translation>
     </message>
 </context>
 <context>
     <name>KindsIndex</name>
     <message>
         <source>The fonts&apos; kinds could not be measured: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Les types des polices n’ont pas pu être mesurés&#xa0;: %1</translation>
     </message>
     <message>
         <source>The fonts&apos; kinds could not be measured</source>
+        <translation>Les types des polices n’ont pas pu être mesurés</translation>
+    </message>
+</context>
+<context>
+    <name>ListFilters</name>
+    <message>
+        <source>&amp;Only Fonts That Can Show This Text</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only &amp;Starred Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stars are unavailable: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear All Filters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <extracomment>Two choices of one filter, any of which a font may have: &quot;Serif or Script&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monospace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has Italic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Has %1</source>
+        <extracomment>The filter on a feature, by its name: &quot;Has Small Capitals&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can Show This Text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starred</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Like %1</source>
+        <extracomment>The filter that keeps the families most like this one in shape.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %2 of %Ln fonts: %3</source>
+        <extracomment>The window&apos;s title while the list is filtered: &quot;Typorium — 212 of 2,410 fonts: Serif, Monospace&quot;, %1 the program&apos;s name, %2 the fonts shown, %3 the filters&apos; names.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>OpenTypeNames</name>
     <message>
         <source>Access All Alternates</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès à toutes les variantes</translation>
     </message>
     <message>
         <source>Alternative Fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractions alternatives</translation>
     </message>
     <message>
         <source>Petite Capitals from Capitals</source>
-        <translation type="unfinished"></translation>
+        <translation>Capitales en petites capitales réduites</translation>
     </message>
     <message>
         <source>Capitals to Small Capitals</source>
-        <translation type="unfinished"></translation>
+        <translation>Capitales en petites capitales</translation>
     </message>
     <message>
         <source>Contextual Alternates</source>
-        <translation type="unfinished"></translation>
+        <translation>Variantes contextuelles</translation>
     </message>
     <message>
         <source>Case-Sensitive Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes sensibles à la casse</translation>
     </message>
     <message>
         <source>Glyph Composition and Decomposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Composition et décomposition des glyphes</translation>
     </message>
     <message>
         <source>Contextual Ligatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligatures contextuelles</translation>
     </message>
     <message>
         <source>Capital Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espacement des capitales</translation>
     </message>
     <message>
         <source>Contextual Swash</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres ornées contextuelles</translation>
     </message>
     <message>
         <source>Cursive Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionnement cursif</translation>
     </message>
     <message>
         <source>Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Distances</translation>
     </message>
     <message>
         <source>Discretionary Ligatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligatures facultatives</translation>
     </message>
     <message>
         <source>Denominators</source>
-        <translation type="unfinished"></translation>
+        <translation>Dénominateurs</translation>
     </message>
     <message>
         <source>Expert Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes expertes</translation>
     </message>
     <message>
         <source>Terminal Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes finales</translation>
     </message>
     <message>
         <source>Fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractions</translation>
     </message>
     <message>
         <source>Full Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleine chasse</translation>
     </message>
     <message>
         <source>Historical Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes historiques</translation>
     </message>
     <message>
         <source>Historical Ligatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligatures historiques</translation>
     </message>
     <message>
         <source>Initial Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes initiales</translation>
     </message>
     <message>
         <source>Isolated Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes isolées</translation>
     </message>
     <message>
         <source>Italics</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiques</translation>
     </message>
     <message>
         <source>Kerning</source>
-        <translation type="unfinished"></translation>
+        <translation>Crénage</translation>
     </message>
     <message>
         <source>Standard Ligatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligatures standard</translation>
     </message>
     <message>
         <source>Lining Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres alignés</translation>
     </message>
     <message>
         <source>Localized Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes localisées</translation>
     </message>
     <message>
         <source>Mark Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionnement des diacritiques</translation>
     </message>
     <message>
         <source>Medial Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes médianes</translation>
     </message>
     <message>
         <source>Mark to Mark Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionnement des diacritiques sur diacritiques</translation>
     </message>
     <message>
         <source>Alternate Annotation Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Variantes d’annotation</translation>
     </message>
     <message>
         <source>Numerators</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérateurs</translation>
     </message>
     <message>
         <source>Old-Style Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres elzéviriens</translation>
     </message>
     <message>
         <source>Ordinals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinaux</translation>
     </message>
     <message>
         <source>Ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ornements</translation>
     </message>
     <message>
         <source>Petite Capitals</source>
-        <translation type="unfinished"></translation>
+        <translation>Petites capitales réduites</translation>
     </message>
     <message>
         <source>Proportional Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres proportionnels</translation>
     </message>
     <message>
         <source>Proportional Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Chasses proportionnelles</translation>
     </message>
     <message>
         <source>Required Contextual Alternates</source>
-        <translation type="unfinished"></translation>
+        <translation>Variantes contextuelles obligatoires</translation>
     </message>
     <message>
         <source>Required Ligatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligatures obligatoires</translation>
     </message>
     <message>
         <source>Required Variation Alternates</source>
-        <translation type="unfinished"></translation>
+        <translation>Variantes de variation obligatoires</translation>
     </message>
     <message>
         <source>Stylistic Alternates</source>
-        <translation type="unfinished"></translation>
+        <translation>Variantes stylistiques</translation>
     </message>
     <message>
         <source>Scientific Inferiors</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices scientifiques</translation>
     </message>
     <message>
         <source>Optical Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille optique</translation>
     </message>
     <message>
         <source>Small Capitals</source>
-        <translation type="unfinished"></translation>
+        <translation>Petites capitales</translation>
     </message>
     <message>
         <source>Subscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Indice</translation>
     </message>
     <message>
         <source>Superscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Exposant</translation>
     </message>
     <message>
         <source>Swash</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres ornées</translation>
     </message>
     <message>
         <source>Titling</source>
-        <translation type="unfinished"></translation>
+        <translation>Formes de titrage</translation>
     </message>
     <message>
         <source>Tabular Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffres tabulaires</translation>
     </message>
     <message>
         <source>Unicase</source>
-        <translation type="unfinished"></translation>
+        <translation>Monocasse</translation>
     </message>
     <message>
         <source>Slashed Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Zéro barré</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Slant</source>
-        <translation type="unfinished"></translation>
+        <translation>Inclinaison</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Chasse</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Graisse</translation>
     </message>
     <message>
         <source>Stylistic Set %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu stylistique %1</translation>
     </message>
     <message>
         <source>Character Variant %1</source>
+        <translation>Variante de caractère %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetAndCopyActions</name>
+    <message>
+        <source>Sa&amp;ve Specimens As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <extracomment>A file dialog&apos;s filter: keep PDF and (*.pdf) as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <extracomment>A file dialog&apos;s filter: keep PNG and (*.png) as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specimens.pdf</source>
+        <extracomment>The file name the save dialog suggests: keep the .pdf.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Specimen as &amp;Image</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Specimens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The specimens could not be saved as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SimilarFontsForm</name>
+    <message>
+        <source>Similar to %1 — %2</source>
+        <extracomment>The window&apos;s title: %1 is a family&apos;s name, %2 the program&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No family&apos;s shape has been measured to compare with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The families most like %1 in shape, most alike first:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Only These in the List</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpecimenNames</name>
+    <message>
+        <source>&amp;Names on the Wall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Names on the Wall is not kept for the next start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpecimenStyleChoice</name>
+    <message>
+        <source>No %1</source>
+        <extracomment>A feature offered as turned off, by its name: &quot;No Standard Ligatures&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpecimenTips</name>
+    <message numerus="yes">
+        <source>Lacks %n characters: %1</source>
+        <extracomment>A specimen&apos;s tooltip, under the family&apos;s name: the characters of the sample that its font lacks, the first of them named after the colon.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Lacks the features %1</source>
+        <extracomment>The OpenType features chosen for the specimens that its face lacks, by their tags: &quot;Lacks the features smcp, onum&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StarredFonts</name>
+    <message>
+        <source>%1 cannot be made: %2</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <translation type="unfinished">%1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation type="unfinished">%1 ne peut pas être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>stars are unavailable: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be kept on a line of its own</source>
+        <translation type="unfinished">«&#xa0;%1&#xa0;» ne peut pas être enregistré seul sur une ligne</translation>
+    </message>
+    <message>
+        <source>the star of &quot;%1&quot; was not saved: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -751,53 +1161,203 @@
         <source>%1 (%2)</source>
         <comment>feature</comment>
         <extracomment>A feature&apos;s name, then its tag: &quot;Small Capitals (smcp)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>OpenType Features</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionnalités OpenType</translation>
     </message>
     <message>
         <source>Variable Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Axes variables</translation>
     </message>
     <message>
         <source>Named instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Instance nommée</translation>
     </message>
     <message>
         <source>&amp;Instance:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instance&#xa0;:</translation>
     </message>
     <message>
         <source>Copy as &amp;CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;opier en CSS</translation>
     </message>
     <message>
         <source>Copies the CSS that sets these features and axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie le CSS qui définit ces fonctionnalités et ces axes</translation>
     </message>
     <message>
         <source>The family has no OpenType features.</source>
-        <translation type="unfinished"></translation>
+        <translation>La famille n’a aucune fonctionnalité OpenType.</translation>
     </message>
     <message>
         <source>%1 (%2):</source>
         <comment>axis</comment>
         <extracomment>An axis&apos;s name, then its tag: &quot;Weight (wght):&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)&#xa0;:</translation>
     </message>
     <message>
         <source>%1 to %2, default %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2, par défaut %3</translation>
     </message>
     <message>
         <source>Defaults</source>
         <comment>the axes&apos; default values</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>This face is not variable.</source>
+        <translation>Ce style n’est pas variable.</translation>
+    </message>
+</context>
+<context>
+    <name>Typorium</name>
+    <message>
+        <source>Font Size: </source>
+        <extracomment>The caption before the size box, in the window&apos;s fixed design: keep it about as short.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increase the font size by one point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrease the font size by one point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cap displayed fonts to list</source>
+        <extracomment>A check box of the window&apos;s fixed design, two short lines wide at most.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <extracomment>The button that opens the About window; it must fit the window&apos;s fixed design.</extracomment>
+        <translation type="unfinished">À propos</translation>
+    </message>
+    <message>
+        <source>Installed fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specimens</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No font passes the list&apos;s filters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Filter by Kind…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starred</source>
+        <comment>a starred font&apos;s mark in the list, as a screen reader says it</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The star of &quot;%1&quot; could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The star of &quot;%1&quot; could not be taken away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show &amp;Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Serif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ns Serif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;lab Serif</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sc&amp;ript</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;ymbol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font &amp;Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Font kinds cannot be corrected: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;As Measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Measured)</source>
+        <extracomment>A class of the Font Kind menu, marked as the one measured.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Monospace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The kind of &quot;%1&quot; could not be saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not measured yet</source>
+        <translation type="unfinished">Pas encore mesuré</translation>
+    </message>
+    <message>
+        <source>No class</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>monospaced</source>
+        <extracomment>A font&apos;s spacing, after its class in the details window: &quot;Serif, monospaced&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>proportional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (as you set it)</source>
+        <extracomment>A font&apos;s kind in the details window, where the user has corrected it: &quot;Serif, monospaced (as you set it)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Si&amp;milar Fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The fonts&apos; shapes are still being measured; ask again in a moment.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -806,16 +1366,27 @@
     <message>
         <source>%1 pt</source>
         <comment>a size in points</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;pt</translation>
     </message>
     <message>
         <source>The sample at %1</source>
         <comment>a size: The sample at 12 pt</comment>
-        <translation type="unfinished"></translation>
+        <translation>L’exemple à %1</translation>
     </message>
     <message>
         <source>%1 in %2 %3</source>
         <extracomment>The sample text, the family&apos;s name, then the face&apos;s style name.</extracomment>
+        <translation>%1 en %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>WindowOptions</name>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -824,63 +1395,63 @@
     <message>
         <source>the kind of &quot;%1&quot; was not saved: %2</source>
         <extracomment>A family&apos;s name, then why its kind was not saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le type de «&#xa0;%1&#xa0;» n’a pas été enregistré&#xa0;: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be kept on a line of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être enregistré seul sur une ligne</translation>
     </message>
     <message>
         <source>%1 cannot be made</source>
         <comment>a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être créé</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
         <extracomment>A file&apos;s path, then why it cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>kind corrections are unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les corrections de type ne sont pas disponibles&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>font_kinds::SavedFilters</name>
     <message>
         <source>&quot;%1&quot; cannot be a saved set&apos;s name: it must be one line, and not begin or end with a space</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas nommer un jeu enregistré&#xa0;: le nom doit tenir sur une ligne, sans espace au début ni à la fin</translation>
     </message>
     <message>
         <source>the filters were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les filtres n’ont pas été enregistrés&#xa0;: %1</translation>
     </message>
     <message>
         <source>the filters &quot;%1&quot; were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>les filtres «&#xa0;%1&#xa0;» n’ont pas été enregistrés</translation>
     </message>
     <message>
         <source>the filters &quot;%1&quot; were not deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>les filtres «&#xa0;%1&#xa0;» n’ont pas été supprimés</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>What was not done, then why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 cannot be made</source>
         <comment>a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être créé</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
         <extracomment>A file&apos;s path, then why it cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>saved filters are unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>les filtres enregistrés ne sont pas disponibles&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
