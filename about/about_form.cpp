@@ -31,7 +31,7 @@ AboutForm::AboutForm(QWidget *owner)
                Qt::WindowCloseButtonHint)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About", "the window's title"));
     if (owner)
         setWindowIcon(owner->windowIcon());
     setClientSizeInTwips(3810, 2055);
@@ -48,7 +48,8 @@ AboutForm::AboutForm(QWidget *owner)
     Version = new toolkit::Label(QStringLiteral("Version"), this, toolkit::Scale::Pixels);
     placeInTwips(Version, 3240, 300, 285, 180);
     Version->setFont(designFont(font(), QStringLiteral("Arial"), 6.75));
-    Version->setCaption(QStringLiteral("v") + QLatin1String(config::Version));
+    //: The program's version number, in a box only a few characters wide.
+    Version->setCaption(tr("v%1").arg(QLatin1String(config::Version)));
     Version->setAutoSize(true);
 
     ProjectDescription = new toolkit::Label(QStringLiteral("ProjectDescription"), this, toolkit::Scale::Pixels);
@@ -56,8 +57,9 @@ AboutForm::AboutForm(QWidget *owner)
     ProjectDescription->setFont(designFont(font(), QStringLiteral("Times New Roman"), 8.25));
     ProjectDescription->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ProjectDescription->setWordWrap(true);
-    ProjectDescription->setCaption(QStringLiteral(
-        "Shows all system fonts with a user given text string at a user given font size for quick lookup."));
+    //: In a box of fixed size that has room for two short lines.
+    ProjectDescription->setCaption(
+        tr("Shows all system fonts with a user given text string at a user given font size for quick lookup."));
 
     Signature = new toolkit::PictureBox(QStringLiteral("Signature"), this);
     placeInTwips(Signature, 720, 1080, 3105, 630);
@@ -75,8 +77,8 @@ AboutForm::AboutForm(QWidget *owner)
     ProjectURL->setFont(designFont(font(), QStringLiteral("MS Sans Serif"), 8.25, false, true));
     ProjectURL->setText(projectAddress());
     ProjectURL->setCursorPosition(0);
-    ProjectURL->setAccessibleName(QStringLiteral("Project page"));
-    ProjectURL->setAccessibleDescription(QStringLiteral("Double-click, or press Enter, to open the project page"));
+    ProjectURL->setAccessibleName(tr("Project page"));
+    ProjectURL->setAccessibleDescription(tr("Double-click, or press Enter, to open the project page"));
 
     toolkit::on(ProjectURL, &toolkit::TextBox::DblClick, this, "ProjectURL.DblClick", &AboutForm::ProjectURL_DblClick);
 

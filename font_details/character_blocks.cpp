@@ -1,5 +1,6 @@
 #include "font_details/character_blocks.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <fontconfig/fontconfig.h>
@@ -54,7 +55,7 @@ QString blockName(UBlockCode block)
     const char *name =
         block == UBLOCK_NO_BLOCK ? nullptr : u_getPropertyValueName(UCHAR_BLOCK, block, U_LONG_PROPERTY_NAME);
     if (!name)
-        return QStringLiteral("No Block");
+        return QCoreApplication::translate("CharacterBlocks", "No Block");
     return QString::fromLatin1(name).replace(u'_', u' ');
 }
 
@@ -87,9 +88,14 @@ std::vector<CharacterBlock> charactersByBlock(const FcCharSet *characters)
 
 QString blockHeading(const CharacterBlock &block)
 {
+    //: A Unicode block's name, then how many of its characters the face has.
     if (block.assigned == 0)
-        return QStringLiteral("%1: %2").arg(block.name).arg(block.characters.size());
-    return QStringLiteral("%1: %2 of %3").arg(block.name).arg(block.characters.size()).arg(block.assigned);
+        return QCoreApplication::translate("CharacterBlocks", "%1: %2").arg(block.name).arg(block.characters.size());
+    //: A Unicode block's name, how many of its characters the face has, and how many the block assigns.
+    return QCoreApplication::translate("CharacterBlocks", "%1: %2 of %3")
+        .arg(block.name)
+        .arg(block.characters.size())
+        .arg(block.assigned);
 }
 
 QString codePointText(char32_t character)

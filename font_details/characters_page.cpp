@@ -21,16 +21,16 @@ CharactersPage::CharactersPage(const QString &family, const QList<font_details::
 {
     setObjectName(QStringLiteral("CharactersPage"));
     auto *column = new QVBoxLayout(this);
-    auto *caption = new QLabel(QStringLiteral("Fac&e:"));
+    auto *caption = new QLabel(tr("Fac&e:"));
     caption->setBuddy(chooser);
     FindCharacter = new QLineEdit;
     FindCharacter->setObjectName(QStringLiteral("FindCharacter"));
-    FindCharacter->setAccessibleName(QStringLiteral("Find a character"));
+    FindCharacter->setAccessibleName(tr("Find a character"));
     FindCharacter->setAccessibleDescription(
-        QStringLiteral("A code point (U+0416, 0x416, 416) or part of a name; Enter or F3 finds the next"));
-    FindCharacter->setPlaceholderText(QStringLiteral("Code point or name"));
+        tr("A code point (U+0416, 0x416, 416) or part of a name; Enter or F3 finds the next"));
+    FindCharacter->setPlaceholderText(tr("Code point or name"));
     FindCharacter->setClearButtonEnabled(true);
-    auto *findCaption = new QLabel(QStringLiteral("&Find:"));
+    auto *findCaption = new QLabel(tr("&Find:"));
     findCaption->setBuddy(FindCharacter);
     auto *row = new QHBoxLayout;
     row->addWidget(caption);
@@ -41,9 +41,9 @@ CharactersPage::CharactersPage(const QString &family, const QList<font_details::
     column->addLayout(row);
     Characters = new CharacterGrid;
     Characters->setObjectName(QStringLiteral("Characters"));
-    Characters->setAccessibleName(QStringLiteral("Characters of %1").arg(m_family));
+    Characters->setAccessibleName(tr("Characters of %1").arg(m_family));
     column->addWidget(Characters, 1);
-    CharacterStatus = new QLabel(QStringLiteral("Click a character to copy it."));
+    CharacterStatus = new QLabel(tr("Click a character to copy it."));
     CharacterStatus->setObjectName(QStringLiteral("CharacterStatus"));
     CharacterStatus->setAccessibleName(CharacterStatus->text());
     column->addWidget(CharacterStatus);
@@ -70,9 +70,10 @@ void CharactersPage::CharactersFace_Activated(int index)
         return;
     const font_details::FaceFacts &face = m_faces.at(index);
     Characters->setFace(face.drawn, m_family);
-    Characters->setAccessibleName(QStringLiteral("Characters of %1 %2").arg(m_family, m_styles.value(index)));
+    //: The family's name, then the face's style name.
+    Characters->setAccessibleName(tr("Characters of %1 %2").arg(m_family, m_styles.value(index)));
     if (Characters->blocks().empty())
-        sayOfCharacters(QStringLiteral("fontconfig gives no character of this face."));
+        sayOfCharacters(tr("fontconfig gives no character of this face."));
     if (!FindCharacter->text().isEmpty())
         FindCharacter_Changed();
 }
@@ -94,14 +95,15 @@ void CharactersPage::findCharacter(bool next)
         return;
     // A match is said by the selection's change.
     if (!Characters->find(typed, next))
-        sayOfCharacters(QStringLiteral("No character of this face matches \u201c%1\u201d.").arg(typed));
+        sayOfCharacters(tr("No character of this face matches “%1”.").arg(typed));
 }
 
 void CharactersPage::Characters_Copied(char32_t character)
 {
     const char32_t text[] = {character};
     sayOfCharacters(
-        QStringLiteral("Copied %1 (%2).").arg(font_details::characterCaption(character), QString::fromUcs4(text, 1)));
+        //: The character's code point and name, then the character itself.
+        tr("Copied %1 (%2).").arg(font_details::characterCaption(character), QString::fromUcs4(text, 1)));
 }
 
 void CharactersPage::Characters_CurrentChanged(char32_t character)

@@ -13,6 +13,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -41,7 +42,7 @@ namespace {
 // What a fact that a face does not give shows.
 const QString Missing = QStringLiteral("\u2014");
 // The kind until the family's faces have been measured.
-const QString NotMeasured = QStringLiteral("Not measured yet");
+const char *const NotMeasured = QT_TRANSLATE_NOOP("DetailsForm", "Not measured yet");
 
 // The window's first size, in the desktop font's average characters and
 // lines.
@@ -119,6 +120,19 @@ QTextEdit *longValue(const QString &name, const QString &caption, const QString 
     return text;
 }
 
+// A fact's caption before its value: "Weight:".
+QString captionText(const QString &caption)
+{
+    return QCoreApplication::translate("DetailsForm", "%1:", "a fact's caption, before its value").arg(caption);
+}
+
+// What a screen reader says a face's fact is: "Weight of Bold Italic".
+QString factOf(const QString &caption, const QString &style)
+{
+    return QCoreApplication::translate("DetailsForm", "%1 of %2", "a fact, then the face's style name")
+        .arg(caption, style);
+}
+
 void addFact(QFormLayout &facts, const QString &caption, QWidget *value)
 {
     // The caption is the value's buddy, which names it to a screen reader.
@@ -130,8 +144,8 @@ void addFact(QFormLayout &facts, const QString &caption, QWidget *value)
 QString faceCountText(int faces)
 {
     if (faces == 0)
-        return QStringLiteral("fontconfig lists no face of this family.");
-    return faces == 1 ? QStringLiteral("1 face") : QStringLiteral("%1 faces").arg(faces);
+        return QCoreApplication::translate("DetailsForm", "fontconfig lists no face of this family.");
+    return QCoreApplication::translate("DetailsForm", "%n faces", nullptr, faces);
 }
 
 QString languageList(const QStringList &tags)
@@ -155,8 +169,8 @@ DetailsForm::DetailsForm(const QString &family, const QString &sample, double po
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // Qt takes "[*]" in a title for where a changed window shows a mark.
-    setWindowTitle(QStringLiteral("%1 \u2014 Typorium")
-                       .arg(QString(family).replace(QLatin1String("[*]"), QLatin1String("[*][*]"))));
+    //: The family's name, then the program's, which stays as it is.
+    setWindowTitle(tr("%1 — Typorium").arg(QString(family).replace(QLatin1String("[*]"), QLatin1String("[*][*]"))));
     if (owner)
         setWindowIcon(owner->windowIcon());
 
@@ -164,7 +178,7 @@ DetailsForm::DetailsForm(const QString &family, const QString &sample, double po
     content->setObjectName(QStringLiteral("FacesContent"));
     auto *column = new QVBoxLayout(content);
 
-    auto *familyName = valueLabel(QStringLiteral("FamilyName"), family, QStringLiteral("Family"));
+    auto *familyName = valueLabel(QStringLiteral("FamilyName"), family, tr("Family"));
     QFont heading = familyName->font();
     // The desktop's font may be set in pixels rather than points.
     if (heading.pointSizeF() > 0)
@@ -179,14 +193,14 @@ DetailsForm::DetailsForm(const QString &family, const QString &sample, double po
     column->addWidget(faceCount);
 
     auto *familyFacts = new QFormLayout;
-    Kind = valueLabel(QStringLiteral("Kind"), NotMeasured,
-                      QStringLiteral("What the family is, measured or as you set it"));
-    addFact(*familyFacts, QStringLiteral("Kind:"), Kind);
-    addFact(*familyFacts, QStringLiteral("Languages (%1):").arg(m_facts.languages.size()),
-            longValue(QStringLiteral("Languages"), QStringLiteral("Languages"), languageList(m_facts.languages),
-                      QStringLiteral("Languages that fontconfig says the family covers")));
+    Kind = valueLabel(QStringLiteral("Kind"), tr(NotMeasured), tr("What the family is, measured or as you set it"));
+    addFact(*familyFacts, tr("Kind:"), Kind);
+    //: %1 is the number of languages that the family covers.
+    addFact(*familyFacts, tr("Languages (%1):").arg(m_facts.languages.size()),
+            longValue(QStringLiteral("Languages"), tr("Languages"), languageList(m_facts.languages),
+                      tr("Languages that fontconfig says the family covers")));
     column->addLayout(familyFacts);
-    auto *showSimilar = new QPushButton(QStringLiteral("Show &Similar Fonts"));
+    auto *showSimilar = new QPushButton(tr("Show &Similar Fonts"));
     showSimilar->setObjectName(QStringLiteral("ShowSimilar"));
     toolkit::on(showSimilar, &QPushButton::clicked, this, "ShowSimilar.Click", &DetailsForm::ShowSimilar_Click);
     auto *buttons = new QHBoxLayout;
@@ -202,17 +216,17 @@ DetailsForm::DetailsForm(const QString &family, const QString &sample, double po
 
     Faces = new QScrollArea(this);
     Faces->setObjectName(QStringLiteral("Faces"));
-    Faces->setAccessibleName(QStringLiteral("Faces of %1").arg(family));
+    Faces->setAccessibleName(tr("Faces of %1").arg(family));
     Faces->setWidgetResizable(true);
     Faces->setWidget(content);
     Views = new QTabWidget(this);
     Views->setObjectName(QStringLiteral("Views"));
-    Views->setAccessibleName(QStringLiteral("Views of %1").arg(family));
+    Views->setAccessibleName(tr("Views of %1").arg(family));
     Views->setDocumentMode(true);
-    Views->addTab(Faces, QStringLiteral("F&aces"));
+    Views->addTab(Faces, tr("F&aces", "tab"));
     // Made when first shown: the window opens as fast as it did.
-    Views->addTab(new QWidget, QStringLiteral("&Waterfall"));
-    Views->addTab(new QWidget, QStringLiteral("C&haracters"));
+    Views->addTab(new QWidget, tr("&Waterfall", "tab"));
+    Views->addTab(new QWidget, tr("C&haracters", "tab"));
     toolkit::on(Views, &QTabWidget::currentChanged, this, "Views.CurrentChanged", &DetailsForm::Views_CurrentChanged);
     auto *window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
@@ -251,7 +265,8 @@ void DetailsForm::addFace(int index)
         sample = new FactLabel;
         sample->setObjectName(QStringLiteral("Sample"));
         sample->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        sample->setAccessibleDescription(QStringLiteral("The sample text in %1 %2").arg(m_family, style));
+        //: The family's name, then the face's style name.
+        sample->setAccessibleDescription(tr("The sample text in %1 %2").arg(m_family, style));
         column->addWidget(sample);
         drawnFrom = new FactLabel;
         drawnFrom->setObjectName(QStringLiteral("DrawnFrom"));
@@ -269,44 +284,43 @@ void DetailsForm::addFace(int index)
     // layouts of its text before it is shown.
     enum Wrap { OneLine, Wraps };
     const auto fact = [&](const char *name, const QString &caption, const QString &value, Wrap wrap) {
-        FactLabel *label = valueLabel(QLatin1String(name), value, QStringLiteral("%1 of %2").arg(caption, style));
+        FactLabel *label = valueLabel(QLatin1String(name), value, factOf(caption, style));
         label->setWordWrap(wrap == Wraps);
-        addFact(*facts, caption + u':', label);
+        addFact(*facts, captionText(caption), label);
     };
     const auto longFact = [&](const char *name, const QString &caption, const QString &value) {
-        addFact(*facts, caption + u':',
-                longValue(QLatin1String(name), caption, value, QStringLiteral("%1 of %2").arg(caption, style)));
+        addFact(*facts, captionText(caption), longValue(QLatin1String(name), caption, value, factOf(caption, style)));
     };
     if (!face.openFailure.isEmpty())
-        fact("OpenFailure", QStringLiteral("Cannot be opened"), face.openFailure, Wraps);
-    fact("Style", QStringLiteral("Style"), face.styleName, OneLine);
-    fact("Weight", QStringLiteral("Weight"), face.weight, OneLine);
-    fact("Width", QStringLiteral("Width"), face.width, OneLine);
-    fact("Slant", QStringLiteral("Slant"), face.slant, OneLine);
-    fact("Format", QStringLiteral("Format"), face.format, OneLine);
-    fact("Foundry", QStringLiteral("Foundry"), face.foundry, OneLine);
+        fact("OpenFailure", tr("Cannot be opened"), face.openFailure, Wraps);
+    fact("Style", tr("Style"), face.styleName, OneLine);
+    fact("Weight", tr("Weight"), face.weight, OneLine);
+    fact("Width", tr("Width"), face.width, OneLine);
+    fact("Slant", tr("Slant"), face.slant, OneLine);
+    fact("Format", tr("Format"), face.format, OneLine);
+    fact("Foundry", tr("Foundry"), face.foundry, OneLine);
 
-    FactLabel *file = valueLabel(QStringLiteral("File"), face.file, QStringLiteral("File of %1").arg(style));
-    auto *openFolder = new QPushButton(QStringLiteral("Open Containing Folder"));
+    FactLabel *file = valueLabel(QStringLiteral("File"), face.file, factOf(tr("File"), style));
+    auto *openFolder = new QPushButton(tr("Open Containing Folder"));
     openFolder->setObjectName(QStringLiteral("OpenFolder"));
-    openFolder->setAccessibleDescription(QStringLiteral("Shows the folder of %1 in the file manager").arg(style));
+    openFolder->setAccessibleDescription(tr("Shows the folder of %1 in the file manager").arg(style));
     openFolder->setEnabled(!face.file.isEmpty());
     toolkit::on(openFolder, &QPushButton::clicked, this, "OpenFolder.Click",
                 [this, index] { OpenFolder_Click(index); });
     auto *fileRow = new QHBoxLayout;
     fileRow->addWidget(file, 1);
     fileRow->addWidget(openFolder, 0, Qt::AlignTop);
-    auto *fileCaption = new QLabel(QStringLiteral("File:"));
+    auto *fileCaption = new QLabel(captionText(tr("File")));
     fileCaption->setBuddy(file);
     facts->addRow(fileCaption, fileRow);
 
-    fact("Version", QStringLiteral("Version"), face.version, Wraps);
-    fact("Designer", QStringLiteral("Designer"), face.designer, Wraps);
-    fact("Manufacturer", QStringLiteral("Manufacturer"), face.manufacturer, Wraps);
-    longFact("Copyright", QStringLiteral("Copyright"), face.copyright);
-    longFact("Licence", QStringLiteral("Licence"), face.licence);
-    fact("LicenceUrl", QStringLiteral("Licence URL"), face.licenceUrl, Wraps);
-    fact("Characters", QStringLiteral("Characters"),
+    fact("Version", tr("Version"), face.version, Wraps);
+    fact("Designer", tr("Designer"), face.designer, Wraps);
+    fact("Manufacturer", tr("Manufacturer"), face.manufacturer, Wraps);
+    longFact("Copyright", tr("Copyright"), face.copyright);
+    longFact("Licence", tr("Licence"), face.licence);
+    fact("LicenceUrl", tr("Licence URL"), face.licenceUrl, Wraps);
+    fact("Characters", tr("Characters", "a face's count of characters"),
          face.characters >= 0 ? QLocale().toString(face.characters) : QString(), OneLine);
     column->addLayout(facts);
     // Before the stretch that keeps the boxes at the top.
@@ -375,7 +389,7 @@ QWidget *DetailsForm::makeWaterfallPage()
     page->setObjectName(QStringLiteral("WaterfallPage"));
     auto *column = new QVBoxLayout(page);
     auto *chooser = faceChooser(QStringLiteral("WaterfallFace"));
-    auto *caption = new QLabel(QStringLiteral("Fac&e:"));
+    auto *caption = new QLabel(tr("Fac&e:"));
     caption->setBuddy(chooser);
     auto *row = new QHBoxLayout;
     row->addWidget(caption);
@@ -386,7 +400,7 @@ QWidget *DetailsForm::makeWaterfallPage()
     WaterfallLines->setObjectName(QStringLiteral("Waterfall"));
     WaterfallArea = new QScrollArea;
     WaterfallArea->setObjectName(QStringLiteral("WaterfallArea"));
-    WaterfallArea->setAccessibleName(QStringLiteral("Waterfall of %1").arg(m_family));
+    WaterfallArea->setAccessibleName(tr("Waterfall of %1").arg(m_family));
     WaterfallArea->setWidgetResizable(true);
     WaterfallArea->setWidget(WaterfallLines);
     WaterfallStyle = new StylePanel;
@@ -407,7 +421,7 @@ QWidget *DetailsForm::makeWaterfallPage()
     WaterfallStyle->setFeatures(features);
     auto *styleArea = new QScrollArea;
     styleArea->setObjectName(QStringLiteral("WaterfallStyleArea"));
-    styleArea->setAccessibleName(QStringLiteral("Features and axes of the waterfall"));
+    styleArea->setAccessibleName(tr("Features and axes of the waterfall"));
     styleArea->setWidgetResizable(true);
     styleArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     styleArea->setWidget(WaterfallStyle);
@@ -468,11 +482,11 @@ void DetailsForm::showHowDrawn(int index)
         note->setVisible(false);
         return;
     case font_details::Drawn::FromAnotherFace:
-        note->setText(QStringLiteral("The sample is not drawn from this face but from another that Qt picks for "
-                                     "its family and style name."));
+        note->setText(tr("The sample is not drawn from this face but from another that Qt picks for "
+                         "its family and style name."));
         break;
     case font_details::Drawn::NotAtAll:
-        note->setText(QStringLiteral("Qt cannot draw this face."));
+        note->setText(tr("Qt cannot draw this face."));
         break;
     }
     note->setVisible(true);
@@ -482,20 +496,18 @@ void DetailsForm::OpenFolder_Click(int index)
 {
     const QString folder = QFileInfo(m_facts.faces.at(index).file).absolutePath();
     if (!QFileInfo(folder).isDir())
-        folderNotOpened(folder, QStringLiteral("the folder %1 is not there").arg(folder),
-                        QStringLiteral("It is not there any more."));
+        folderNotOpened(folder, tr("the folder %1 is not there").arg(folder), tr("It is not there any more."));
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
-        folderNotOpened(folder, QStringLiteral("the desktop did not open %1").arg(folder),
-                        QStringLiteral("The desktop has no file manager that would open it."));
+        folderNotOpened(folder, tr("the desktop did not open %1").arg(folder),
+                        tr("The desktop has no file manager that would open it."));
 }
 
 void DetailsForm::folderNotOpened(const QString &folder, const QString &failure, const QString &reason)
 {
     // Where no file manager is installed the desktop says nothing itself:
     // the window has to, or the button seems to do nothing.
-    toolkit::openWarning(this, QStringLiteral("FolderNotOpened"), QStringLiteral("Open Containing Folder"),
-                         QStringLiteral("The folder %1 could not be opened.").arg(QDir::toNativeSeparators(folder)),
-                         reason);
+    toolkit::openWarning(this, QStringLiteral("FolderNotOpened"), tr("Open Containing Folder"),
+                         tr("The folder %1 could not be opened.").arg(QDir::toNativeSeparators(folder)), reason);
     toolkit::refuse(failure);
 }
 

@@ -8,6 +8,7 @@
 #include "fonts/renderer/holders.h"
 #include "fonts/specimen_font.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRawFont>
 
@@ -52,7 +53,7 @@ QString freeTypeMessage(FT_Error error)
         if (known.message && known.code == FT_ERROR_BASE(error))
             return QString::fromLatin1(known.message);
     }
-    return QStringLiteral("FreeType error %1").arg(error);
+    return QCoreApplication::translate("FaceFacts", "FreeType error %1").arg(error);
 }
 
 using fonts::fc::FontSet;
@@ -188,7 +189,9 @@ void readFile(FT_Library library, const char *file, int index, FaceFacts &face)
         return;
     }
     if (const QString cut = tableCutShort(opened, index); !cut.isEmpty()) {
-        face.openFailure = QStringLiteral("the file ends before its %1 table does").arg(cut.trimmed());
+        //: %1 is a table's tag, as the file names it: "glyf".
+        face.openFailure =
+            QCoreApplication::translate("FaceFacts", "the file ends before its %1 table does").arg(cut.trimmed());
         return;
     }
     // The name table, no further than its records can reach.
@@ -216,12 +219,13 @@ FaceFacts faceOf(FT_Library library, FcPattern *pattern, const QString &family)
         face.slant = slantInWords(*slant);
     face.format = utf8(patternString(pattern, FC_FONTFORMAT, 0));
     if (patternBool(pattern, FC_VARIABLE, false) && !face.format.isEmpty())
-        face.format += QStringLiteral(", variable");
+        //: fontconfig's name of the file's format ("TrueType"), then that the face is variable.
+        face.format = QCoreApplication::translate("FaceFacts", "%1, variable").arg(face.format);
     if (const FcCharSet *characters = patternCharSet(pattern))
         face.characters = int(FcCharSetCount(characters));
     const char *file = patternString(pattern, FC_FILE, 0);
     if (!file) {
-        face.openFailure = QStringLiteral("fontconfig names no file");
+        face.openFailure = QCoreApplication::translate("FaceFacts", "fontconfig names no file");
         return face;
     }
     // The file's name as Qt reads it, from the system's 8-bit encoding.

@@ -1,5 +1,8 @@
 #include "font_details/fact_words.h"
 
+#include "languages/shown_names.h"
+
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -22,54 +25,75 @@ struct Named {
 
 // fontconfig's named values, in order.
 constexpr Named Weights[] = {
-    {FC_WEIGHT_THIN, "Thin"},     {FC_WEIGHT_EXTRALIGHT, "Extra Light"},
-    {FC_WEIGHT_LIGHT, "Light"},   {FC_WEIGHT_DEMILIGHT, "Semi Light"},
-    {FC_WEIGHT_BOOK, "Book"},     {FC_WEIGHT_REGULAR, "Regular"},
-    {FC_WEIGHT_MEDIUM, "Medium"}, {FC_WEIGHT_DEMIBOLD, "Semi Bold"},
-    {FC_WEIGHT_BOLD, "Bold"},     {FC_WEIGHT_EXTRABOLD, "Extra Bold"},
-    {FC_WEIGHT_BLACK, "Black"},   {FC_WEIGHT_EXTRABLACK, "Extra Black"},
+    {FC_WEIGHT_THIN, QT_TRANSLATE_NOOP("FactWords", "Thin")},
+    {FC_WEIGHT_EXTRALIGHT, QT_TRANSLATE_NOOP("FactWords", "Extra Light")},
+    {FC_WEIGHT_LIGHT, QT_TRANSLATE_NOOP("FactWords", "Light")},
+    {FC_WEIGHT_DEMILIGHT, QT_TRANSLATE_NOOP("FactWords", "Semi Light")},
+    {FC_WEIGHT_BOOK, QT_TRANSLATE_NOOP("FactWords", "Book")},
+    {FC_WEIGHT_REGULAR, QT_TRANSLATE_NOOP("FactWords", "Regular")},
+    {FC_WEIGHT_MEDIUM, QT_TRANSLATE_NOOP("FactWords", "Medium")},
+    {FC_WEIGHT_DEMIBOLD, QT_TRANSLATE_NOOP("FactWords", "Semi Bold")},
+    {FC_WEIGHT_BOLD, QT_TRANSLATE_NOOP("FactWords", "Bold")},
+    {FC_WEIGHT_EXTRABOLD, QT_TRANSLATE_NOOP("FactWords", "Extra Bold")},
+    {FC_WEIGHT_BLACK, QT_TRANSLATE_NOOP("FactWords", "Black")},
+    {FC_WEIGHT_EXTRABLACK, QT_TRANSLATE_NOOP("FactWords", "Extra Black")},
 };
 constexpr Named Widths[] = {
-    {FC_WIDTH_ULTRACONDENSED, "Ultra Condensed"},
-    {FC_WIDTH_EXTRACONDENSED, "Extra Condensed"},
-    {FC_WIDTH_CONDENSED, "Condensed"},
-    {FC_WIDTH_SEMICONDENSED, "Semi Condensed"},
-    {FC_WIDTH_NORMAL, "Normal"},
-    {FC_WIDTH_SEMIEXPANDED, "Semi Expanded"},
-    {FC_WIDTH_EXPANDED, "Expanded"},
-    {FC_WIDTH_EXTRAEXPANDED, "Extra Expanded"},
-    {FC_WIDTH_ULTRAEXPANDED, "Ultra Expanded"},
+    {FC_WIDTH_ULTRACONDENSED, QT_TRANSLATE_NOOP("FactWords", "Ultra Condensed")},
+    {FC_WIDTH_EXTRACONDENSED, QT_TRANSLATE_NOOP("FactWords", "Extra Condensed")},
+    {FC_WIDTH_CONDENSED, QT_TRANSLATE_NOOP("FactWords", "Condensed")},
+    {FC_WIDTH_SEMICONDENSED, QT_TRANSLATE_NOOP("FactWords", "Semi Condensed")},
+    {FC_WIDTH_NORMAL, QT_TRANSLATE_NOOP("FactWords", "Normal")},
+    {FC_WIDTH_SEMIEXPANDED, QT_TRANSLATE_NOOP("FactWords", "Semi Expanded")},
+    {FC_WIDTH_EXPANDED, QT_TRANSLATE_NOOP("FactWords", "Expanded")},
+    {FC_WIDTH_EXTRAEXPANDED, QT_TRANSLATE_NOOP("FactWords", "Extra Expanded")},
+    {FC_WIDTH_ULTRAEXPANDED, QT_TRANSLATE_NOOP("FactWords", "Ultra Expanded")},
 };
 constexpr Named Slants[] = {
-    {FC_SLANT_ROMAN, "Upright"},
-    {FC_SLANT_ITALIC, "Italic"},
-    {FC_SLANT_OBLIQUE, "Oblique"},
+    {FC_SLANT_ROMAN, QT_TRANSLATE_NOOP("FactWords", "Upright")},
+    {FC_SLANT_ITALIC, QT_TRANSLATE_NOOP("FactWords", "Italic")},
+    {FC_SLANT_OBLIQUE, QT_TRANSLATE_NOOP("FactWords", "Oblique")},
 };
+
+// A name as a user reads it, or in English as the command line and the
+// program's files take it, whatever the language.
+enum class Words { Shown, English };
+
+QString wordOf(const Named &named, Words words)
+{
+    return words == Words::Shown ? QCoreApplication::translate("FactWords", named.name) : QLatin1String(named.name);
+}
 
 // The name of a value, or the two named values it lies between; beyond
 // the first or the last, the nearest.
 template <size_t N>
-QString nameOf(double value, const Named (&named)[N])
+QString nameOf(double value, const Named (&named)[N], Words words = Words::Shown)
 {
     if (value <= named[0].value)
-        return QLatin1String(named[0].name);
+        return wordOf(named[0], words);
     for (size_t i = 0; i < N; ++i) {
         if (value == named[i].value)
-            return QLatin1String(named[i].name);
-        if (i + 1 < N && value < named[i + 1].value)
-            return QStringLiteral("between %1 and %2")
-                .arg(QLatin1String(named[i].name), QLatin1String(named[i + 1].name));
+            return wordOf(named[i], words);
+        if (i + 1 < N && value < named[i + 1].value) {
+            if (words == Words::English)
+                return QStringLiteral("between %1 and %2").arg(wordOf(named[i], words), wordOf(named[i + 1], words));
+            //: A value of fontconfig's between two named ones: "between Regular and Medium".
+            return QCoreApplication::translate("FactWords", "between %1 and %2")
+                .arg(wordOf(named[i], words), wordOf(named[i + 1], words));
+        }
     }
-    return QLatin1String(named[N - 1].name);
+    return wordOf(named[N - 1], words);
 }
 
 // "Name (number)" for a value, "Low to High (low–high)" for a range.
 template <size_t N>
 QString inWords(Span span, const Named (&named)[N], const std::function<QString(double)> &number)
 {
+    //: A named value with its number: "Bold (700)".
     if (span.low == span.high)
-        return QStringLiteral("%1 (%2)").arg(nameOf(span.low, named), number(span.low));
-    return QStringLiteral("%1 to %2 (%3\u2013%4)")
+        return QCoreApplication::translate("FactWords", "%1 (%2)").arg(nameOf(span.low, named), number(span.low));
+    //: A range of values by their names, then their numbers: "Thin to Black (100–900)".
+    return QCoreApplication::translate("FactWords", "%1 to %2 (%3–%4)")
         .arg(nameOf(span.low, named), nameOf(span.high, named), number(span.low), number(span.high));
 }
 
@@ -163,13 +187,23 @@ QString widthName(int width)
     return nameOf(width, Widths);
 }
 
+QString weightNameInEnglish(int weight)
+{
+    return nameOf(weight, Weights, Words::English);
+}
+
+QString widthNameInEnglish(int width)
+{
+    return nameOf(width, Widths, Words::English);
+}
+
 QString slantInWords(Span slant)
 {
     // The three slants are words enough: the number is fontconfig's own.
     if (slant.low == slant.high) {
         for (const Named &named : Slants) {
             if (slant.low == named.value)
-                return QLatin1String(named.name);
+                return wordOf(named, Words::Shown);
         }
     }
     return inWords(slant, Slants, &shortNumber);
@@ -177,6 +211,9 @@ QString slantInWords(Span slant)
 
 QString languageName(const QString &tag)
 {
+    // In another language, ICU's name of the language in it.
+    if (const QString shown = languages::languageNameShown(tag); !shown.isEmpty())
+        return shown;
     const QStringList parts = tag.split(u'-');
     const QLocale::Language language = QLocale::codeToLanguage(parts.first());
     if (language == QLocale::AnyLanguage || parts.size() > 2)

@@ -34,9 +34,14 @@ const std::vector<int> &chosenWidths();
 // near.
 int nearestWeight(double weight);
 int nearestWidth(double width);
-// A chosen weight's or width's name: "Semi Bold", "Condensed".
+// A chosen weight's or width's name as a user reads it: "Semi Bold",
+// "Condensed".
 QString weightName(int weight);
 QString widthName(int width);
+// The same in English whatever the language, as the command line and the
+// saved sets' file take it (font_kinds::weightWord).
+QString weightNameInEnglish(int weight);
+QString widthNameInEnglish(int width);
 
 // "Upright", "Italic" or "Oblique"; a value between them by the two, with
 // fontconfig's number.

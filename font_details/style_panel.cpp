@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -35,7 +36,9 @@ QString featureCaption(const fonts::FaceFeature &feature)
     if (feature.name.empty())
         return tag;
     // An ampersand in a name is no mnemonic.
-    return QStringLiteral("%1 (%2)").arg(QString::fromStdString(feature.name).replace(u'&', QLatin1String("&&")), tag);
+    //: A feature's name, then its tag: "Small Capitals (smcp)".
+    return QCoreApplication::translate("StylePanel", "%1 (%2)", "feature")
+        .arg(QString::fromStdString(feature.name).replace(u'&', QLatin1String("&&")), tag);
 }
 
 } // namespace
@@ -45,18 +48,18 @@ StylePanel::StylePanel(QWidget *parent)
 {
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    Features = new QGroupBox(QStringLiteral("OpenType Features"));
+    Features = new QGroupBox(tr("OpenType Features"));
     Features->setObjectName(QStringLiteral("Features"));
     FeatureColumn = new QVBoxLayout(Features);
     column->addWidget(Features);
 
-    Axes = new QGroupBox(QStringLiteral("Variable Axes"));
+    Axes = new QGroupBox(tr("Variable Axes"));
     Axes->setObjectName(QStringLiteral("Axes"));
     auto *axesColumn = new QVBoxLayout(Axes);
     Preset = new QComboBox;
     Preset->setObjectName(QStringLiteral("Preset"));
-    Preset->setAccessibleName(QStringLiteral("Named instance"));
-    auto *presetCaption = new QLabel(QStringLiteral("&Instance:"));
+    Preset->setAccessibleName(tr("Named instance"));
+    auto *presetCaption = new QLabel(tr("&Instance:"));
     presetCaption->setBuddy(Preset);
     auto *presetRow = new QHBoxLayout;
     presetRow->addWidget(presetCaption);
@@ -66,9 +69,9 @@ StylePanel::StylePanel(QWidget *parent)
     axesColumn->addWidget(AxisRows);
     column->addWidget(Axes);
 
-    auto *copy = new QPushButton(QStringLiteral("Copy as &CSS"));
+    auto *copy = new QPushButton(tr("Copy as &CSS"));
     copy->setObjectName(QStringLiteral("CopyCss"));
-    copy->setAccessibleDescription(QStringLiteral("Copies the CSS that sets these features and axes"));
+    copy->setAccessibleDescription(tr("Copies the CSS that sets these features and axes"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(copy);
     buttons->addStretch();
@@ -94,7 +97,7 @@ void StylePanel::setFeatures(const std::vector<fonts::FaceFeature> &features)
         FeatureChecks.append(check);
     }
     if (features.empty()) {
-        auto *none = new QLabel(QStringLiteral("The family has no OpenType features."));
+        auto *none = new QLabel(tr("The family has no OpenType features."));
         none->setObjectName(QStringLiteral("NoFeatures"));
         FeatureColumn->addWidget(none);
     }
@@ -127,13 +130,13 @@ void StylePanel::setFace(const fonts::SpecimenFace &face)
         shown.slider->setPageStep(std::max(step, steps / 8 / step * step));
         const QString name = QString::fromStdString(axis.name);
         shown.slider->setAccessibleName(name);
-        auto *caption =
-            new QLabel(QStringLiteral("%1 (%2):").arg(QString(name).replace(u'&', QLatin1String("&&")), tag));
+        //: An axis's name, then its tag: "Weight (wght):".
+        auto *caption = new QLabel(tr("%1 (%2):", "axis").arg(QString(name).replace(u'&', QLatin1String("&&")), tag));
         caption->setBuddy(shown.slider);
         shown.value->setObjectName(QStringLiteral("AxisValue_%1").arg(tag));
         shown.value->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("-0000.0")));
-        auto *range = new QLabel(QStringLiteral("%1 to %2, default %3")
-                                     .arg(number(axis.minimum), number(axis.maximum), number(axis.fallback)));
+        auto *range = new QLabel(
+            tr("%1 to %2, default %3").arg(number(axis.minimum), number(axis.maximum), number(axis.fallback)));
         range->setObjectName(QStringLiteral("AxisRange_%1").arg(tag));
         grid->addWidget(caption, row, 0);
         grid->addWidget(shown.slider, row, 1);
@@ -147,12 +150,12 @@ void StylePanel::setFace(const fonts::SpecimenFace &face)
         toolkit::on(shown.slider, &QSlider::valueChanged, this, "Axis.Moved", [this, index] { Axis_Moved(index); });
     }
     Preset->clear();
-    Preset->addItem(QStringLiteral("Defaults"));
+    Preset->addItem(tr("Defaults", "the axes' default values"));
     for (const fonts::FaceInstance &instance : m_instances)
         Preset->addItem(instance.name.empty() ? QStringLiteral("\u2014") : QString::fromStdString(instance.name));
     Preset->setEnabled(!m_instances.empty());
     if (m_axes.isEmpty()) {
-        auto *none = new QLabel(QStringLiteral("This face is not variable."));
+        auto *none = new QLabel(tr("This face is not variable."));
         none->setObjectName(QStringLiteral("NotVariable"));
         grid->addWidget(none, 0, 0, 1, 3);
     }

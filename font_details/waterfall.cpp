@@ -13,14 +13,14 @@ Waterfall::Waterfall(QWidget *parent)
     auto *grid = new QGridLayout(this);
     grid->setColumnStretch(1, 1);
     for (int i = 0; i < sizes().size(); ++i) {
-        const QString points = QStringLiteral("%1 pt").arg(sizes().at(i));
+        const QString points = tr("%1 pt", "a size in points").arg(sizes().at(i));
         auto *size = new QLabel(points);
         size->setObjectName(QStringLiteral("LineSize(%1)").arg(i));
         auto *line = new QLabel;
         line->setObjectName(QStringLiteral("Line(%1)").arg(i));
         line->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         // A picture has no text of its own to name it.
-        line->setAccessibleName(QStringLiteral("The sample at %1").arg(points));
+        line->setAccessibleName(tr("The sample at %1", "a size: The sample at 12 pt").arg(points));
         size->setBuddy(line);
         grid->addWidget(size, i, 0, Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(line, i, 1);
@@ -80,6 +80,7 @@ void Waterfall::drawLines()
     for (int i = 0; i < Lines.size(); ++i) {
         QLabel *shown = Lines.at(i);
         shown->setPixmap(QPixmap::fromImage(line(sizes().at(i))));
-        shown->setAccessibleDescription(QStringLiteral("%1 in %2 %3").arg(m_sample, m_family, m_style));
+        //: The sample text, the family's name, then the face's style name.
+        shown->setAccessibleDescription(tr("%1 in %2 %3").arg(m_sample, m_family, m_style));
     }
 }

@@ -120,7 +120,8 @@ bool KindCorrections::setMonospace(const QString &family, std::optional<bool> mo
 bool KindCorrections::change(const Change &change)
 {
     const auto refuse = [&](const QString &why) {
-        qWarning("typorium: the kind of \"%s\" was not saved: %s", qPrintable(change.family), qPrintable(why));
+        //: A family's name, then why its kind was not saved.
+        qWarning("typorium: %s", qPrintable(tr("the kind of \"%1\" was not saved: %2").arg(change.family, why)));
         // What the file holds now, which another program may have changed.
         if (reload())
             emit Changed();
@@ -129,10 +130,10 @@ bool KindCorrections::change(const Change &change)
     };
     if (change.family.isEmpty() || change.family.contains(u'\n') || change.family.contains(u'\r') ||
         change.family.trimmed() != change.family)
-        return refuse(QStringLiteral("\"%1\" cannot be kept on a line of its own").arg(change.family));
+        return refuse(tr("\"%1\" cannot be kept on a line of its own").arg(change.family));
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
-        return refuse(QStringLiteral("%1 cannot be made").arg(folder));
+        return refuse(tr("%1 cannot be made", "a folder").arg(folder));
     kept_files::FileLock lock(m_path);
     if (const QString why = lock.take(LockWait); !why.isEmpty())
         return refuse(why);
@@ -175,7 +176,8 @@ bool KindCorrections::change(const Change &change)
     const QString failed = kept_files::writeWhole(
         m_path, [&](QIODevice &out) { return out.write(text) == text.size() ? QString() : out.errorString(); }, false);
     if (!failed.isEmpty())
-        return refuse(QStringLiteral("%1 cannot be written: %2").arg(m_path, failed));
+        //: A file's path, then why it cannot be written.
+        return refuse(tr("%1 cannot be written: %2").arg(m_path, failed));
     if (show(std::move(file)))
         emit Changed();
     m_watch.rearm();
@@ -190,7 +192,7 @@ bool KindCorrections::reload()
 bool KindCorrections::show(Kept file)
 {
     if (!file.problem.isEmpty() && file.problem != m_problem)
-        qWarning("typorium: kind corrections are unavailable: %s", qPrintable(file.problem));
+        qWarning("typorium: %s", qPrintable(tr("kind corrections are unavailable: %1").arg(file.problem)));
     const bool changed = file.corrections != m_corrections || file.problem != m_problem;
     m_corrections = std::move(file.corrections);
     m_problem = std::move(file.problem);

@@ -152,12 +152,12 @@ std::optional<int> weightNamed(const QString &name)
     // fontconfig's Book is a Regular here.
     if (loose(name) == QLatin1String("book"))
         return FC_WEIGHT_REGULAR;
-    return namedAmong(name, font_details::chosenWeights(), &font_details::weightName);
+    return namedAmong(name, font_details::chosenWeights(), &font_details::weightNameInEnglish);
 }
 
 std::optional<int> widthNamed(const QString &name)
 {
-    return namedAmong(name, font_details::chosenWidths(), &font_details::widthName);
+    return namedAmong(name, font_details::chosenWidths(), &font_details::widthNameInEnglish);
 }
 
 QStringList weightNames()
@@ -178,12 +178,12 @@ QStringList widthNames()
 
 QString weightWord(int weight)
 {
-    return wordOf(font_details::weightName(weight));
+    return wordOf(font_details::weightNameInEnglish(weight));
 }
 
 QString widthWord(int width)
 {
-    return wordOf(font_details::widthName(width));
+    return wordOf(font_details::widthNameInEnglish(width));
 }
 
 } // namespace font_kinds

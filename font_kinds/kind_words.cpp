@@ -2,6 +2,9 @@
 
 #include "font_kinds/kind_filter.h"
 #include "fonts/specimen_style.h"
+#include "languages/shown_names.h"
+
+#include <QCoreApplication>
 
 #include <unicode/uscript.h>
 
@@ -11,17 +14,17 @@ QString classWords(FontClass fontClass)
 {
     switch (fontClass) {
     case FontClass::Serif:
-        return QStringLiteral("Serif");
+        return QCoreApplication::translate("KindWords", "Serif");
     case FontClass::SansSerif:
-        return QStringLiteral("Sans Serif");
+        return QCoreApplication::translate("KindWords", "Sans Serif");
     case FontClass::SlabSerif:
-        return QStringLiteral("Slab Serif");
+        return QCoreApplication::translate("KindWords", "Slab Serif");
     case FontClass::Script:
-        return QStringLiteral("Script and Handwriting");
+        return QCoreApplication::translate("KindWords", "Script and Handwriting");
     case FontClass::Display:
-        return QStringLiteral("Display and Decorative");
+        return QCoreApplication::translate("KindWords", "Display and Decorative");
     case FontClass::Symbol:
-        return QStringLiteral("Symbols and Icons");
+        return QCoreApplication::translate("KindWords", "Symbols and Icons");
     case FontClass::None:
         break;
     }
@@ -46,6 +49,9 @@ QString scriptWords(const std::string &code)
     const char *name = U_SUCCESS(error) && count == 1 ? uscript_getName(codes[0]) : nullptr;
     if (!name)
         return QString::fromStdString(code);
+    // In another language, ICU's name of the script in it.
+    if (const QString shown = languages::scriptNameShown(uscript_getShortName(codes[0])); !shown.isEmpty())
+        return shown;
     // ICU's long names join their words with underscores (Old_Italic).
     return QString::fromLatin1(name).replace(u'_', u' ');
 }

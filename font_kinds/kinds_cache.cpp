@@ -2,6 +2,7 @@
 
 #include "kept_files/whole_file.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
@@ -208,7 +209,7 @@ QString writeKindsCache(const QString &path, const QByteArray &bytes)
 {
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return QStringLiteral("its folder %1 cannot be made").arg(folder);
+        return QCoreApplication::translate("KindsCache", "its folder %1 cannot be made").arg(folder);
     return kept_files::writeWhole(
         path, [&](QIODevice &device) { return device.write(bytes) == bytes.size() ? QString() : device.errorString(); },
         false);

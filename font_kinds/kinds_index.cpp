@@ -3,6 +3,7 @@
 #include "fonts/families.h"
 #include "fonts/specimen_face.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -34,9 +35,12 @@ auto guarded(Job job)
         try {
             job();
         } catch (const std::exception &failure) {
-            qWarning("The fonts' kinds could not be measured: %s", failure.what());
+            qWarning("%s",
+                     qPrintable(QCoreApplication::translate("KindsIndex", "The fonts' kinds could not be measured: %1")
+                                    .arg(QString::fromLocal8Bit(failure.what()))));
         } catch (...) {
-            qWarning("The fonts' kinds could not be measured");
+            qWarning("%s",
+                     qPrintable(QCoreApplication::translate("KindsIndex", "The fonts' kinds could not be measured")));
         }
     };
 }

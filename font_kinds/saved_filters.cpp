@@ -197,13 +197,13 @@ SavedFilters::Kept SavedFilters::readFile(const QString &path)
 QString SavedFilters::save(const SavedFilter &set)
 {
     if (!keepsOnALine(set.name)) {
-        const QString why = QStringLiteral("\"%1\" cannot be a saved set's name: it must be one line, and not "
-                                           "begin or end with a space")
-                                .arg(set.name);
-        qWarning("typorium: the filters were not saved: %s", qPrintable(why));
+        const QString why =
+            tr("\"%1\" cannot be a saved set's name: it must be one line, and not begin or end with a space")
+                .arg(set.name);
+        qWarning("typorium: %s", qPrintable(tr("the filters were not saved: %1").arg(why)));
         return why;
     }
-    return change(QStringLiteral("the filters \"%1\" were not saved").arg(set.name), [&](QList<Block> &blocks) {
+    return change(tr("the filters \"%1\" were not saved").arg(set.name), [&](QList<Block> &blocks) {
         const Block saved{set.name, linesOf(set)};
         bool placed = false;
         for (qsizetype i = 0; i < blocks.size();) {
@@ -233,7 +233,7 @@ QString SavedFilters::save(const SavedFilter &set)
 
 QString SavedFilters::remove(const QString &name)
 {
-    return change(QStringLiteral("the filters \"%1\" were not deleted").arg(name), [&](QList<Block> &blocks) {
+    return change(tr("the filters \"%1\" were not deleted").arg(name), [&](QList<Block> &blocks) {
         blocks.removeIf([&](const Block &block) { return !block.name.isEmpty() && block.name == name; });
     });
 }
@@ -241,7 +241,8 @@ QString SavedFilters::remove(const QString &name)
 QString SavedFilters::change(const QString &what, const std::function<void(QList<Block> &)> &edit)
 {
     const auto failed = [&](const QString &why) {
-        qWarning("typorium: %s: %s", qPrintable(what), qPrintable(why));
+        //: What was not done, then why.
+        qWarning("typorium: %s", qPrintable(tr("%1: %2").arg(what, why)));
         if (reload())
             emit Changed();
         return why;
@@ -250,7 +251,7 @@ QString SavedFilters::change(const QString &what, const std::function<void(QList
         emit Changed();
     const QString folder = QFileInfo(m_path).absolutePath();
     if (!QDir().mkpath(folder))
-        return failed(QStringLiteral("%1 cannot be made").arg(folder));
+        return failed(tr("%1 cannot be made", "a folder").arg(folder));
     kept_files::FileLock lock(m_path);
     if (const QString why = lock.take(LockWait); !why.isEmpty())
         return failed(why);
@@ -273,7 +274,8 @@ QString SavedFilters::change(const QString &what, const std::function<void(QList
     const QString notWritten = kept_files::writeWhole(
         m_path, [&](QIODevice &out) { return out.write(text) == text.size() ? QString() : out.errorString(); }, false);
     if (!notWritten.isEmpty())
-        return failed(QStringLiteral("%1 cannot be written: %2").arg(m_path, notWritten));
+        //: A file's path, then why it cannot be written.
+        return failed(tr("%1 cannot be written: %2").arg(m_path, notWritten));
     show(file);
     m_watch.rearm();
     emit Changed();
@@ -294,7 +296,7 @@ bool SavedFilters::reload()
 void SavedFilters::show(const Kept &file)
 {
     if (!file.problem.isEmpty() && file.problem != m_problem)
-        qWarning("typorium: saved filters are unavailable: %s", qPrintable(file.problem));
+        qWarning("typorium: %s", qPrintable(tr("saved filters are unavailable: %1").arg(file.problem)));
     m_problem = file.problem;
     m_sets = setsOfBlocks(file.blocks);
 }

@@ -3,6 +3,8 @@
 #include "fonts/font_file.h"
 #include "fonts/renderer/holders.h"
 
+#include <QCoreApplication>
+
 #include <hb-ft.h>
 #include <hb-ot.h>
 #include <hb.h>
@@ -114,62 +116,66 @@ struct Registered {
 // Those of the registry's features that a Latin, Greek or Cyrillic text
 // comes upon, and the positioning that any face has.
 constexpr Registered RegisteredFeatures[] = {
-    {"aalt", "Access All Alternates"},
-    {"afrc", "Alternative Fractions"},
-    {"c2pc", "Petite Capitals from Capitals"},
-    {"c2sc", "Capitals to Small Capitals"},
-    {"calt", "Contextual Alternates"},
-    {"case", "Case-Sensitive Forms"},
-    {"ccmp", "Glyph Composition and Decomposition"},
-    {"clig", "Contextual Ligatures"},
-    {"cpsp", "Capital Spacing"},
-    {"cswh", "Contextual Swash"},
-    {"curs", "Cursive Positioning"},
-    {"dist", "Distances"},
-    {"dlig", "Discretionary Ligatures"},
-    {"dnom", "Denominators"},
-    {"expt", "Expert Forms"},
-    {"fina", "Terminal Forms"},
-    {"frac", "Fractions"},
-    {"fwid", "Full Widths"},
-    {"hist", "Historical Forms"},
-    {"hlig", "Historical Ligatures"},
-    {"init", "Initial Forms"},
-    {"isol", "Isolated Forms"},
-    {"ital", "Italics"},
-    {"kern", "Kerning"},
-    {"liga", "Standard Ligatures"},
-    {"lnum", "Lining Figures"},
-    {"locl", "Localized Forms"},
-    {"mark", "Mark Positioning"},
-    {"medi", "Medial Forms"},
-    {"mkmk", "Mark to Mark Positioning"},
-    {"nalt", "Alternate Annotation Forms"},
-    {"numr", "Numerators"},
-    {"onum", "Old-Style Figures"},
-    {"ordn", "Ordinals"},
-    {"ornm", "Ornaments"},
-    {"pcap", "Petite Capitals"},
-    {"pnum", "Proportional Figures"},
-    {"pwid", "Proportional Widths"},
-    {"rclt", "Required Contextual Alternates"},
-    {"rlig", "Required Ligatures"},
-    {"rvrn", "Required Variation Alternates"},
-    {"salt", "Stylistic Alternates"},
-    {"sinf", "Scientific Inferiors"},
-    {"size", "Optical Size"},
-    {"smcp", "Small Capitals"},
-    {"subs", "Subscript"},
-    {"sups", "Superscript"},
-    {"swsh", "Swash"},
-    {"titl", "Titling"},
-    {"tnum", "Tabular Figures"},
-    {"unic", "Unicase"},
-    {"zero", "Slashed Zero"},
+    {"aalt", QT_TRANSLATE_NOOP("OpenTypeNames", "Access All Alternates")},
+    {"afrc", QT_TRANSLATE_NOOP("OpenTypeNames", "Alternative Fractions")},
+    {"c2pc", QT_TRANSLATE_NOOP("OpenTypeNames", "Petite Capitals from Capitals")},
+    {"c2sc", QT_TRANSLATE_NOOP("OpenTypeNames", "Capitals to Small Capitals")},
+    {"calt", QT_TRANSLATE_NOOP("OpenTypeNames", "Contextual Alternates")},
+    {"case", QT_TRANSLATE_NOOP("OpenTypeNames", "Case-Sensitive Forms")},
+    {"ccmp", QT_TRANSLATE_NOOP("OpenTypeNames", "Glyph Composition and Decomposition")},
+    {"clig", QT_TRANSLATE_NOOP("OpenTypeNames", "Contextual Ligatures")},
+    {"cpsp", QT_TRANSLATE_NOOP("OpenTypeNames", "Capital Spacing")},
+    {"cswh", QT_TRANSLATE_NOOP("OpenTypeNames", "Contextual Swash")},
+    {"curs", QT_TRANSLATE_NOOP("OpenTypeNames", "Cursive Positioning")},
+    {"dist", QT_TRANSLATE_NOOP("OpenTypeNames", "Distances")},
+    {"dlig", QT_TRANSLATE_NOOP("OpenTypeNames", "Discretionary Ligatures")},
+    {"dnom", QT_TRANSLATE_NOOP("OpenTypeNames", "Denominators")},
+    {"expt", QT_TRANSLATE_NOOP("OpenTypeNames", "Expert Forms")},
+    {"fina", QT_TRANSLATE_NOOP("OpenTypeNames", "Terminal Forms")},
+    {"frac", QT_TRANSLATE_NOOP("OpenTypeNames", "Fractions")},
+    {"fwid", QT_TRANSLATE_NOOP("OpenTypeNames", "Full Widths")},
+    {"hist", QT_TRANSLATE_NOOP("OpenTypeNames", "Historical Forms")},
+    {"hlig", QT_TRANSLATE_NOOP("OpenTypeNames", "Historical Ligatures")},
+    {"init", QT_TRANSLATE_NOOP("OpenTypeNames", "Initial Forms")},
+    {"isol", QT_TRANSLATE_NOOP("OpenTypeNames", "Isolated Forms")},
+    {"ital", QT_TRANSLATE_NOOP("OpenTypeNames", "Italics")},
+    {"kern", QT_TRANSLATE_NOOP("OpenTypeNames", "Kerning")},
+    {"liga", QT_TRANSLATE_NOOP("OpenTypeNames", "Standard Ligatures")},
+    {"lnum", QT_TRANSLATE_NOOP("OpenTypeNames", "Lining Figures")},
+    {"locl", QT_TRANSLATE_NOOP("OpenTypeNames", "Localized Forms")},
+    {"mark", QT_TRANSLATE_NOOP("OpenTypeNames", "Mark Positioning")},
+    {"medi", QT_TRANSLATE_NOOP("OpenTypeNames", "Medial Forms")},
+    {"mkmk", QT_TRANSLATE_NOOP("OpenTypeNames", "Mark to Mark Positioning")},
+    {"nalt", QT_TRANSLATE_NOOP("OpenTypeNames", "Alternate Annotation Forms")},
+    {"numr", QT_TRANSLATE_NOOP("OpenTypeNames", "Numerators")},
+    {"onum", QT_TRANSLATE_NOOP("OpenTypeNames", "Old-Style Figures")},
+    {"ordn", QT_TRANSLATE_NOOP("OpenTypeNames", "Ordinals")},
+    {"ornm", QT_TRANSLATE_NOOP("OpenTypeNames", "Ornaments")},
+    {"pcap", QT_TRANSLATE_NOOP("OpenTypeNames", "Petite Capitals")},
+    {"pnum", QT_TRANSLATE_NOOP("OpenTypeNames", "Proportional Figures")},
+    {"pwid", QT_TRANSLATE_NOOP("OpenTypeNames", "Proportional Widths")},
+    {"rclt", QT_TRANSLATE_NOOP("OpenTypeNames", "Required Contextual Alternates")},
+    {"rlig", QT_TRANSLATE_NOOP("OpenTypeNames", "Required Ligatures")},
+    {"rvrn", QT_TRANSLATE_NOOP("OpenTypeNames", "Required Variation Alternates")},
+    {"salt", QT_TRANSLATE_NOOP("OpenTypeNames", "Stylistic Alternates")},
+    {"sinf", QT_TRANSLATE_NOOP("OpenTypeNames", "Scientific Inferiors")},
+    {"size", QT_TRANSLATE_NOOP("OpenTypeNames", "Optical Size")},
+    {"smcp", QT_TRANSLATE_NOOP("OpenTypeNames", "Small Capitals")},
+    {"subs", QT_TRANSLATE_NOOP("OpenTypeNames", "Subscript")},
+    {"sups", QT_TRANSLATE_NOOP("OpenTypeNames", "Superscript")},
+    {"swsh", QT_TRANSLATE_NOOP("OpenTypeNames", "Swash")},
+    {"titl", QT_TRANSLATE_NOOP("OpenTypeNames", "Titling")},
+    {"tnum", QT_TRANSLATE_NOOP("OpenTypeNames", "Tabular Figures")},
+    {"unic", QT_TRANSLATE_NOOP("OpenTypeNames", "Unicase")},
+    {"zero", QT_TRANSLATE_NOOP("OpenTypeNames", "Slashed Zero")},
 };
 
 constexpr Registered RegisteredAxes[] = {
-    {"ital", "Italic"}, {"opsz", "Optical Size"}, {"slnt", "Slant"}, {"wdth", "Width"}, {"wght", "Weight"},
+    {"ital", QT_TRANSLATE_NOOP("OpenTypeNames", "Italic")},
+    {"opsz", QT_TRANSLATE_NOOP("OpenTypeNames", "Optical Size")},
+    {"slnt", QT_TRANSLATE_NOOP("OpenTypeNames", "Slant")},
+    {"wdth", QT_TRANSLATE_NOOP("OpenTypeNames", "Width")},
+    {"wght", QT_TRANSLATE_NOOP("OpenTypeNames", "Weight")},
 };
 
 // The number of a numbered feature (ss07, cv12) within its range, or 0.
@@ -186,7 +192,7 @@ std::string registered(const auto &table, std::string_view tag)
 {
     for (const Registered &entry : table) {
         if (tag == entry.tag)
-            return entry.name;
+            return QCoreApplication::translate("OpenTypeNames", entry.name).toStdString();
     }
     return {};
 }
@@ -196,9 +202,9 @@ std::string registered(const auto &table, std::string_view tag)
 std::string registeredFeatureName(std::string_view tag)
 {
     if (const int set = numbered(tag, "ss", 20))
-        return "Stylistic Set " + std::to_string(set);
+        return QCoreApplication::translate("OpenTypeNames", "Stylistic Set %1").arg(set).toStdString();
     if (const int variant = numbered(tag, "cv", 99))
-        return "Character Variant " + std::to_string(variant);
+        return QCoreApplication::translate("OpenTypeNames", "Character Variant %1").arg(variant).toStdString();
     return registered(RegisteredFeatures, tag);
 }
 

@@ -45,15 +45,15 @@ std::vector<std::string> featureTags(const std::string &file, int index);
 std::vector<std::string> lackingFeatures(const std::string &file, int index, const SpecimenStyle &style);
 
 // What OpenType's registry of features calls the feature (smcp "Small
-// Capitals", ss03 "Stylistic Set 3"), as a user knows it: the one table of
-// these names, for the main window and the details window alike. Empty for
-// a tag not registered.
+// Capitals", ss03 "Stylistic Set 3"), as a user knows it, in UTF-8 and the
+// user's language: the one table of these names, for the main window and
+// the details window alike. Empty for a tag not registered.
 std::string registeredFeatureName(std::string_view tag);
 // Whether HarfBuzz applies the feature unless told not to (liga, kern):
 // such a feature is offered as turning it off.
 bool isOnByDefault(std::string_view tag);
-// What the registry calls a variable axis (wght "Weight"); empty for
-// another.
+// What the registry calls a variable axis (wght "Weight"), in the user's
+// language; empty for another.
 std::string registeredAxisName(std::string_view tag);
 
 // A feature of a face: its tag and its name, the face's own where its name

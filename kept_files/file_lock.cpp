@@ -1,5 +1,6 @@
 #include "kept_files/file_lock.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -40,19 +41,22 @@ QString FileLock::take(std::chrono::milliseconds wait)
             const QString folder = QFileInfo(m_lock.fileName()).absolutePath();
             const QString why = ::access(QFile::encodeName(folder).constData(), W_OK) != 0
                                     ? QString::fromLocal8Bit(std::strerror(errno))
-                                    : QStringLiteral("it could not be made");
-            return QStringLiteral("the lock %1 cannot be made: %2").arg(m_lock.fileName(), why);
+                                    : QCoreApplication::translate("KeptFiles", "it could not be made");
+            //: The lock file's path, then why it cannot be made.
+            return QCoreApplication::translate("KeptFiles", "the lock %1 cannot be made: %2")
+                .arg(m_lock.fileName(), why);
         }
         if (deadline.hasExpired()) {
             qint64 pid = 0;
             QString host;
             QString program;
             if (m_lock.getLockInfo(&pid, &host, &program))
-                return QStringLiteral("%1 is held by %2 (process %3 on %4)")
+                //: The lock file's path, the program that holds it, its process ID and its host.
+                return QCoreApplication::translate("KeptFiles", "%1 is held by %2 (process %3 on %4)")
                     .arg(m_lock.fileName(), program)
                     .arg(pid)
                     .arg(host);
-            return QStringLiteral("%1 is held by another program").arg(m_lock.fileName());
+            return QCoreApplication::translate("KeptFiles", "%1 is held by another program").arg(m_lock.fileName());
         }
         std::this_thread::sleep_for(std::min(pause, std::chrono::milliseconds(deadline.remainingTime())));
         pause = std::min(pause * 2, LongestPause);

@@ -2,6 +2,7 @@
 
 #include "kept_files/whole_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
@@ -11,7 +12,8 @@ KeptText readText(const QString &path)
 {
     KeptText read;
     const auto unreadable = [&](const QString &why) {
-        read.problem = QStringLiteral("%1 cannot be read: %2").arg(path, why);
+        //: A file's path, then why it cannot be read.
+        read.problem = QCoreApplication::translate("KeptFiles", "%1 cannot be read: %2").arg(path, why);
         return read;
     };
     const Target target = targetOf(path);
@@ -22,7 +24,7 @@ KeptText readText(const QString &path)
     case Target::Kind::Refused:
         return unreadable(target.why);
     case Target::Kind::Stream:
-        return unreadable(QStringLiteral("it is a FIFO or a device, not a file"));
+        return unreadable(QCoreApplication::translate("KeptFiles", "it is a FIFO or a device, not a file"));
     case Target::Kind::Regular:
         break;
     }
@@ -39,7 +41,7 @@ KeptText readText(const QString &path)
     read.text = utf8.decode(bytes);
     if (utf8.hasError()) {
         read.text.clear();
-        read.problem = QStringLiteral("%1 is not valid UTF-8").arg(path);
+        read.problem = QCoreApplication::translate("KeptFiles", "%1 is not valid UTF-8").arg(path);
     }
     return read;
 }

@@ -1,5 +1,6 @@
 #include "kept_files/whole_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -105,7 +106,8 @@ Target byStatus(const struct stat &status, const QString &path)
         return {Target::Kind::Stream, path, {}};
     if (S_ISDIR(status.st_mode))
         return {Target::Kind::Refused, path, systemError(EISDIR)};
-    return {Target::Kind::Refused, path, QStringLiteral("it is neither a file, a FIFO nor a character device")};
+    return {Target::Kind::Refused, path,
+            QCoreApplication::translate("KeptFiles", "it is neither a file, a FIFO nor a character device")};
 }
 
 QString writeStream(const QString &path, const std::function<QString(QIODevice &)> &write)
@@ -205,7 +207,7 @@ QString writeWhole(const QString &path, const std::function<QString(QIODevice &)
         return target.why;
     case Target::Kind::Stream:
         if (!streams)
-            return QStringLiteral("it is a FIFO or a device, not a file");
+            return QCoreApplication::translate("KeptFiles", "it is a FIFO or a device, not a file");
         return writeStream(target.path, write);
     case Target::Kind::Absent:
     case Target::Kind::Regular:

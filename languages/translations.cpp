@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTranslator>
 
+#include <atomic>
+
 namespace languages {
 
 namespace {
@@ -26,6 +28,9 @@ struct Translators {
     }
 };
 
+// Read by any thread that names a script or a language.
+std::atomic<const Translators *> loaded{nullptr};
+
 } // namespace
 
 void installTranslations()
@@ -35,8 +40,15 @@ void installTranslations()
     // Made on first use, after an application object has set the process's
     // locale from the environment, and kept to the end of the process.
     static Translators *const translators = new Translators;
+    loaded = translators;
     QCoreApplication::installTranslator(&translators->qt);
     QCoreApplication::installTranslator(&translators->program);
+}
+
+QString programLanguage()
+{
+    const Translators *const translators = loaded.load();
+    return translators ? translators->program.language() : QString();
 }
 
 } // namespace languages

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // The program's words in the user's language, and Qt's own (the file
 // dialog, the message boxes' buttons, the line edits' menus), in the
 // language the desktop asks for as Qt reads it: LANGUAGE, then LC_ALL,
@@ -12,5 +14,9 @@ namespace languages {
 // object made later (the command line's, then the window's) is given the
 // same ones. Does nothing without an application object.
 void installTranslations();
+
+// The language of the program's translation in use, as its file names it
+// ("de_DE", "en_US"); empty before the translators are installed.
+QString programLanguage();
 
 } // namespace languages

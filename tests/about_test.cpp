@@ -1,3 +1,4 @@
+#include "bracketing_translator.h"
 #include "support.h"
 
 #include "about/about_form.h"
@@ -120,6 +121,23 @@ TEST(About, DesignValues)
     EXPECT_TRUE(url->font().underline());
     EXPECT_EQ(url->palette().color(QPalette::Text), about.palette().color(QPalette::Highlight));
     EXPECT_EQ(url->palette().color(QPalette::Base), about.palette().color(QPalette::Window));
+}
+
+// Its words go through the translation; the program's name and the
+// address stay as they are.
+TEST(About, ItsWordsAreTranslatedAndTheNameAndAddressAreNot)
+{
+    const BracketingTranslator translated;
+    AboutForm about(nullptr);
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("[About]"));
+    EXPECT_EQ(about.findChild<toolkit::Label *>(QStringLiteral("ProjectTitle"))->Caption(), QStringLiteral("Typorium"));
+    EXPECT_EQ(about.findChild<toolkit::Label *>(QStringLiteral("Version"))->Caption(), QStringLiteral("[v1.0]"));
+    const QString description = about.findChild<toolkit::Label *>(QStringLiteral("ProjectDescription"))->Caption();
+    EXPECT_TRUE(description.startsWith(QLatin1String("[Shows all system fonts"))) << description.toStdString();
+    auto *url = about.findChild<toolkit::TextBox *>(QStringLiteral("ProjectURL"));
+    EXPECT_TRUE(url->Text().startsWith(QLatin1String("https://")));
+    EXPECT_EQ(url->accessibleName(), QStringLiteral("[Project page]"));
+    EXPECT_EQ(url->accessibleDescription(), QStringLiteral("[Double-click, or press Enter, to open the project page]"));
 }
 
 TEST(About, OneWindowAndOneTintPerLoad)

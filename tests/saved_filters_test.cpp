@@ -1,3 +1,4 @@
+#include "bracketing_translator.h"
 #include "support.h"
 
 #include "font_browser/kind_filters_window.h"
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <iostream>
@@ -319,6 +322,38 @@ TEST(SavedFilters, TheFileKeepsWhatTheUserWroteInIt)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll().toStdString(), step.after.toStdString()) << step.what;
     }
+}
+
+// In another language the file is written in its own words as ever, and
+// read back; what a user is told of a set not saved, or of a file that
+// cannot be read, is in the user's language.
+TEST(SavedFilters, TheFilesWordsStayWhateverTheLanguageAndWhatTheUserIsToldIsTranslated)
+{
+    const BracketingTranslator translated;
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("saved-filters.txt"));
+    SavedFilters saved(path);
+    SavedFilter set = setNamed(QStringLiteral("Mine"), FontClass::SansSerif);
+    set.kinds.features = {"smcp"};
+    set.kinds.weights = {FC_WEIGHT_DEMIBOLD};
+    set.kinds.widths = {FC_WIDTH_SEMICONDENSED};
+    ASSERT_EQ(saved.save(set), QString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(),
+              "[Mine]\nclass sans-serif\nfeature smcp\nweight semi-bold\nwidth semi-condensed\n");
+    const SavedFilters again(path);
+    ASSERT_EQ(again.sets().size(), 1);
+    EXPECT_EQ(again.sets().at(0).kinds.weights, std::vector<int>{FC_WEIGHT_DEMIBOLD});
+    EXPECT_EQ(again.sets().at(0).kinds.widths, std::vector<int>{FC_WIDTH_SEMICONDENSED});
+
+    const QString why = saved.save(setNamed(QStringLiteral(" Spaced"), FontClass::Serif));
+    EXPECT_TRUE(why.startsWith(QLatin1String("[\" Spaced\" cannot be a saved set's name"))) << why.toStdString();
+    const QString fifo = folder.filePath(QStringLiteral("fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const SavedFilters unreadable(fifo);
+    EXPECT_EQ(unreadable.problem(),
+              QStringLiteral("[%1 cannot be read: [it is a FIFO or a device, not a file]]").arg(fifo));
 }
 
 // Two programs saving at once, each a set after the other, keep every set

@@ -67,7 +67,9 @@ def main():
         for ts_file in ts_files:
             copy = os.path.join(scratch, os.path.basename(ts_file))
             shutil.copyfile(ts_file, copy)
-            options = ["-locations", "none", "-no-obsolete", "-silent"]
+            # With the include path, as the build's own lupdate runs, so that a
+            # class in a namespace gives the same context.
+            options = ["-locations", "none", "-no-obsolete", "-silent", "-I", source_dir]
             if os.path.basename(ts_file) == "typorium_en.ts":
                 options.append("-pluralonly")
             subprocess.run([lupdate, *options, *sources, "-ts", copy], check=True)

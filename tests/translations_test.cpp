@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include "font_details/fact_words.h"
+#include "font_kinds/kind_words.h"
 #include "toolkit/label.h"
 
 #include <gtest/gtest.h>
@@ -179,4 +181,30 @@ TEST(TranslatedWindow, BothContextMenusSpeakTheLanguageEachItemByALetterOfItsOwn
         menu->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Scripts and languages, hundreds of each, named by ICU in the language;
+// English keeps its own words.
+TEST(Translations, ScriptsAndLanguagesAreNamedInTheLanguage)
+{
+    const QString language = spokenHere().language;
+    const struct {
+        const char *language;
+        const char *cyrillic;
+        const char *czech;
+        const char *brazilian;
+    } names[] = {{"en", "Cyrillic", "Czech", "Portuguese (Brazil)"},
+                 {"de", "Kyrillisch", "Tschechisch", "Portugiesisch (Brasilien)"},
+                 {"fr", "Cyrillique", "Tchèque", "Portugais (Brésil)"}};
+    for (const auto &named : names) {
+        if (language != QLatin1String(named.language))
+            continue;
+        EXPECT_EQ(font_kinds::scriptWords("Cyrl"), QString::fromUtf8(named.cyrillic));
+        EXPECT_EQ(font_details::languageName(QStringLiteral("cs")), QString::fromUtf8(named.czech));
+        EXPECT_EQ(font_details::languageName(QStringLiteral("pt-BR")), QString::fromUtf8(named.brazilian));
+        // A tag that names nothing stays as it is.
+        EXPECT_EQ(font_details::languageName(QStringLiteral("qaa")), QStringLiteral("qaa"));
+        return;
+    }
+    ADD_FAILURE() << "no names for " << language.toStdString();
 }

@@ -1,6 +1,12 @@
+#include "bracketing_translator.h"
 #include "font_details/fact_words.h"
 #include "font_details/name_records.h"
+#include "font_kinds/kind_filter.h"
+#include "font_kinds/kind_words.h"
+#include "fonts/specimen_style.h"
 #include "support.h"
+
+#include <fontconfig/fontconfig.h>
 
 #include <gtest/gtest.h>
 
@@ -243,6 +249,42 @@ TEST(DetailsWords, EachFaceIsChosenByTheNearestNamedWeightAndWidth)
     }
     EXPECT_EQ(font_details::chosenWeights().size(), 9u);
     EXPECT_EQ(font_details::chosenWidths().size(), 9u);
+}
+
+// In another language the weights, widths, slants, classes and features
+// are shown in its words, while the command line and the saved sets' file
+// go on taking and writing the English ones.
+TEST(DetailsWords, ShownWordsAreTranslatedAndTheWordsOfTheCommandLineAndFilesAreNot)
+{
+    const BracketingTranslator translated;
+    const struct {
+        const char *what;
+        QString shown;
+        QString expected;
+    } shown[] = {
+        {"a named weight", font_details::weightInWords({200, 200}), "[[Bold] (700)]"},
+        {"between two", font_details::weightInWords({90, 90}), "[[between [Regular] and [Medium]] (450)]"},
+        {"a range", font_details::widthInWords({75, 100}), "[[Condensed] to [Normal] (75%\u2013100%)]"},
+        {"a slant", font_details::slantInWords({100, 100}), "[Italic]"},
+        {"a chosen weight", font_details::weightName(FC_WEIGHT_DEMIBOLD), "[Semi Bold]"},
+        {"a chosen width", font_details::widthName(FC_WIDTH_SEMICONDENSED), "[Semi Condensed]"},
+        {"a class", font_kinds::classWords(font_kinds::FontClass::SansSerif), "[Sans Serif]"},
+        {"a feature", font_kinds::featureWords("smcp"), "[Small Capitals]"},
+        {"a stylistic set", QString::fromStdString(fonts::registeredFeatureName("ss03")), "[Stylistic Set 3]"},
+        {"an axis", QString::fromStdString(fonts::registeredAxisName("wght")), "[Weight]"},
+    };
+    for (const auto &c : shown)
+        EXPECT_EQ(c.shown, c.expected) << c.what;
+
+    EXPECT_EQ(font_kinds::weightWord(FC_WEIGHT_DEMIBOLD), QStringLiteral("semi-bold"));
+    EXPECT_EQ(font_kinds::widthWord(FC_WIDTH_SEMICONDENSED), QStringLiteral("semi-condensed"));
+    EXPECT_EQ(font_kinds::weightNamed(QStringLiteral("semi-bold")), FC_WEIGHT_DEMIBOLD);
+    EXPECT_EQ(font_kinds::widthNamed(QStringLiteral("Semi Condensed")), FC_WIDTH_SEMICONDENSED);
+    EXPECT_EQ(font_kinds::weightNamed(QStringLiteral("[Semi Bold]")), std::nullopt);
+    EXPECT_TRUE(font_kinds::weightNames().contains(QStringLiteral("extra-light")));
+    EXPECT_TRUE(font_kinds::widthNames().contains(QStringLiteral("ultra-expanded")));
+    EXPECT_EQ(font_kinds::classWord(font_kinds::FontClass::SansSerif), QStringLiteral("sans-serif"));
+    EXPECT_EQ(font_kinds::classNamed(QStringLiteral("sans-serif")), font_kinds::FontClass::SansSerif);
 }
 
 TEST(DetailsWords, LanguagesByQtsEnglishNamesAndTagsQtCannotNameAsTheyAre)

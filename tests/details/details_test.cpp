@@ -1,3 +1,4 @@
+#include "bracketing_translator.h"
 #include "support.h"
 
 #include "font_details/character_grid.h"
@@ -805,6 +806,75 @@ TEST(DetailsTitle, AFamilyNameShowsAsWritten)
         details->close();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// Every word the window writes goes through Qt's translation, on each of
+// its tabs: the title, the facts' captions and words, the buttons, the
+// tabs, the features and axes beside the waterfall, the characters' find
+// field and status, and what a screen reader is told.
+TEST(DetailsWindowTranslated, EveryWordOfTheWindowGoesThroughTheTranslation)
+{
+    const BracketingTranslator translated;
+    const QString family = QStringLiteral("Details Sans");
+    // It lets itself go once closed.
+    auto *details = new DetailsForm(family, QStringLiteral("Quick Fox"), 12, nullptr);
+    details->show();
+    ASSERT_TRUE(everyFaceIn(*details));
+    const auto isTranslated = [](const QString &text) { return text.startsWith(u'[') && text.endsWith(u']'); };
+    auto *views = details->findChild<QTabWidget *>(QStringLiteral("Views"));
+    ASSERT_NE(views, nullptr);
+    for (int i = 0; i < views->count(); ++i) {
+        QTest::mouseClick(views->tabBar(), Qt::LeftButton, {}, views->tabBar()->tabRect(i).center());
+        QApplication::processEvents();
+        ASSERT_EQ(views->currentIndex(), i);
+        EXPECT_TRUE(isTranslated(views->tabText(i))) << views->tabText(i).toStdString();
+    }
+
+    EXPECT_EQ(details->windowTitle(), QStringLiteral("[Details Sans \u2014 Typorium]"));
+    const auto text = [&](const char *name) {
+        const auto *label = details->findChild<QLabel *>(QLatin1String(name));
+        return label ? label->text() : QStringLiteral("(none)");
+    };
+    EXPECT_EQ(text("Kind"), QStringLiteral("[Not measured yet]"));
+    EXPECT_TRUE(text("FaceCount").endsWith(QStringLiteral(" faces]"))) << text("FaceCount").toStdString();
+    EXPECT_EQ(text("CharacterStatus"), QStringLiteral("[Click a character to copy it.]"));
+    const ShownFace face = shownFaces(*details).at(0);
+    EXPECT_EQ(face.text("Slant"), QStringLiteral("[Upright]"));
+    EXPECT_EQ(face.text("Weight"), QStringLiteral("[[Light] (300)]"));
+    EXPECT_EQ(face.value("Weight")->accessibleDescription(), QStringLiteral("[[Weight] of Light]"));
+
+    int captions = 0;
+    for (const QLabel *label : details->findChildren<QLabel *>()) {
+        if (!label->buddy())
+            continue;
+        ++captions;
+        EXPECT_TRUE(isTranslated(label->text())) << label->text().toStdString();
+    }
+    EXPECT_GT(captions, 30);
+    for (const QPushButton *button : details->findChildren<QPushButton *>())
+        EXPECT_TRUE(isTranslated(button->text())) << button->text().toStdString();
+    for (const char *name : {"Features", "Axes"}) {
+        const auto *box = details->findChild<QGroupBox *>(QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_TRUE(isTranslated(box->title())) << box->title().toStdString();
+    }
+    const auto *preset = details->findChild<QComboBox *>(QStringLiteral("Preset"));
+    ASSERT_NE(preset, nullptr);
+    EXPECT_EQ(preset->itemText(0), QStringLiteral("[Defaults]"));
+    EXPECT_EQ(text("NotVariable"), QStringLiteral("[This face is not variable.]"));
+    const auto *find = details->findChild<QLineEdit *>(QStringLiteral("FindCharacter"));
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(find->placeholderText(), QStringLiteral("[Code point or name]"));
+    ASSERT_NE(details->characters(), nullptr);
+    EXPECT_EQ(details->characters()->accessibleName(), QStringLiteral("[Characters of %1 Light]").arg(family));
+    for (const char *name :
+         {"Faces", "Views", "WaterfallArea", "WaterfallStyleArea", "Line(0)", "FindCharacter", "Preset", "Languages"}) {
+        const auto *widget = details->findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(widget, nullptr) << name;
+        EXPECT_TRUE(isTranslated(widget->accessibleName())) << name << ": " << widget->accessibleName().toStdString();
+    }
+    details->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 #include "details_test.moc"
