@@ -8,6 +8,7 @@
 #include "stars/starred_fonts.h"
 #include "toolkit/list_box.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 #include <QSet>
@@ -37,7 +38,10 @@ std::optional<QStringList> askedFor(const FamilyChoice &choice, const QStringLis
         if (const auto family = listed(name, families))
             chosen.append(*family);
         else
-            sayOnStderr(QStringLiteral("no installed font family is named \"%1\"; it is left out").arg(name));
+            //: %1 is a family's name as given on the command line.
+            sayOnStderr(
+                QCoreApplication::translate("FamilyChoice", "no installed font family is named \"%1\"; it is left out")
+                    .arg(name));
     }
     if (!choice.starred)
         return chosen;
@@ -47,7 +51,9 @@ std::optional<QStringList> askedFor(const FamilyChoice &choice, const QStringLis
         return std::nullopt;
     for (const QString &name : stars.families()) {
         if (!listed(name, families))
-            sayOnStderr(QStringLiteral("the starred family \"%1\" is not installed; it is left out").arg(name));
+            sayOnStderr(QCoreApplication::translate("FamilyChoice",
+                                                    "the starred family \"%1\" is not installed; it is left out")
+                            .arg(name));
     }
     for (const QString &family : families) {
         if (stars.isStarred(family) && !chosen.contains(family))
@@ -65,13 +71,17 @@ QHash<QString, font_kinds::FamilyKinds> kindsOf(const QStringList &families, con
     QHash<QString, font_kinds::FamilyKinds> measured = font_kinds::measureFamilies(families, measure, cache, &notKept);
     // The answer stands; only the next run is slower.
     if (!notKept.isEmpty())
-        sayOnStderr(QStringLiteral("the fonts' kinds cannot be kept in %1: %2").arg(cache, notKept));
+        //: %1 is the cache's path; %2 why, in a few words.
+        sayOnStderr(QCoreApplication::translate("FamilyChoice", "the fonts' kinds cannot be kept in %1: %2")
+                        .arg(cache, notKept));
     // A file that cannot be read is said and left as it is: the measure
     // then stands alone.
     const font_kinds::KindCorrections::Kept corrections =
         font_kinds::KindCorrections::readFile(font_kinds::KindCorrections::defaultPath());
     if (!corrections.problem.isEmpty())
-        sayOnStderr(QStringLiteral("the fonts' kinds are as measured: %1").arg(corrections.problem));
+        //: %1 is why the corrections' file cannot be read, a sentence that names it.
+        sayOnStderr(QCoreApplication::translate("FamilyChoice", "the fonts' kinds are as measured: %1")
+                        .arg(corrections.problem));
     for (auto family = measured.begin(); family != measured.end(); ++family)
         family.value() = font_kinds::corrected(family.value(), corrections.corrections.value(family.key()));
     return measured;
@@ -139,7 +149,8 @@ std::optional<QStringList> chosenFamilies(const FamilyChoice &choice, const font
     if (choice.similarTo) {
         like = listed(*choice.similarTo, all);
         if (!like) {
-            sayOnStderr(QStringLiteral("no installed font family is named \"%1\"").arg(*choice.similarTo));
+            sayOnStderr(QCoreApplication::translate("FamilyChoice", "no installed font family is named \"%1\"")
+                            .arg(*choice.similarTo));
             return std::nullopt;
         }
     }

@@ -81,8 +81,15 @@ Options readCommandLine(int argc, char **argv)
     QCoreApplication::setApplicationName(QLatin1String(config::Name));
     QCoreApplication::setApplicationVersion(QLatin1String(config::Version));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Shows every installed font family with your own sample text at the size you pick.\n\n"
+    // The help's paragraphs, each a string of its own: they keep their line
+    // breaks as written, for QCommandLineParser does not flow a description.
+    //: The first line of --help, under the usage line.
+    const QString summary = QCoreApplication::translate(
+        "CommandLine", "Shows every installed font family with your own sample text at the size you pick.");
+    //: A paragraph of --help; its lines are broken by hand at no more than 102 characters, as
+    //: the translation's must be. The option names (--list) and paths stay as they are.
+    const QString ways = QCoreApplication::translate(
+        "CommandLine",
         "With --export-sheet it writes a specimen sheet instead, and with --list it prints the families' names,\n"
         "one a line; neither needs a display. Each holds every listed family in the list's order, or each\n"
         "--family in the order given and, with --starred, each starred family in the list's order. A family\n"
@@ -92,107 +99,143 @@ Options readCommandLine(int argc, char **argv)
         "given, every other kind given, as corrected in ~/.config/typorium/kind-corrections.txt. With\n"
         "--list, --similar-to lists, of those, the 20 most like a family in shape, most alike first. What\n"
         "each face is, is measured once and kept in ~/.cache/typorium/font-kinds ($XDG_CACHE_HOME when set);\n"
-        "a face added or changed is measured again.\n"
+        "a face added or changed is measured again.");
+    //: A paragraph of --help; its lines are broken by hand at no more than 102 characters, as
+    //: the translation's must be. The option names (--size) stay as they are.
+    const QString exitStatus = QCoreApplication::translate(
+        "CommandLine",
         "Exit status: 0 written or listed; 1 not written or nothing listed (no family left, the stars cannot\n"
         "be read, --similar-to's family is not installed, or the file cannot be written: a file already\n"
         "there is left as it was); 2 a refused option (the size, the file's suffix or --format, a file name\n"
         "that is not UTF-8, a class, weight, width or script it does not know, a malformed --has-feature tag,\n"
-        "--features or --variations, an option or a word it does not know)."));
+        "--features or --variations, an option or a word it does not know).");
+    parser.setApplicationDescription(summary + QLatin1String("\n\n") + ways + QLatin1Char('\n') + exitStatus);
     // Qt's options are spelled with one dash and a word: -platform, -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption platform(QStringLiteral("platform"),
-                                      QStringLiteral("Qt's platform plugin to open (xcb, wayland, offscreen, ...)."),
-                                      QStringLiteral("name"));
+    const QCommandLineOption platform(
+        QStringLiteral("platform"),
+        QCoreApplication::translate("CommandLine", "Qt's platform plugin to open (xcb, wayland, offscreen, ...)."),
+        QCoreApplication::translate("CommandLine", "name", "placeholder of an option's value in --help"));
+    //: "painted" is the word written, which stays as it is.
     const QCommandLineOption exitAfterFirstPaint(
         QStringLiteral("exit-after-first-paint"),
-        QStringLiteral("Write \"painted\" once the window has been painted in full, and quit (for timing)."));
+        QCoreApplication::translate(
+            "CommandLine", "Write \"painted\" once the window has been painted in full, and quit (for timing)."));
+    //: <file> is the option's value as the help shows it.
     const QCommandLineOption exportSheet(
         QStringLiteral("export-sheet"),
-        QStringLiteral("Write a specimen sheet to <file>, a PDF or a PNG picture by its suffix, and open no window."),
-        QStringLiteral("file"));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Write a specimen sheet to <file>, a PDF or a PNG picture by its suffix, and open no window."),
+        QCoreApplication::translate("CommandLine", "file", "placeholder of an option's value in --help"));
     const QCommandLineOption sheetFormat(
         QStringLiteral("format"),
-        QStringLiteral("The sheet's format, for a file whose name has no suffix (/dev/stdout, a FIFO): pdf or png."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "The sheet's format, for a file whose name has no suffix (/dev/stdout, a FIFO): pdf or png."),
         QStringLiteral("pdf|png"));
-    const QCommandLineOption sheetText(QStringLiteral("text"),
-                                       QStringLiteral("The sheet's sample text (default: Font Text)."),
-                                       QStringLiteral("text"));
+    //: "Font Text" is the sample's own text, which stays as it is.
+    const QCommandLineOption sheetText(
+        QStringLiteral("text"),
+        QCoreApplication::translate("CommandLine", "The sheet's sample text (default: Font Text)."),
+        QCoreApplication::translate("CommandLine", "text", "placeholder of an option's value in --help"));
     const QCommandLineOption sheetSize(
         QStringLiteral("size"),
-        QStringLiteral("The sheet's size in points, read as the size box reads a typed one: 2.5 is 2, 0 "
-                       "is 1; at most 1000 (default: 24)."),
-        QStringLiteral("points"));
+        QCoreApplication::translate("CommandLine",
+                                    "The sheet's size in points, read as the size box reads a typed one: 2.5 is 2, 0 "
+                                    "is 1; at most 1000 (default: 24)."),
+        QCoreApplication::translate("CommandLine", "points", "placeholder of an option's value in --help"));
     const QCommandLineOption sheetFamily(
         QStringLiteral("family"),
-        QStringLiteral("A family to put on the sheet or the list; give it again for each one more."),
-        QStringLiteral("name"));
-    const QCommandLineOption sheetStarred(QStringLiteral("starred"),
-                                          QStringLiteral("Put the starred families on the sheet or the list (those of "
-                                                         "~/.config/typorium/starred.txt)."));
-    const QCommandLineOption list(QStringLiteral("list"),
-                                  QStringLiteral("Print the families' names, one a line, in the list's order, and "
-                                                 "open no window."));
+        QCoreApplication::translate("CommandLine",
+                                    "A family to put on the sheet or the list; give it again for each one more."),
+        QCoreApplication::translate("CommandLine", "name", "placeholder of an option's value in --help"));
+    const QCommandLineOption sheetStarred(
+        QStringLiteral("starred"),
+        QCoreApplication::translate("CommandLine", "Put the starred families on the sheet or the list (those of "
+                                                   "~/.config/typorium/starred.txt)."));
+    const QCommandLineOption list(
+        QStringLiteral("list"),
+        QCoreApplication::translate("CommandLine", "Print the families' names, one a line, in the list's order, and "
+                                                   "open no window."));
+    //: %1 is the classes' names, which stay as the option takes them.
     const QCommandLineOption kindClass(
         QStringLiteral("class"),
-        QStringLiteral("Only families of this class; give it again for any of several: %1.")
+        QCoreApplication::translate("CommandLine", "Only families of this class; give it again for any of several: %1.")
             .arg(font_kinds::classNames().join(QStringLiteral(", "))),
-        QStringLiteral("class"));
+        QCoreApplication::translate("CommandLine", "class", "placeholder of an option's value in --help"));
+    //: %1 is the weights' names, which stay as the option takes them.
     const QCommandLineOption weight(
         QStringLiteral("weight"),
-        QStringLiteral("Only families with a face of this weight, each face taken at the nearest of these; give it "
-                       "again for any of several: %1.")
+        QCoreApplication::translate(
+            "CommandLine", "Only families with a face of this weight, each face taken at the nearest of these; give it "
+                           "again for any of several: %1.")
             .arg(font_kinds::weightNames().join(QStringLiteral(", "))),
-        QStringLiteral("weight"));
+        QCoreApplication::translate("CommandLine", "weight", "placeholder of an option's value in --help"));
+    //: %1 is the widths' names, which stay as the option takes them.
     const QCommandLineOption width(
         QStringLiteral("width"),
-        QStringLiteral("Only families with a face of this width, each face taken at the nearest of these; give it "
-                       "again for any of several: %1.")
+        QCoreApplication::translate(
+            "CommandLine", "Only families with a face of this width, each face taken at the nearest of these; give it "
+                           "again for any of several: %1.")
             .arg(font_kinds::widthNames().join(QStringLiteral(", "))),
-        QStringLiteral("width"));
-    const QCommandLineOption monospace(QStringLiteral("monospace"),
-                                       QStringLiteral("Only families whose regular face is monospaced."));
-    const QCommandLineOption hasItalic(QStringLiteral("has-italic"),
-                                       QStringLiteral("Only families with an italic or oblique face."));
-    const QCommandLineOption variable(QStringLiteral("variable"),
-                                      QStringLiteral("Only families with a variable face."));
-    const QCommandLineOption colour(QStringLiteral("colour"), QStringLiteral("Only families with a colour face."));
+        QCoreApplication::translate("CommandLine", "width", "placeholder of an option's value in --help"));
+    const QCommandLineOption monospace(
+        QStringLiteral("monospace"),
+        QCoreApplication::translate("CommandLine", "Only families whose regular face is monospaced."));
+    const QCommandLineOption hasItalic(
+        QStringLiteral("has-italic"),
+        QCoreApplication::translate("CommandLine", "Only families with an italic or oblique face."));
+    const QCommandLineOption variable(
+        QStringLiteral("variable"), QCoreApplication::translate("CommandLine", "Only families with a variable face."));
+    const QCommandLineOption colour(QStringLiteral("colour"),
+                                    QCoreApplication::translate("CommandLine", "Only families with a colour face."));
     const QCommandLineOption script(
         QStringLiteral("script"),
-        QStringLiteral("Only families whose regular face has the script's letters, named in English or by its "
-                       "ISO 15924 code (Cyrillic or Cyrl); give it again for all of several."),
-        QStringLiteral("name"));
+        QCoreApplication::translate(
+            "CommandLine", "Only families whose regular face has the script's letters, named in English or by its "
+                           "ISO 15924 code (Cyrillic or Cyrl); give it again for all of several."),
+        QCoreApplication::translate("CommandLine", "name", "placeholder of an option's value in --help"));
     const QCommandLineOption hasFeature(
         QStringLiteral("has-feature"),
-        QStringLiteral("Only families whose regular face has the OpenType feature, by its tag of 1 to 4 printable "
-                       "ASCII characters (smcp, onum, ss01), in its GSUB or GPOS table; give it again for all "
-                       "of several."),
-        QStringLiteral("tag"));
+        QCoreApplication::translate(
+            "CommandLine", "Only families whose regular face has the OpenType feature, by its tag of 1 to 4 printable "
+                           "ASCII characters (smcp, onum, ss01), in its GSUB or GPOS table; give it again for all "
+                           "of several."),
+        QCoreApplication::translate("CommandLine", "tag", "placeholder of an option's value in --help"));
+    //: <text> is the option's value as the help shows it; the quoted name is the window's check box.
     const QCommandLineOption covers(
         QStringLiteral("covers"),
-        QStringLiteral("Only families that have every character of <text>, as \"Only Fonts That Can Show This "
-                       "Text\" judges it."),
-        QStringLiteral("text"));
+        QCoreApplication::translate(
+            "CommandLine", "Only families that have every character of <text>, as \"Only Fonts That Can Show This "
+                           "Text\" judges it."),
+        QCoreApplication::translate("CommandLine", "text", "placeholder of an option's value in --help"));
+    //: "One Row a Family" is the name of the list's check box.
     const QCommandLineOption oneRowAFamily(
         QStringLiteral("one-row-a-family"),
-        QStringLiteral("Narrow the families to one a family, under the first name its faces give (as the list's "
-                       "One Row a Family)."));
+        QCoreApplication::translate(
+            "CommandLine", "Narrow the families to one a family, under the first name its faces give (as the list's "
+                           "One Row a Family)."));
     const QCommandLineOption similarTo(
         QStringLiteral("similar-to"),
-        QStringLiteral("With --list, the 20 families most like this one in their measured shape, most alike first, "
-                       "itself left out."),
-        QStringLiteral("name"));
+        QCoreApplication::translate(
+            "CommandLine", "With --list, the 20 families most like this one in their measured shape, most alike first, "
+                           "itself left out."),
+        QCoreApplication::translate("CommandLine", "name", "placeholder of an option's value in --help"));
     const QCommandLineOption sheetFeatures(
         QStringLiteral("features"),
-        QStringLiteral("OpenType features to set the sheet's samples with, comma-separated as hb-shape takes them: "
-                       "smcp,-liga,ss01,cv01=2."),
-        QStringLiteral("list"));
+        QCoreApplication::translate(
+            "CommandLine", "OpenType features to set the sheet's samples with, comma-separated as hb-shape takes them: "
+                           "smcp,-liga,ss01,cv01=2."),
+        QCoreApplication::translate("CommandLine", "list", "placeholder of an option's value in --help"));
     const QCommandLineOption sheetVariations(
         QStringLiteral("variations"),
-        QStringLiteral("Axis settings for the variable faces on the sheet, comma-separated as hb-shape takes them: "
-                       "wght=300,wdth=80; a face without the axis is left as it is."),
-        QStringLiteral("list"));
+        QCoreApplication::translate(
+            "CommandLine", "Axis settings for the variable faces on the sheet, comma-separated as hb-shape takes them: "
+                           "wght=300,wdth=80; a face without the axis is left as it is."),
+        QCoreApplication::translate("CommandLine", "list", "placeholder of an option's value in --help"));
     const QList<QCommandLineOption> ours{
         platform,      exitAfterFirstPaint, exportSheet,   sheetText,       sheetSize, sheetFamily,
         sheetStarred,  sheetFormat,         list,          kindClass,       weight,    width,
@@ -231,18 +274,18 @@ Options readCommandLine(int argc, char **argv)
                            parser.isSet(script) || parser.isSet(hasFeature) || parser.isSet(covers) ||
                            parser.isSet(oneRowAFamily);
     if (parser.isSet(list) && parser.isSet(exportSheet))
-        refuseOptions(QStringLiteral("--list and --export-sheet go one at a time"));
+        refuseOptions(QCoreApplication::translate("CommandLine", "--list and --export-sheet go one at a time"));
     if (parser.isSet(similarTo) && !parser.isSet(list))
-        refuseOptions(QStringLiteral("--similar-to goes with --list"));
+        refuseOptions(QCoreApplication::translate("CommandLine", "--similar-to goes with --list"));
     if (sheetOptionSet && !parser.isSet(exportSheet))
-        refuseOptions(QStringLiteral("--text, --size and --format go with --export-sheet"));
+        refuseOptions(QCoreApplication::translate("CommandLine", "--text, --size and --format go with --export-sheet"));
     if (styleSet && !parser.isSet(exportSheet))
-        refuseOptions(QStringLiteral("--features and --variations go with --export-sheet"));
+        refuseOptions(QCoreApplication::translate("CommandLine", "--features and --variations go with --export-sheet"));
     if (choiceSet && !parser.isSet(exportSheet) && !parser.isSet(list))
-        refuseOptions(QStringLiteral("--family, --starred, --class, --weight, --width, --monospace, --has-italic, "
-                                     "--variable, --colour, --script, --has-feature, --covers and --one-row-a-family "
-                                     "go with "
-                                     "--export-sheet or --list"));
+        refuseOptions(QCoreApplication::translate(
+            "CommandLine", "--family, --starred, --class, --weight, --width, --monospace, --has-italic, "
+                           "--variable, --colour, --script, --has-feature, --covers and --one-row-a-family go with "
+                           "--export-sheet or --list"));
 
     // Qt reads each byte that UTF-8 cannot carry as U+FFFD, and a sheet
     // would be written under that other name. The arguments read again
@@ -255,8 +298,10 @@ Options readCommandLine(int argc, char **argv)
         bytes.addOptions({help, version});
         bytes.parse(asBytes);
         if (bytes.value(exportSheet) != parser.value(exportSheet))
-            refuseOptions(QStringLiteral("cannot write %1: its name is not valid UTF-8, and would be written as "
-                                         "another")
+            //: %1 is the file's name as given, each byte of it that is not UTF-8 written as a hexadecimal escape.
+            refuseOptions(QCoreApplication::translate(
+                              "CommandLine", "cannot write %1: its name is not valid UTF-8, and would be written as "
+                                             "another")
                               .arg(byteText(bytes.value(exportSheet).toLatin1())));
     }
 
@@ -266,9 +311,13 @@ Options readCommandLine(int argc, char **argv)
     // right.
     const bool windowless = parser.isSet(exportSheet) || parser.isSet(list);
     if (windowless && !parser.unknownOptionNames().isEmpty())
-        refuseOptions(QStringLiteral("unknown option \"%1\"").arg(parser.unknownOptionNames().first()));
+        //: %1 is the option as given, without its dashes.
+        refuseOptions(QCoreApplication::translate("CommandLine", "unknown option \"%1\"")
+                          .arg(parser.unknownOptionNames().first()));
     if (windowless && !parser.positionalArguments().isEmpty())
-        refuseOptions(QStringLiteral("\"%1\" is no option: a family whose name has spaces goes in quotes")
+        //: %1 is the word as given.
+        refuseOptions(QCoreApplication::translate("CommandLine",
+                                                  "\"%1\" is no option: a family whose name has spaces goes in quotes")
                           .arg(parser.positionalArguments().first()));
 
     FamilyChoice choice;
@@ -277,40 +326,49 @@ Options readCommandLine(int argc, char **argv)
     for (const QString &name : parser.values(kindClass)) {
         const std::optional<font_kinds::FontClass> named = font_kinds::classNamed(name);
         if (!named)
-            refuseOptions(QStringLiteral("--class \"%1\" is no class: give %2")
+            //: %1 is the word as given; %2 the classes' names, which stay as the option takes them.
+            refuseOptions(QCoreApplication::translate("CommandLine", "--class \"%1\" is no class: give %2")
                               .arg(name, font_kinds::classNames().join(QStringLiteral(", "))));
         choice.kinds.classes.push_back(*named);
     }
     const struct {
         const QCommandLineOption &option;
-        const char *what;
+        // The refusal of a name it does not know, a whole sentence for
+        // each: the option's name stays, its noun is translated.
+        const char *refusal;
         std::optional<int> (*named)(const QString &);
         QStringList names;
         std::vector<int> &chosen;
-    } values[] = {{weight, "weight", &font_kinds::weightNamed, font_kinds::weightNames(), choice.kinds.weights},
-                  {width, "width", &font_kinds::widthNamed, font_kinds::widthNames(), choice.kinds.widths}};
+    } values[] = {//: %1 is the word as given; %2 the weights' names, which stay as the option takes them.
+                  {weight, QT_TRANSLATE_NOOP("CommandLine", "--weight \"%1\" is no weight: give %2"),
+                   &font_kinds::weightNamed, font_kinds::weightNames(), choice.kinds.weights},
+                  //: %1 is the word as given; %2 the widths' names, which stay as the option takes them.
+                  {width, QT_TRANSLATE_NOOP("CommandLine", "--width \"%1\" is no width: give %2"),
+                   &font_kinds::widthNamed, font_kinds::widthNames(), choice.kinds.widths}};
     for (const auto &facet : values) {
         for (const QString &name : parser.values(facet.option)) {
             const std::optional<int> named = facet.named(name);
             if (!named)
-                refuseOptions(QStringLiteral("--%1 \"%2\" is no %1: give %3")
-                                  .arg(QLatin1String(facet.what), name, facet.names.join(QStringLiteral(", "))));
+                refuseOptions(QCoreApplication::translate("CommandLine", facet.refusal)
+                                  .arg(name, facet.names.join(QStringLiteral(", "))));
             facet.chosen.push_back(*named);
         }
     }
     for (const QString &name : parser.values(script)) {
         const std::optional<std::string> code = font_kinds::scriptNamed(name);
         if (!code)
-            refuseOptions(QStringLiteral("--script \"%1\" is no script: give its English name or its ISO 15924 "
-                                         "code, as Cyrillic or Cyrl")
+            refuseOptions(QCoreApplication::translate(
+                              "CommandLine", "--script \"%1\" is no script: give its English name or its ISO 15924 "
+                                             "code, as Cyrillic or Cyrl")
                               .arg(name));
         choice.kinds.scripts.push_back(*code);
     }
     for (const QString &name : parser.values(hasFeature)) {
         const std::optional<std::string> tag = font_kinds::featureTagNamed(name);
         if (!tag)
-            refuseOptions(QStringLiteral("--has-feature \"%1\" is no feature tag: give 1 to 4 printable ASCII "
-                                         "characters, as smcp or ss01")
+            refuseOptions(QCoreApplication::translate(
+                              "CommandLine", "--has-feature \"%1\" is no feature tag: give 1 to 4 printable ASCII "
+                                             "characters, as smcp or ss01")
                               .arg(name));
         choice.kinds.features.push_back(*tag);
     }

@@ -3,6 +3,7 @@
 #include "languages/translations.h"
 #include "typorium_config.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <fontconfig/fontconfig.h>
@@ -38,7 +39,12 @@ QList<StartupMessage> heldBack;
 void startupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "typorium: cannot open a display (is DISPLAY or WAYLAND_DISPLAY set to a running one?)\n");
+        // The application object being made has no translators yet; given
+        // them, it says the line in the user's language.
+        languages::installTranslations();
+        const QString line = QCoreApplication::translate(
+            "Display", "cannot open a display (is DISPLAY or WAYLAND_DISPLAY set to a running one?)");
+        std::fprintf(stderr, "typorium: %s\n", qUtf8Printable(line));
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -62,7 +68,14 @@ void passOnHeldBack()
 std::unique_ptr<QApplication> openDisplay(int &argc, char **argv, bool platformNamed)
 {
     if (!platformNamed && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        std::fprintf(stderr, "typorium: no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set\n");
+        // Saying so in the user's language needs an application object,
+        // though no display.
+        int coreArgc = 1;
+        const QCoreApplication saying(coreArgc, argv);
+        languages::installTranslations();
+        const QString line =
+            QCoreApplication::translate("Display", "no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set");
+        std::fprintf(stderr, "typorium: %s\n", qUtf8Printable(line));
         return nullptr;
     }
     // fontconfig reads its configuration and font caches, which the window

@@ -9,6 +9,7 @@
 #include "sheets/specimen_sheet.h"
 #include "toolkit/units.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <limits>
@@ -20,7 +21,8 @@ namespace {
 
 QString cannotWrite(const QString &path, const QString &reason)
 {
-    return QStringLiteral("cannot write %1: %2").arg(path, reason);
+    //: %1 is the file's path; %2 why it is not written, in a few words.
+    return QCoreApplication::translate("SheetCommand", "cannot write %1: %2").arg(path, reason);
 }
 
 // The format that --format names, or else the file's suffix; none, said in
@@ -29,20 +31,27 @@ std::optional<sheets::SheetFormat> sheetFormat(const SheetOptions &options)
 {
     const std::optional<sheets::SheetFormat> bySuffix = sheets::formatOf(options.path);
     if (!options.format) {
+        // The sheet's own reason, with what the command line adds to it, in
+        // one sentence.
         if (!bySuffix)
-            sayOnStderr(cannotWrite(options.path, sheets::unknownFormatReason() +
-                                                      QStringLiteral(", or --format pdf or --format png names it")));
+            sayOnStderr(cannotWrite(options.path,
+                                    QCoreApplication::translate(
+                                        "SheetCommand", "a sheet is a PDF or a PNG file, and its name ends in .pdf or "
+                                                        ".png, or --format pdf or --format png names it")));
         return bySuffix;
     }
     const std::optional<sheets::SheetFormat> named = sheets::namedFormat(*options.format);
     if (!named) {
-        sayOnStderr(QStringLiteral("--format \"%1\" is no sheet's format: give pdf or png").arg(*options.format));
+        //: %1 is the word as given.
+        sayOnStderr(QCoreApplication::translate("SheetCommand", "--format \"%1\" is no sheet's format: give pdf or png")
+                        .arg(*options.format));
         return std::nullopt;
     }
     // A PNG picture under a name ending in .pdf would only mislead.
     if (bySuffix && *bySuffix != *named) {
-        sayOnStderr(cannotWrite(
-            options.path, QStringLiteral("its suffix names another format than --format %1").arg(*options.format)));
+        sayOnStderr(cannotWrite(options.path, QCoreApplication::translate(
+                                                  "SheetCommand", "its suffix names another format than --format %1")
+                                                  .arg(*options.format)));
         return std::nullopt;
     }
     return named;
@@ -55,8 +64,9 @@ std::optional<toolkit::Int16> sheetSize(const SheetOptions &options)
     const QString sizeText = options.size.value_or(input_rules::decimalText(DesignSize));
     const std::optional<toolkit::Int16> size = input_rules::acceptedSize(sizeText);
     if (!size) {
-        sayOnStderr(
-            QStringLiteral("--size \"%1\" is not a size: give a number of points such as 24 or 10.5").arg(sizeText));
+        sayOnStderr(QCoreApplication::translate(
+                        "SheetCommand", "--size \"%1\" is not a size: give a number of points such as 24 or 10.5")
+                        .arg(sizeText));
         return std::nullopt;
     }
     // The size box wraps a typed number into its 16 bits, but it could
@@ -64,14 +74,16 @@ std::optional<toolkit::Int16> sheetSize(const SheetOptions &options)
     // not wrapped into another size.
     const double rounded = toolkit::roundHalfEven(input_rules::leadingNumber(sizeText));
     if (rounded < std::numeric_limits<toolkit::Int16>::min()) {
-        sayOnStderr(QStringLiteral("--size %1 is not a size the size box can hold: it takes %2 to %3")
+        sayOnStderr(QCoreApplication::translate("SheetCommand",
+                                                "--size %1 is not a size the size box can hold: it takes %2 to %3")
                         .arg(sizeText)
                         .arg(std::numeric_limits<toolkit::Int16>::min())
                         .arg(std::numeric_limits<toolkit::Int16>::max()));
         return std::nullopt;
     }
     if (rounded > fonts::MaxFontSize) {
-        sayOnStderr(QStringLiteral("--size %1 is too large: specimens are drawn at up to %2 points")
+        sayOnStderr(QCoreApplication::translate("SheetCommand",
+                                                "--size %1 is too large: specimens are drawn at up to %2 points")
                         .arg(sizeText)
                         .arg(fonts::MaxFontSize));
         return std::nullopt;
@@ -87,8 +99,9 @@ std::optional<fonts::SpecimenStyle> sheetStyle(const SheetOptions &options)
     if (options.features) {
         const auto features = fonts::parseFeatureList(options.features->toStdString());
         if (!features) {
-            sayOnStderr(QStringLiteral("--features \"%1\" is not a list of features: give them as hb-shape takes "
-                                       "them, such as smcp,-liga,ss01,cv01=2")
+            sayOnStderr(QCoreApplication::translate(
+                            "SheetCommand", "--features \"%1\" is not a list of features: give them as hb-shape takes "
+                                            "them, such as smcp,-liga,ss01,cv01=2")
                             .arg(*options.features));
             return std::nullopt;
         }
@@ -97,8 +110,9 @@ std::optional<fonts::SpecimenStyle> sheetStyle(const SheetOptions &options)
     if (options.variations) {
         const auto variations = fonts::parseVariationList(options.variations->toStdString());
         if (!variations) {
-            sayOnStderr(QStringLiteral("--variations \"%1\" is not a list of axis settings: give them as hb-shape "
-                                       "takes them, such as wght=300,wdth=80")
+            sayOnStderr(QCoreApplication::translate(
+                            "SheetCommand", "--variations \"%1\" is not a list of axis settings: give them as hb-shape "
+                                            "takes them, such as wght=300,wdth=80")
                             .arg(*options.variations));
             return std::nullopt;
         }
@@ -111,6 +125,16 @@ std::optional<fonts::SpecimenStyle> sheetStyle(const SheetOptions &options)
 
 int exportSheet(const SheetOptions &options, char *program)
 {
+    // The program chooses the platform: a sheet needs the fonts, not a
+    // display. The application object comes first, for the translators
+    // that the refusals below are said with.
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    char *arguments[] = {program, platformOption, offscreen, nullptr};
+    int count = 3;
+    QGuiApplication application(count, arguments);
+    languages::installTranslations();
+
     const std::optional<sheets::SheetFormat> format = sheetFormat(options);
     if (!format)
         return 2;
@@ -122,15 +146,6 @@ int exportSheet(const SheetOptions &options, char *program)
         return 2;
     const QString text =
         input_rules::trimSpaces(options.text).isEmpty() ? input_rules::defaultSampleText() : options.text;
-
-    // The program chooses the platform: a sheet needs the fonts, not a
-    // display.
-    char platformOption[] = "-platform";
-    char offscreen[] = "offscreen";
-    char *arguments[] = {program, platformOption, offscreen, nullptr};
-    int count = 3;
-    QGuiApplication application(count, arguments);
-    languages::installTranslations();
 
     const std::optional<QStringList> families = chosenFamilies(options.choice, font_kinds::measureFace);
     if (!families)

@@ -3,6 +3,7 @@
 #include "app/chosen_families.h"
 #include "languages/translations.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -24,7 +25,7 @@ int listFamilies(const FamilyChoice &choice, char *program)
     if (!families)
         return 1;
     if (families->isEmpty()) {
-        sayOnStderr(QStringLiteral("no family is left to list"));
+        sayOnStderr(QCoreApplication::translate("ListCommand", "no family is left to list"));
         return 1;
     }
     // Each name on a line of its own, whatever characters it holds.

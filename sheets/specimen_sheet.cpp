@@ -12,6 +12,7 @@
 #include "typorium_config.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
@@ -300,7 +301,11 @@ QList<Specimen> measureSpecimens(const Sheet &sheet, const QPaintDevice &device,
         QString name = family;
         const double scale = fittingScale(specimen.block, measures);
         if (scale < 1)
-            name = QStringLiteral("%1 (scaled to %2%)").arg(family).arg(std::max(1.0, std::floor(scale * 100)));
+            //: The caption over a sample drawn smaller than asked: %1 is the family's name, %2 the
+            //: percentage of the size it is drawn at.
+            name = QCoreApplication::translate("SpecimenSheet", "%1 (scaled to %2%)")
+                       .arg(family)
+                       .arg(std::max(1.0, std::floor(scale * 100)));
         specimen.name = names.elidedText(name, Qt::ElideRight, measures.area.width(), NameFlags);
         specimen.block.name.setWidth(names.horizontalAdvance(specimen.name));
         specimens.append(specimen);
@@ -342,11 +347,12 @@ void drawSpecimen(QPainter &painter, const Specimen &specimen, const BlockPlace 
 QString writePdf(const Sheet &sheet, QIODevice &file)
 {
     QPdfWriter pdf(&file);
-    pdf.setTitle(QStringLiteral("Specimens at %1 pt").arg(sheet.points));
+    //: The PDF's title, which its viewer shows; %1 is the samples' size in points.
+    pdf.setTitle(QCoreApplication::translate("SpecimenSheet", "Specimens at %1 pt").arg(sheet.points));
     pdf.setCreator(QStringLiteral("%1 %2").arg(QLatin1String(config::Name), QLatin1String(config::Version)));
     const QMarginsF margins(PageMarginPoints, PageMarginPoints, PageMarginPoints, PageMarginPoints);
     if (!pdf.setPageLayout(QPageLayout(localePaperSize(), QPageLayout::Portrait, margins, QPageLayout::Point)))
-        return QStringLiteral("the page does not fit its margins");
+        return QCoreApplication::translate("SpecimenSheet", "the page does not fit its margins");
     const double unitsPerPoint = pdf.resolution() / 72.0;
     const FlowMeasures measures =
         flowMeasures(pdf.pageLayout().paintRectPixels(pdf.resolution()).size(), unitsPerPoint);
@@ -355,7 +361,7 @@ QString writePdf(const Sheet &sheet, QIODevice &file)
 
     QPainter painter;
     if (!painter.begin(&pdf))
-        return QStringLiteral("the PDF could not be started");
+        return QCoreApplication::translate("SpecimenSheet", "the PDF could not be started");
     const QFont names = nameFont();
     int page = 0;
     for (qsizetype i = 0; i < specimens.size(); ++i) {
@@ -365,7 +371,7 @@ QString writePdf(const Sheet &sheet, QIODevice &file)
         drawSpecimen(painter, specimens.at(i), place, measures, names, sheet.text);
     }
     if (!painter.end())
-        return QStringLiteral("the PDF could not be finished");
+        return QCoreApplication::translate("SpecimenSheet", "the PDF could not be finished");
     return {};
 }
 
@@ -396,15 +402,18 @@ QString writePng(const Sheet &sheet, QIODevice &file, double ratio)
     const QSizeF logical(width, flow.bottom + 2 * margin);
     const QSize pixels(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)));
     if (logical.height() * ratio > MaxPictureSide)
-        return QStringLiteral("%1 specimens at %2 pt would make a picture %3 pixels high, more than the %4 one can "
-                              "have; save them as a PDF")
-            .arg(specimens.size())
+        //: %n specimens at a size of %1 points; %2 and %3 are numbers of pixels.
+        return QCoreApplication::translate(
+                   "SpecimenSheet",
+                   "%n specimens at %1 pt would make a picture %2 pixels high, more than the %3 one "
+                   "can have; save them as a PDF",
+                   nullptr, int(specimens.size()))
             .arg(sheet.points)
             .arg(std::ceil(logical.height() * ratio))
             .arg(MaxPictureSide);
     QImage image = picture(pixels, ratio);
     if (image.isNull())
-        return QStringLiteral("not enough memory for a picture of %1 x %2 pixels")
+        return QCoreApplication::translate("SpecimenSheet", "not enough memory for a picture of %1 x %2 pixels")
             .arg(pixels.width())
             .arg(pixels.height());
     image.fill(Paper);
@@ -442,15 +451,16 @@ std::optional<SheetFormat> formatOf(const QString &path)
 
 QString unknownFormatReason()
 {
-    return QStringLiteral("a sheet is a PDF or a PNG file, and its name ends in .pdf or .png");
+    return QCoreApplication::translate("SpecimenSheet",
+                                       "a sheet is a PDF or a PNG file, and its name ends in .pdf or .png");
 }
 
 QString writeSheet(const Sheet &sheet, const QString &path, SheetFormat format, double pixelRatio)
 {
     if (sheet.families.isEmpty())
-        return QStringLiteral("there are no specimens to put on it");
+        return QCoreApplication::translate("SpecimenSheet", "there are no specimens to put on it");
     if (!fonts::isDrawableSize(sheet.points))
-        return QStringLiteral("specimens are drawn at up to %1 points, not at %2")
+        return QCoreApplication::translate("SpecimenSheet", "specimens are drawn at up to %1 points, not at %2")
             .arg(fonts::MaxFontSize)
             .arg(sheet.points);
     return kept_files::writeWhole(

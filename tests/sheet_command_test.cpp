@@ -376,6 +376,45 @@ TEST(SheetCommand, APictureIsAsWideAsThePaperAtThePixelRatio)
     EXPECT_GT(drawn[0].height(), 2 * 30 * 96 / 72);
 }
 
+// A picture taller than Qt's painter can reach is refused, and the line
+// counts the specimens that make it so, one in the singular; no file is
+// written.
+TEST(SheetCommand, APictureTooTallToDrawIsRefusedCountingItsSpecimens)
+{
+    QTemporaryDir folder;
+    const QString png = folder.filePath(QStringLiteral("tall.png"));
+    // Thirty lines at 1000 points are over 32767 pixels high on their own;
+    // a narrow letter, so that no sample is scaled down to the paper's width.
+    const QString lines = QStringLiteral("i\n").repeated(30);
+    const struct {
+        const char *what;
+        QStringList families;
+        QString said;
+    } cases[] = {
+        {"one specimen", {"DejaVu Sans"}, "1 specimen at 1000 pt (.*); save it as a PDF"},
+        {"two specimens", {"DejaVu Sans", "DejaVu Serif"}, "2 specimens at 1000 pt (.*); save them as a PDF"},
+    };
+    for (const auto &c : cases) {
+        QStringList arguments{QStringLiteral("--export-sheet"), png,  QStringLiteral("--size"), QStringLiteral("1000"),
+                              QStringLiteral("--text"),         lines};
+        for (const QString &family : c.families)
+            arguments << QStringLiteral("--family") << family;
+        const ProgramRun ran = runProgram(Program, arguments);
+        EXPECT_EQ(ran.status, 1) << c.what;
+        ASSERT_EQ(ran.errorLines.size(), 1) << c.what << ": " << ran.errorLines.join(u'\n').toStdString();
+        const QRegularExpression said(
+            QStringLiteral("^typorium: cannot write %1: %2$").arg(QRegularExpression::escape(png), c.said));
+        const QRegularExpressionMatch match = said.match(ran.errorLines.at(0));
+        ASSERT_TRUE(match.hasMatch()) << c.what << ": " << ran.errorLines.at(0).toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(^would make a picture \d+ pixels high, more than the 32767 )"
+                                                      R"(one can have$)"))
+                        .match(match.captured(1))
+                        .hasMatch())
+            << c.what << ": " << match.captured(1).toStdString();
+        EXPECT_FALSE(QFileInfo::exists(png)) << c.what;
+    }
+}
+
 // --starred puts the starred families on the sheet, in the list's order,
 // after any --family; a starred family that is not installed is named and
 // left out, and stars that cannot be read write nothing.

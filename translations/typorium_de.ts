@@ -94,6 +94,240 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Shows every installed font family with your own sample text at the size you pick.</source>
+        <extracomment>The first line of --help, under the usage line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --export-sheet it writes a specimen sheet instead, and with --list it prints the families&apos; names,
+one a line; neither needs a display. Each holds every listed family in the list&apos;s order, or each
+--family in the order given and, with --starred, each starred family in the list&apos;s order. A family
+that is not installed is named on stderr and left out. --class, --weight, --width, --monospace,
+--has-italic, --variable, --colour, --script, --has-feature and --covers keep only the families that
+are so: any of the classes given, a face of any of the weights given and of any of the widths
+given, every other kind given, as corrected in ~/.config/typorium/kind-corrections.txt. With
+--list, --similar-to lists, of those, the 20 most like a family in shape, most alike first. What
+each face is, is measured once and kept in ~/.cache/typorium/font-kinds ($XDG_CACHE_HOME when set);
+a face added or changed is measured again.</source>
+        <extracomment>A paragraph of --help; its lines are broken by hand at no more than 102 characters, as the translation&apos;s must be. The option names (--list) and paths stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 written or listed; 1 not written or nothing listed (no family left, the stars cannot
+be read, --similar-to&apos;s family is not installed, or the file cannot be written: a file already
+there is left as it was); 2 a refused option (the size, the file&apos;s suffix or --format, a file name
+that is not UTF-8, a class, weight, width or script it does not know, a malformed --has-feature tag,
+--features or --variations, an option or a word it does not know).</source>
+        <extracomment>A paragraph of --help; its lines are broken by hand at no more than 102 characters, as the translation&apos;s must be. The option names (--size) stay as they are.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt&apos;s platform plugin to open (xcb, wayland, offscreen, ...).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>name</source>
+        <comment>placeholder of an option&apos;s value in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write &quot;painted&quot; once the window has been painted in full, and quit (for timing).</source>
+        <extracomment>&quot;painted&quot; is the word written, which stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Write a specimen sheet to &lt;file&gt;, a PDF or a PNG picture by its suffix, and open no window.</source>
+        <extracomment>&lt;file&gt; is the option&apos;s value as the help shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file</source>
+        <comment>placeholder of an option&apos;s value in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet&apos;s format, for a file whose name has no suffix (/dev/stdout, a FIFO): pdf or png.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet&apos;s sample text (default: Font Text).</source>
+        <extracomment>&quot;Font Text&quot; is the sample&apos;s own text, which stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text</source>
+        <comment>placeholder of an option&apos;s value in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sheet&apos;s size in points, read as the size box reads a typed one: 2.5 is 2, 0 is 1; at most 1000 (default: 24).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>points</source>
+        <comment>placeholder of an option&apos;s value in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A family to put on the sheet or the list; give it again for each one more.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the starred families on the sheet or the list (those of ~/.config/typorium/starred.txt).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the families&apos; names, one a line, in the list&apos;s order, and open no window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only families of this class; give it again for any of several: %1.</source>
+        <extracomment>%1 is the classes&apos; names, which stay as the option takes them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>class</source>
+        <comment>placeholder of an option&apos;s value in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only families with a face of this weight, each face taken at the nearest of these; give it again for any of several: %1.</source>
+        <extracomment>%1 is the weights&apos; names, which stay as the option takes them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weight</source>
+        <comment>placeholder of an option&apos;s value in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only families with a face of this width, each face taken at the nearest of these; give it again for any of several: %1.</source>
+        <extracomment>%1 is the widths&apos; names, which stay as the option takes them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>width</source>
+        <comment>placeholder of an option&apos;s value in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only families whose regular face is monospaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only families with an italic or oblique face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only families with a variable face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only families with a colour face.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only families whose regular face has the script&apos;s letters, named in English or by its ISO 15924 code (Cyrillic or Cyrl); give it again for all of several.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only families whose regular face has the OpenType feature, by its tag of 1 to 4 printable ASCII characters (smcp, onum, ss01), in its GSUB or GPOS table; give it again for all of several.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tag</source>
+        <comment>placeholder of an option&apos;s value in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only families that have every character of &lt;text&gt;, as &quot;Only Fonts That Can Show This Text&quot; judges it.</source>
+        <extracomment>&lt;text&gt; is the option&apos;s value as the help shows it; the quoted name is the window&apos;s check box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Narrow the families to one a family, under the first name its faces give (as the list&apos;s One Row a Family).</source>
+        <extracomment>&quot;One Row a Family&quot; is the name of the list&apos;s check box.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --list, the 20 families most like this one in their measured shape, most alike first, itself left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OpenType features to set the sheet&apos;s samples with, comma-separated as hb-shape takes them: smcp,-liga,ss01,cv01=2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list</source>
+        <comment>placeholder of an option&apos;s value in --help</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Axis settings for the variable faces on the sheet, comma-separated as hb-shape takes them: wght=300,wdth=80; a face without the axis is left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--list and --export-sheet go one at a time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--similar-to goes with --list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--text, --size and --format go with --export-sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--features and --variations go with --export-sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--family, --starred, --class, --weight, --width, --monospace, --has-italic, --variable, --colour, --script, --has-feature, --covers and --one-row-a-family go with --export-sheet or --list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: its name is not valid UTF-8, and would be written as another</source>
+        <extracomment>%1 is the file&apos;s name as given, each byte of it that is not UTF-8 written as a hexadecimal escape.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <extracomment>%1 is the option as given, without its dashes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no option: a family whose name has spaces goes in quotes</source>
+        <extracomment>%1 is the word as given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--class &quot;%1&quot; is no class: give %2</source>
+        <extracomment>%1 is the word as given; %2 the classes&apos; names, which stay as the option takes them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--weight &quot;%1&quot; is no weight: give %2</source>
+        <extracomment>%1 is the word as given; %2 the weights&apos; names, which stay as the option takes them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--width &quot;%1&quot; is no width: give %2</source>
+        <extracomment>%1 is the word as given; %2 the widths&apos; names, which stay as the option takes them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--script &quot;%1&quot; is no script: give its English name or its ISO 15924 code, as Cyrillic or Cyrl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--has-feature &quot;%1&quot; is no feature tag: give 1 to 4 printable ASCII characters, as smcp or ss01</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DetailsForm</name>
     <message>
         <source>Not measured yet</source>
@@ -293,6 +527,17 @@
     </message>
 </context>
 <context>
+    <name>Display</name>
+    <message>
+        <source>cannot open a display (is DISPLAY or WAYLAND_DISPLAY set to a running one?)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FaceFacts</name>
     <message>
         <source>FreeType error %1</source>
@@ -424,6 +669,32 @@
     <message>
         <source>%1 to %2 (%3–%4)</source>
         <extracomment>A range of values by their names, then their numbers: &quot;Thin to Black (100–900)&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FamilyChoice</name>
+    <message>
+        <source>no installed font family is named &quot;%1&quot;; it is left out</source>
+        <extracomment>%1 is a family&apos;s name as given on the command line.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the starred family &quot;%1&quot; is not installed; it is left out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fonts&apos; kinds cannot be kept in %1: %2</source>
+        <extracomment>%1 is the cache&apos;s path; %2 why, in a few words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the fonts&apos; kinds are as measured: %1</source>
+        <extracomment>%1 is why the corrections&apos; file cannot be read, a sentence that names it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no installed font family is named &quot;%1&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -731,6 +1002,13 @@
     </message>
     <message>
         <source>The fonts&apos; kinds could not be measured</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListCommand</name>
+    <message>
+        <source>no family is left to list</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1070,6 +1348,47 @@
     </message>
 </context>
 <context>
+    <name>SheetCommand</name>
+    <message>
+        <source>cannot write %1: %2</source>
+        <extracomment>%1 is the file&apos;s path; %2 why it is not written, in a few words.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sheet is a PDF or a PNG file, and its name ends in .pdf or .png, or --format pdf or --format png names it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--format &quot;%1&quot; is no sheet&apos;s format: give pdf or png</source>
+        <extracomment>%1 is the word as given.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its suffix names another format than --format %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size &quot;%1&quot; is not a size: give a number of points such as 24 or 10.5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size %1 is not a size the size box can hold: it takes %2 to %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--size %1 is too large: specimens are drawn at up to %2 points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--features &quot;%1&quot; is not a list of features: give them as hb-shape takes them, such as smcp,-liga,ss01,cv01=2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--variations &quot;%1&quot; is not a list of axis settings: give them as hb-shape takes them, such as wght=300,wdth=80</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SimilarFontsForm</name>
     <message>
         <source>Similar to %1 — %2</source>
@@ -1097,6 +1416,55 @@
     </message>
     <message>
         <source>Names on the Wall is not kept for the next start: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SpecimenSheet</name>
+    <message>
+        <source>%1 (scaled to %2%)</source>
+        <extracomment>The caption over a sample drawn smaller than asked: %1 is the family&apos;s name, %2 the percentage of the size it is drawn at.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specimens at %1 pt</source>
+        <extracomment>The PDF&apos;s title, which its viewer shows; %1 is the samples&apos; size in points.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the page does not fit its margins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF could not be started</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the PDF could not be finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n specimens at %1 pt would make a picture %2 pixels high, more than the %3 one can have; save them as a PDF</source>
+        <extracomment>%n specimens at a size of %1 points; %2 and %3 are numbers of pixels.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not enough memory for a picture of %1 x %2 pixels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a sheet is a PDF or a PNG file, and its name ends in .pdf or .png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there are no specimens to put on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>specimens are drawn at up to %1 points, not at %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
