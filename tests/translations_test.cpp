@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -207,4 +209,64 @@ TEST(Translations, ScriptsAndLanguagesAreNamedInTheLanguage)
         return;
     }
     ADD_FAILURE() << "no names for " << language.toStdString();
+}
+
+namespace {
+
+struct Ran {
+    int status;
+    QString out;
+    QString err;
+};
+
+// The program run in a language: LANGUAGE as the desktop sets it, with
+// everything else as the tests have it.
+Ran runIn(const QString &language, const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(TYPORIUM_PROGRAM), arguments);
+    if (!process.waitForFinished(60000))
+        return {-1, {}, {}};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+} // namespace
+
+// The help and a refusal in each shipped language, Qt's words among them,
+// with the options and their values as they are typed; English as it was.
+TEST(Translations, TheCommandLineSpeaksTheLanguageOfItsEnvironment)
+{
+    const Ran english = runIn(QString(), {QStringLiteral("--help")});
+    ASSERT_EQ(english.status, 0);
+    ASSERT_TRUE(english.out.startsWith(QLatin1String("Usage: "))) << english.out.toStdString();
+    const QString firstLine = english.out.section(u'\n', 1, 1);
+    ASSERT_TRUE(firstLine.startsWith(QLatin1String("Shows every installed font family"))) << firstLine.toStdString();
+    const Ran englishRefusal = runIn(QString(), {QStringLiteral("--size"), QStringLiteral("9")});
+    ASSERT_EQ(englishRefusal.status, 2);
+    EXPECT_EQ(englishRefusal.err, QStringLiteral("typorium: --text, --size and --format go with --export-sheet\n"));
+
+    const struct {
+        const char *language;
+        const char *usage;
+    } languages[] = {{"de", "Aufruf: "}, {"fr", "Utilisation : "}};
+    for (const auto &in : languages) {
+        SCOPED_TRACE(in.language);
+        const Ran help = runIn(QLatin1String(in.language), {QStringLiteral("--help")});
+        ASSERT_EQ(help.status, 0);
+        EXPECT_TRUE(help.out.startsWith(QString::fromUtf8(in.usage))) << help.out.left(40).toStdString();
+        EXPECT_FALSE(help.out.contains(firstLine)) << "the help is in English";
+        for (const char *typed : {"--family <", "--export-sheet <", "--class <", "sans-serif", "semi-bold",
+                                  "--has-feature <", "--features <", "--variations <"})
+            EXPECT_TRUE(help.out.contains(QLatin1String(typed))) << typed;
+        const Ran refusal = runIn(QLatin1String(in.language), {QStringLiteral("--size"), QStringLiteral("9")});
+        EXPECT_EQ(refusal.status, 2);
+        EXPECT_TRUE(refusal.err.startsWith(QLatin1String("typorium: "))) << refusal.err.toStdString();
+        EXPECT_EQ(refusal.err.count(u'\n'), 1) << refusal.err.toStdString();
+        EXPECT_NE(refusal.err, englishRefusal.err);
+        EXPECT_TRUE(refusal.err.contains(QLatin1String("--export-sheet"))) << refusal.err.toStdString();
+    }
 }
