@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "about/about_form.h"
 #include "font_details/fact_words.h"
 #include "font_kinds/kind_words.h"
 #include "toolkit/label.h"
@@ -136,6 +137,10 @@ TEST(TranslatedWindow, TheDesignsControlsAndQtsOwnWordsSpeakTheLanguage)
     EXPECT_EQ(window.button("AboutButton").text(), spoken.about);
     // The sample is the sample in every language.
     EXPECT_EQ(window.sampleBox().text(), QStringLiteral("Font Text"));
+
+    // The About window is titled as its button is captioned.
+    AboutForm about(&window.form());
+    EXPECT_EQ(about.windowTitle(), spoken.about);
 
     std::unique_ptr<QMenu> editMenu(window.sampleBox().createStandardContextMenu());
     ASSERT_FALSE(editMenu->actions().isEmpty());
