@@ -6,91 +6,91 @@
     <message>
         <source>About</source>
         <comment>the window&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>v%1</source>
         <extracomment>The program&apos;s version number, in a box only a few characters wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>v%1</translation>
     </message>
     <message>
         <source>Shows all system fonts with a user given text string at a user given font size for quick lookup.</source>
         <extracomment>In a box of fixed size that has room for two short lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt alle Systemschriften mit eigenem Text in eigener Größe zum schnellen Nachschlagen.</translation>
     </message>
     <message>
         <source>Project page</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektseite</translation>
     </message>
     <message>
         <source>Double-click, or press Enter, to open the project page</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken oder Eingabetaste drücken, um die Projektseite zu öffnen</translation>
     </message>
 </context>
 <context>
     <name>CharacterBlocks</name>
     <message>
         <source>No Block</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Block</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>A Unicode block&apos;s name, then how many of its characters the face has.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: %2 of %3</source>
         <extracomment>A Unicode block&apos;s name, how many of its characters the face has, and how many the block assigns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 von %3</translation>
     </message>
 </context>
 <context>
     <name>CharactersPage</name>
     <message>
         <source>Fac&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;nitt:</translation>
     </message>
     <message>
         <source>Find a character</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen suchen</translation>
     </message>
     <message>
         <source>A code point (U+0416, 0x416, 416) or part of a name; Enter or F3 finds the next</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Codepunkt (U+0416, 0x416, 416) oder ein Teil des Namens; Eingabetaste oder F3 sucht das nächste</translation>
     </message>
     <message>
         <source>Code point or name</source>
-        <translation type="unfinished"></translation>
+        <translation>Codepunkt oder Name</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen:</translation>
     </message>
     <message>
         <source>Characters of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen von %1</translation>
     </message>
     <message>
         <source>Click a character to copy it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Kopieren auf ein Zeichen klicken.</translation>
     </message>
     <message>
         <source>Characters of %1 %2</source>
         <extracomment>The family&apos;s name, then the face&apos;s style name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen von %1 %2</translation>
     </message>
     <message>
         <source>fontconfig gives no character of this face.</source>
-        <translation type="unfinished"></translation>
+        <translation>fontconfig liefert kein Zeichen dieses Schnitts.</translation>
     </message>
     <message>
         <source>No character of this face matches “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Zeichen dieses Schnitts passt zu „%1“.</translation>
     </message>
     <message>
         <source>Copied %1 (%2).</source>
         <extracomment>The character&apos;s code point and name, then the character itself.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2) kopiert.</translation>
     </message>
 </context>
 <context>
@@ -331,199 +331,199 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <name>DetailsForm</name>
     <message>
         <source>Not measured yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch nicht ermittelt</translation>
     </message>
     <message>
         <source>%1:</source>
         <comment>a fact&apos;s caption, before its value</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <comment>a fact, then the face&apos;s style name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>fontconfig lists no face of this family.</source>
-        <translation type="unfinished"></translation>
+        <translation>fontconfig führt keinen Schnitt dieser Familie auf.</translation>
     </message>
     <message numerus="yes">
         <source>%n faces</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schnitt</numerusform>
+            <numerusform>%n Schnitte</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 — Typorium</source>
         <extracomment>The family&apos;s name, then the program&apos;s, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Typorium</translation>
     </message>
     <message>
         <source>Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familie</translation>
     </message>
     <message>
         <source>What the family is, measured or as you set it</source>
-        <translation type="unfinished"></translation>
+        <translation>Art der Familie, ermittelt oder von Ihnen festgelegt</translation>
     </message>
     <message>
         <source>Kind:</source>
-        <translation type="unfinished"></translation>
+        <translation>Art:</translation>
     </message>
     <message>
         <source>Languages (%1):</source>
         <extracomment>%1 is the number of languages that the family covers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen (%1):</translation>
     </message>
     <message>
         <source>Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen</translation>
     </message>
     <message>
         <source>Languages that fontconfig says the family covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprachen, die die Familie laut fontconfig abdeckt</translation>
     </message>
     <message>
         <source>Show &amp;Similar Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;hnliche Schriften anzeigen</translation>
     </message>
     <message>
         <source>Faces of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitte von %1</translation>
     </message>
     <message>
         <source>Views of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichten von %1</translation>
     </message>
     <message>
         <source>F&amp;aces</source>
         <comment>tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schnitte</translation>
     </message>
     <message>
         <source>&amp;Waterfall</source>
         <comment>tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wasserfall</translation>
     </message>
     <message>
         <source>C&amp;haracters</source>
         <comment>tab</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeichen</translation>
     </message>
     <message>
         <source>The sample text in %1 %2</source>
         <extracomment>The family&apos;s name, then the face&apos;s style name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Mustertext in %1 %2</translation>
     </message>
     <message>
         <source>Cannot be opened</source>
-        <translation type="unfinished"></translation>
+        <translation>Kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Stil</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Slant</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigung</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Foundry</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgießerei</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Enthaltenden Ordner öffnen</translation>
     </message>
     <message>
         <source>Shows the folder of %1 in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt den Ordner von %1 in der Dateiverwaltung</translation>
     </message>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message>
         <source>Designer</source>
-        <translation type="unfinished"></translation>
+        <translation>Designer</translation>
     </message>
     <message>
         <source>Manufacturer</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller</translation>
     </message>
     <message>
         <source>Copyright</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright</translation>
     </message>
     <message>
         <source>Licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz</translation>
     </message>
     <message>
         <source>Licence URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz-URL</translation>
     </message>
     <message>
         <source>Characters</source>
         <comment>a face&apos;s count of characters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen</translation>
     </message>
     <message>
         <source>Fac&amp;e:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;nitt:</translation>
     </message>
     <message>
         <source>Waterfall of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasserfall von %1</translation>
     </message>
     <message>
         <source>Features and axes of the waterfall</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen und Achsen des Wasserfalls</translation>
     </message>
     <message>
         <source>The sample is not drawn from this face but from another that Qt picks for its family and style name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Muster wird nicht mit diesem Schnitt dargestellt, sondern mit einem anderen, den Qt anhand von Familie und Stilname auswählt.</translation>
     </message>
     <message>
         <source>Qt cannot draw this face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt kann diesen Schnitt nicht darstellen.</translation>
     </message>
     <message>
         <source>the folder %1 is not there</source>
-        <translation type="unfinished"></translation>
+        <translation>der Ordner %1 ist nicht vorhanden</translation>
     </message>
     <message>
         <source>It is not there any more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er ist nicht mehr vorhanden.</translation>
     </message>
     <message>
         <source>the desktop did not open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Arbeitsumgebung hat %1 nicht geöffnet</translation>
     </message>
     <message>
         <source>The desktop has no file manager that would open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsumgebung hat keine Dateiverwaltung, die ihn öffnen könnte.</translation>
     </message>
     <message>
         <source>The folder %1 could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>
@@ -541,135 +541,135 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <name>FaceFacts</name>
     <message>
         <source>FreeType error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>FreeType-Fehler %1</translation>
     </message>
     <message>
         <source>the file ends before its %1 table does</source>
         <extracomment>%1 is a table&apos;s tag, as the file names it: &quot;glyf&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet vor dem Ende ihrer Tabelle %1</translation>
     </message>
     <message>
         <source>%1, variable</source>
         <extracomment>fontconfig&apos;s name of the file&apos;s format (&quot;TrueType&quot;), then that the face is variable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, variabel</translation>
     </message>
     <message>
         <source>fontconfig names no file</source>
-        <translation type="unfinished"></translation>
+        <translation>fontconfig nennt keine Datei</translation>
     </message>
 </context>
 <context>
     <name>FactWords</name>
     <message>
         <source>Thin</source>
-        <translation type="unfinished"></translation>
+        <translation>Dünn</translation>
     </message>
     <message>
         <source>Extra Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraleicht</translation>
     </message>
     <message>
         <source>Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Semi Light</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbleicht</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Book</translation>
     </message>
     <message>
         <source>Regular</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Semi Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbfett</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Extra Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrafett</translation>
     </message>
     <message>
         <source>Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwarz</translation>
     </message>
     <message>
         <source>Extra Black</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraschwarz</translation>
     </message>
     <message>
         <source>Ultra Condensed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultraschmal</translation>
     </message>
     <message>
         <source>Extra Condensed</source>
-        <translation type="unfinished"></translation>
+        <translation>Extraschmal</translation>
     </message>
     <message>
         <source>Condensed</source>
-        <translation type="unfinished"></translation>
+        <translation>Schmal</translation>
     </message>
     <message>
         <source>Semi Condensed</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbschmal</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Semi Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Halbbreit</translation>
     </message>
     <message>
         <source>Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Breit</translation>
     </message>
     <message>
         <source>Extra Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Extrabreit</translation>
     </message>
     <message>
         <source>Ultra Expanded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ultrabreit</translation>
     </message>
     <message>
         <source>Upright</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufrecht</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Oblique</source>
-        <translation type="unfinished"></translation>
+        <translation>Schräg</translation>
     </message>
     <message>
         <source>between %1 and %2</source>
         <extracomment>A value of fontconfig&apos;s between two named ones: &quot;between Regular and Medium&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zwischen %1 und %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A named value with its number: &quot;Bold (700)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>%1 to %2 (%3–%4)</source>
         <extracomment>A range of values by their names, then their numbers: &quot;Thin to Black (100–900)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2 (%3–%4)</translation>
     </message>
 </context>
 <context>
@@ -743,38 +743,38 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <name>KeptFiles</name>
     <message>
         <source>it is neither a file, a FIFO nor a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist weder eine Datei noch ein FIFO noch ein zeichenorientiertes Gerät</translation>
     </message>
     <message>
         <source>it is a FIFO or a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein FIFO oder ein Gerät, keine Datei</translation>
     </message>
     <message>
         <source>it could not be made</source>
-        <translation type="unfinished"></translation>
+        <translation>sie konnte nicht angelegt werden</translation>
     </message>
     <message>
         <source>the lock %1 cannot be made: %2</source>
         <extracomment>The lock file&apos;s path, then why it cannot be made.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Sperrdatei %1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>%1 is held by %2 (process %3 on %4)</source>
         <extracomment>The lock file&apos;s path, the program that holds it, its process ID and its host.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist von %2 belegt (Prozess %3 auf %4)</translation>
     </message>
     <message>
         <source>%1 is held by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist von einem anderen Programm belegt</translation>
     </message>
     <message>
         <source>%1 cannot be read: %2</source>
         <extracomment>A file&apos;s path, then why it cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1 is not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein gültiges UTF-8</translation>
     </message>
 </context>
 <context>
@@ -782,7 +782,7 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <message>
         <source>%1 (%2)</source>
         <extracomment>A filter&apos;s choice with how many fonts it would keep: &quot;Serif (212)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 (%2)</translation>
     </message>
     <message>
         <source>Font Kinds — %1</source>
@@ -964,45 +964,45 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <name>KindWords</name>
     <message>
         <source>Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>Serifenschrift</translation>
     </message>
     <message>
         <source>Sans Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>Serifenlos</translation>
     </message>
     <message>
         <source>Slab Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>Serifenbetont</translation>
     </message>
     <message>
         <source>Script and Handwriting</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreib- und Handschrift</translation>
     </message>
     <message>
         <source>Display and Decorative</source>
-        <translation type="unfinished"></translation>
+        <translation>Display- und Zierschrift</translation>
     </message>
     <message>
         <source>Symbols and Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbole und Piktogramme</translation>
     </message>
 </context>
 <context>
     <name>KindsCache</name>
     <message>
         <source>its folder %1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation>der zugehörige Ordner %1 kann nicht angelegt werden</translation>
     </message>
 </context>
 <context>
     <name>KindsIndex</name>
     <message>
         <source>The fonts&apos; kinds could not be measured: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arten der Schriften konnten nicht ermittelt werden: %1</translation>
     </message>
     <message>
         <source>The fonts&apos; kinds could not be measured</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arten der Schriften konnten nicht ermittelt werden</translation>
     </message>
 </context>
 <context>
@@ -1082,235 +1082,235 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <name>OpenTypeNames</name>
     <message>
         <source>Access All Alternates</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf alle Varianten</translation>
     </message>
     <message>
         <source>Alternative Fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Brüche</translation>
     </message>
     <message>
         <source>Petite Capitals from Capitals</source>
-        <translation type="unfinished"></translation>
+        <translation>Versalien zu kleinen Kapitälchen</translation>
     </message>
     <message>
         <source>Capitals to Small Capitals</source>
-        <translation type="unfinished"></translation>
+        <translation>Versalien zu Kapitälchen</translation>
     </message>
     <message>
         <source>Contextual Alternates</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextbedingte Varianten</translation>
     </message>
     <message>
         <source>Case-Sensitive Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Versalsensitive Formen</translation>
     </message>
     <message>
         <source>Glyph Composition and Decomposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Glyphenzusammensetzung und -zerlegung</translation>
     </message>
     <message>
         <source>Contextual Ligatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextbedingte Ligaturen</translation>
     </message>
     <message>
         <source>Capital Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Versalausgleich</translation>
     </message>
     <message>
         <source>Contextual Swash</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontextbedingte Schwungbuchstaben</translation>
     </message>
     <message>
         <source>Cursive Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursive Positionierung</translation>
     </message>
     <message>
         <source>Distances</source>
-        <translation type="unfinished"></translation>
+        <translation>Abstände</translation>
     </message>
     <message>
         <source>Discretionary Ligatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingte Ligaturen</translation>
     </message>
     <message>
         <source>Denominators</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenner</translation>
     </message>
     <message>
         <source>Expert Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Expertenformen</translation>
     </message>
     <message>
         <source>Terminal Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Endformen</translation>
     </message>
     <message>
         <source>Fractions</source>
-        <translation type="unfinished"></translation>
+        <translation>Brüche</translation>
     </message>
     <message>
         <source>Full Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Volle Breiten</translation>
     </message>
     <message>
         <source>Historical Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Historische Formen</translation>
     </message>
     <message>
         <source>Historical Ligatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Historische Ligaturen</translation>
     </message>
     <message>
         <source>Initial Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangsformen</translation>
     </message>
     <message>
         <source>Isolated Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolierte Formen</translation>
     </message>
     <message>
         <source>Italics</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursivformen</translation>
     </message>
     <message>
         <source>Kerning</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterschneidung</translation>
     </message>
     <message>
         <source>Standard Ligatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardligaturen</translation>
     </message>
     <message>
         <source>Lining Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Versalziffern</translation>
     </message>
     <message>
         <source>Localized Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalisierte Formen</translation>
     </message>
     <message>
         <source>Mark Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionierung von Diakritika</translation>
     </message>
     <message>
         <source>Medial Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelformen</translation>
     </message>
     <message>
         <source>Mark to Mark Positioning</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionierung von Diakritika an Diakritika</translation>
     </message>
     <message>
         <source>Alternate Annotation Forms</source>
-        <translation type="unfinished"></translation>
+        <translation>Alternative Anmerkungsformen</translation>
     </message>
     <message>
         <source>Numerators</source>
-        <translation type="unfinished"></translation>
+        <translation>Zähler</translation>
     </message>
     <message>
         <source>Old-Style Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediävalziffern</translation>
     </message>
     <message>
         <source>Ordinals</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinalzeichen</translation>
     </message>
     <message>
         <source>Ornaments</source>
-        <translation type="unfinished"></translation>
+        <translation>Ornamente</translation>
     </message>
     <message>
         <source>Petite Capitals</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Kapitälchen</translation>
     </message>
     <message>
         <source>Proportional Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportionalziffern</translation>
     </message>
     <message>
         <source>Proportional Widths</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportionale Breiten</translation>
     </message>
     <message>
         <source>Required Contextual Alternates</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderliche kontextbedingte Varianten</translation>
     </message>
     <message>
         <source>Required Ligatures</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderliche Ligaturen</translation>
     </message>
     <message>
         <source>Required Variation Alternates</source>
-        <translation type="unfinished"></translation>
+        <translation>Erforderliche Variationsvarianten</translation>
     </message>
     <message>
         <source>Stylistic Alternates</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilistische Varianten</translation>
     </message>
     <message>
         <source>Scientific Inferiors</source>
-        <translation type="unfinished"></translation>
+        <translation>Wissenschaftliche Tiefstellung</translation>
     </message>
     <message>
         <source>Optical Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Optische Größe</translation>
     </message>
     <message>
         <source>Small Capitals</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapitälchen</translation>
     </message>
     <message>
         <source>Subscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiefgestellt</translation>
     </message>
     <message>
         <source>Superscript</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochgestellt</translation>
     </message>
     <message>
         <source>Swash</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwungbuchstaben</translation>
     </message>
     <message>
         <source>Titling</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelformen</translation>
     </message>
     <message>
         <source>Tabular Figures</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabellenziffern</translation>
     </message>
     <message>
         <source>Unicase</source>
-        <translation type="unfinished"></translation>
+        <translation>Unicase</translation>
     </message>
     <message>
         <source>Slashed Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Null mit Schrägstrich</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Slant</source>
-        <translation type="unfinished"></translation>
+        <translation>Neigung</translation>
     </message>
     <message>
         <source>Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Stylistic Set %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilsatz %1</translation>
     </message>
     <message>
         <source>Character Variant %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenvariante %1</translation>
     </message>
 </context>
 <context>
@@ -1504,11 +1504,11 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     </message>
     <message>
         <source>%1 cannot be made</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>stars are unavailable: %1</source>
@@ -1516,7 +1516,7 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     </message>
     <message>
         <source>&quot;%1&quot; cannot be kept on a line of its own</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">„%1“ kann nicht in einer eigenen Zeile abgelegt werden</translation>
     </message>
     <message>
         <source>the star of &quot;%1&quot; was not saved: %2</source>
@@ -1529,54 +1529,54 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
         <source>%1 (%2)</source>
         <comment>feature</comment>
         <extracomment>A feature&apos;s name, then its tag: &quot;Small Capitals (smcp)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>OpenType Features</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenType-Funktionen</translation>
     </message>
     <message>
         <source>Variable Axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Variable Achsen</translation>
     </message>
     <message>
         <source>Named instance</source>
-        <translation type="unfinished"></translation>
+        <translation>Benannte Instanz</translation>
     </message>
     <message>
         <source>&amp;Instance:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Instanz:</translation>
     </message>
     <message>
         <source>Copy as &amp;CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;CSS kopieren</translation>
     </message>
     <message>
         <source>Copies the CSS that sets these features and axes</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiert das CSS, das diese Funktionen und Achsen festlegt</translation>
     </message>
     <message>
         <source>The family has no OpenType features.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Familie hat keine OpenType-Funktionen.</translation>
     </message>
     <message>
         <source>%1 (%2):</source>
         <comment>axis</comment>
         <extracomment>An axis&apos;s name, then its tag: &quot;Weight (wght):&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2):</translation>
     </message>
     <message>
         <source>%1 to %2, default %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2, Standard %3</translation>
     </message>
     <message>
         <source>Defaults</source>
         <comment>the axes&apos; default values</comment>
-        <translation type="unfinished"></translation>
+        <translation>Standardwerte</translation>
     </message>
     <message>
         <source>This face is not variable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Schnitt ist nicht variabel.</translation>
     </message>
 </context>
 <context>
@@ -1610,7 +1610,7 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <message>
         <source>About</source>
         <extracomment>The button that opens the About window; it must fit the window&apos;s fixed design.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Über</translation>
     </message>
     <message>
         <source>Installed fonts</source>
@@ -1700,7 +1700,7 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     </message>
     <message>
         <source>Not measured yet</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Noch nicht ermittelt</translation>
     </message>
     <message>
         <source>No class</source>
@@ -1734,17 +1734,17 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <message>
         <source>%1 pt</source>
         <comment>a size in points</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 pt</translation>
     </message>
     <message>
         <source>The sample at %1</source>
         <comment>a size: The sample at 12 pt</comment>
-        <translation type="unfinished"></translation>
+        <translation>Das Muster in %1</translation>
     </message>
     <message>
         <source>%1 in %2 %3</source>
         <extracomment>The sample text, the family&apos;s name, then the face&apos;s style name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 in %2 %3</translation>
     </message>
 </context>
 <context>
@@ -1763,63 +1763,63 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <message>
         <source>the kind of &quot;%1&quot; was not saved: %2</source>
         <extracomment>A family&apos;s name, then why its kind was not saved.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Art von „%1“ wurde nicht gespeichert: %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be kept on a line of its own</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht in einer eigenen Zeile abgelegt werden</translation>
     </message>
     <message>
         <source>%1 cannot be made</source>
         <comment>a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
         <extracomment>A file&apos;s path, then why it cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>kind corrections are unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrekturen der Art sind nicht verfügbar: %1</translation>
     </message>
 </context>
 <context>
     <name>font_kinds::SavedFilters</name>
     <message>
         <source>&quot;%1&quot; cannot be a saved set&apos;s name: it must be one line, and not begin or end with a space</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ kann nicht Name eines gespeicherten Filtersatzes sein: Er muss einzeilig sein und darf nicht mit einem Leerzeichen beginnen oder enden</translation>
     </message>
     <message>
         <source>the filters were not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Filter wurden nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>the filters &quot;%1&quot; were not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>der Filtersatz „%1“ wurde nicht gespeichert</translation>
     </message>
     <message>
         <source>the filters &quot;%1&quot; were not deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>der Filtersatz „%1“ wurde nicht gelöscht</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>What was not done, then why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1 cannot be made</source>
         <comment>a folder</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
         <extracomment>A file&apos;s path, then why it cannot be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>saved filters are unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gespeicherte Filtersätze sind nicht verfügbar: %1</translation>
     </message>
 </context>
 </TS>
