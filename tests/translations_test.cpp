@@ -3,6 +3,7 @@
 #include "about/about_form.h"
 #include "font_details/fact_words.h"
 #include "font_kinds/kind_words.h"
+#include "languages/translations.h"
 #include "toolkit/label.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ Spoken spokenHere()
         {QStringLiteral("fr"), QStringLiteral("Taille\u00a0: "), QStringLiteral("Limiter l’aperçu à la liste"),
          QStringLiteral("À propos"), QStringLiteral("&Annuler"), QStringLiteral("Fermer")},
     };
-    const QString language = QLocale().uiLanguages().value(0).section(u'-', 0, 0);
+    const QString language = languages::programLanguage().section(u'_', 0, 0);
     for (const Spoken &spoken : languages)
         if (spoken.language == language)
             return spoken;

@@ -5,8 +5,12 @@
 #include "font_details/details_form.h"
 #include "font_details/name_records.h"
 #include "fonts/specimen_renderer.h"
+#include "languages/translations.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
 
 #include <QAccessible>
 #include <QApplication>
@@ -1363,4 +1367,42 @@ TEST_F(DetailsWindow, TheArrowsMoveTheSelectionAndCtrlCCopiesIt)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("\u0401"));
     EXPECT_EQ(view.status->text(), QStringLiteral("Copied U+0401 CYRILLIC CAPITAL LETTER IO (\u0401)."));
     EXPECT_TRUE(view.grid->viewport()->rect().contains(view.grid->cellRect(0x401)));
+}
+
+// The details window in the language of its environment: these run in
+// English with the rest and again in German and in French.
+TEST(TranslatedDetails, TheWindowSpeaksTheLanguage)
+{
+    const struct {
+        const char *language;
+        QStringList tabs;
+        const char *weight;
+        const char *slant;
+    } languages[] = {
+        {"en", {"F&aces", "&Waterfall", "C&haracters"}, "Light (300)", "Upright"},
+        {"de", {"&Schnitte", "&Wasserfall", "&Zeichen"}, "Leicht (300)", "Aufrecht"},
+        {"fr", {"St&yles", "&Cascade", "Ca&ractères"}, "Maigre (300)", "Droit"},
+    };
+    // The language of the translation loaded: English's in the C locale.
+    const QString language = languages::programLanguage().section(u'_', 0, 0);
+    const auto spoken = std::find_if(std::begin(languages), std::end(languages),
+                                     [&](const auto &in) { return language == QLatin1String(in.language); });
+    ASSERT_NE(spoken, std::end(languages)) << language.toStdString();
+    // It lets itself go once closed.
+    auto *details = new DetailsForm(QStringLiteral("Details Sans"), QStringLiteral("Quick Fox"), 12, nullptr);
+    details->show();
+    ASSERT_TRUE(everyFaceIn(*details));
+    auto *views = details->findChild<QTabWidget *>(QStringLiteral("Views"));
+    ASSERT_NE(views, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < views->count(); ++i)
+        tabs << views->tabText(i);
+    EXPECT_EQ(tabs, spoken->tabs);
+    const ShownFace face = shownFaces(*details).at(0);
+    EXPECT_EQ(face.text("Weight"), QString::fromUtf8(spoken->weight));
+    EXPECT_EQ(face.text("Slant"), QString::fromUtf8(spoken->slant));
+    // Names read from the font stay as the font has them.
+    EXPECT_TRUE(details->windowTitle().startsWith(QLatin1String("Details Sans")))
+        << details->windowTitle().toStdString();
+    details->close();
 }
