@@ -96,6 +96,11 @@ Typorium::Typorium()
     FontSizeText->setMaxLength(3);
     FontSizeText->setAccessibleName(tr("Font size"));
     FontSizeLabel->setBuddy(FontSizeText);
+    // The caption is short to fit its place, in some languages shorter
+    // than their word for a font's size; the tip says it whole.
+    const QString sizeTip = tr("The font size of the specimens, in points");
+    FontSizeLabel->setToolTip(sizeTip);
+    FontSizeText->setToolTip(sizeTip);
 
     FontSizeUp = new toolkit::CommandButton(QStringLiteral("FontSizeUp"), QStringLiteral("+"), this);
     placeInTwips(FontSizeUp, 1080, 0, 255, 255);
@@ -114,6 +119,7 @@ Typorium::Typorium()
     CapFonts = new toolkit::CheckBox(QStringLiteral("CapFonts"), tr("Cap displayed fonts to list"), this);
     placeInTwips(CapFonts, 1680, 0, 1335, 375);
     CapFonts->setValue(1);
+    CapFonts->setToolTip(tr("Show no more specimens than the list shows fonts"));
 
     //: The button that opens the About window; it must fit the window's fixed design.
     AboutButton = new toolkit::CommandButton(QStringLiteral("AboutButton"), tr("About"), this);

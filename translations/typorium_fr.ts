@@ -1728,6 +1728,14 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
         <source>The fonts&apos; shapes are still being measured; ask again in a moment.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The font size of the specimens, in points</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show no more specimens than the list shows fonts</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Waterfall</name>
