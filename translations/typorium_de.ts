@@ -98,7 +98,7 @@
     <message>
         <source>Shows every installed font family with your own sample text at the size you pick.</source>
         <extracomment>The first line of --help, under the usage line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt jede installierte Schriftfamilie mit eigenem Mustertext in der gewählten Größe.</translation>
     </message>
     <message>
         <source>With --export-sheet it writes a specimen sheet instead, and with --list it prints the families&apos; names,
@@ -112,7 +112,18 @@ given, every other kind given, as corrected in ~/.config/typorium/kind-correctio
 each face is, is measured once and kept in ~/.cache/typorium/font-kinds ($XDG_CACHE_HOME when set);
 a face added or changed is measured again.</source>
         <extracomment>A paragraph of --help; its lines are broken by hand at no more than 102 characters, as the translation&apos;s must be. The option names (--list) and paths stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit --export-sheet wird stattdessen ein Musterblatt geschrieben, mit --list werden die Namen der
+Familien ausgegeben, einer pro Zeile; beides braucht keine Anzeige. Beide enthalten alle Familien
+der Liste in deren Reihenfolge oder jede --family in der angegebenen Reihenfolge und, mit --starred,
+jede mit Stern markierte Familie in der Reihenfolge der Liste. Eine nicht installierte Familie wird
+auf stderr genannt und ausgelassen. --class, --weight, --width, --monospace, --has-italic,
+--variable, --colour, --script, --has-feature und --covers behalten nur die Familien, auf die das
+zutrifft: eine der angegebenen Klassen, ein Schnitt einer der angegebenen Stärken und einer der
+angegebenen Breiten, jede andere angegebene Art, wie in ~/.config/typorium/kind-corrections.txt
+korrigiert. Mit --list listet --similar-to von diesen die 20 auf, die einer Familie in der Form am
+ähnlichsten sind, die ähnlichste zuerst. Was jeder Schnitt ist, wird einmal ermittelt und in
+~/.cache/typorium/font-kinds abgelegt ($XDG_CACHE_HOME, wenn gesetzt); ein hinzugefügter oder
+geänderter Schnitt wird erneut ermittelt.</translation>
     </message>
     <message>
         <source>Exit status: 0 written or listed; 1 not written or nothing listed (no family left, the stars cannot
@@ -121,210 +132,216 @@ there is left as it was); 2 a refused option (the size, the file&apos;s suffix o
 that is not UTF-8, a class, weight, width or script it does not know, a malformed --has-feature tag,
 --features or --variations, an option or a word it does not know).</source>
         <extracomment>A paragraph of --help; its lines are broken by hand at no more than 102 characters, as the translation&apos;s must be. The option names (--size) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status: 0 geschrieben oder aufgelistet; 1 nicht geschrieben oder nichts aufgelistet (keine
+Familie übrig, die Sterne können nicht gelesen werden, die Familie von --similar-to ist nicht
+installiert oder die Datei kann nicht geschrieben werden: eine bereits vorhandene Datei bleibt, wie
+sie war); 2 eine abgelehnte Option (die Größe, die Dateiendung oder --format, ein Dateiname, der
+kein UTF-8 ist, eine unbekannte Klasse, Stärke, Breite oder ein unbekanntes Schriftsystem, ein
+fehlerhaftes Tag für --has-feature, --features oder --variations, eine unbekannte Option oder ein
+unbekanntes Wort).</translation>
     </message>
     <message>
         <source>Qt&apos;s platform plugin to open (xcb, wayland, offscreen, ...).</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu ladendes Qt-Plattform-Plugin (xcb, wayland, offscreen, ...).</translation>
     </message>
     <message>
         <source>name</source>
         <comment>placeholder of an option&apos;s value in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Write &quot;painted&quot; once the window has been painted in full, and quit (for timing).</source>
         <extracomment>&quot;painted&quot; is the word written, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„painted“ ausgeben, sobald das Fenster vollständig gezeichnet ist, und beenden (zur Zeitmessung).</translation>
     </message>
     <message>
         <source>Write a specimen sheet to &lt;file&gt;, a PDF or a PNG picture by its suffix, and open no window.</source>
         <extracomment>&lt;file&gt; is the option&apos;s value as the help shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Musterblatt in &lt;Datei&gt; schreiben, je nach Endung als PDF oder PNG-Bild, und kein Fenster öffnen.</translation>
     </message>
     <message>
         <source>file</source>
         <comment>placeholder of an option&apos;s value in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>The sheet&apos;s format, for a file whose name has no suffix (/dev/stdout, a FIFO): pdf or png.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Format des Musterblatts für eine Datei, deren Name keine Endung hat (/dev/stdout, ein FIFO): pdf oder png.</translation>
     </message>
     <message>
         <source>The sheet&apos;s sample text (default: Font Text).</source>
         <extracomment>&quot;Font Text&quot; is the sample&apos;s own text, which stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Mustertext des Musterblatts (Standard: Font Text).</translation>
     </message>
     <message>
         <source>text</source>
         <comment>placeholder of an option&apos;s value in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>The sheet&apos;s size in points, read as the size box reads a typed one: 2.5 is 2, 0 is 1; at most 1000 (default: 24).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Größe des Musterblatts in Punkt, gelesen wie eine im Größenfeld eingegebene: 2.5 wird 2, 0 wird 1; höchstens 1000 (Standard: 24).</translation>
     </message>
     <message>
         <source>points</source>
         <comment>placeholder of an option&apos;s value in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>A family to put on the sheet or the list; give it again for each one more.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Familie für das Musterblatt oder die Liste; für jede weitere erneut angeben.</translation>
     </message>
     <message>
         <source>Put the starred families on the sheet or the list (those of ~/.config/typorium/starred.txt).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die mit Stern markierten Familien auf das Musterblatt oder in die Liste aufnehmen (die aus ~/.config/typorium/starred.txt).</translation>
     </message>
     <message>
         <source>Print the families&apos; names, one a line, in the list&apos;s order, and open no window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Namen der Familien ausgeben, einen pro Zeile, in der Reihenfolge der Liste, und kein Fenster öffnen.</translation>
     </message>
     <message>
         <source>Only families of this class; give it again for any of several: %1.</source>
         <extracomment>%1 is the classes&apos; names, which stay as the option takes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur Familien dieser Klasse; für eine von mehreren erneut angeben: %1.</translation>
     </message>
     <message>
         <source>class</source>
         <comment>placeholder of an option&apos;s value in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Klasse</translation>
     </message>
     <message>
         <source>Only families with a face of this weight, each face taken at the nearest of these; give it again for any of several: %1.</source>
         <extracomment>%1 is the weights&apos; names, which stay as the option takes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur Familien mit einem Schnitt dieser Stärke, jeder Schnitt der nächstliegenden davon zugeordnet; für eine von mehreren erneut angeben: %1.</translation>
     </message>
     <message>
         <source>weight</source>
         <comment>placeholder of an option&apos;s value in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Only families with a face of this width, each face taken at the nearest of these; give it again for any of several: %1.</source>
         <extracomment>%1 is the widths&apos; names, which stay as the option takes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur Familien mit einem Schnitt dieser Breite, jeder Schnitt der nächstliegenden davon zugeordnet; für eine von mehreren erneut angeben: %1.</translation>
     </message>
     <message>
         <source>width</source>
         <comment>placeholder of an option&apos;s value in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Only families whose regular face is monospaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Familien, deren normaler Schnitt eine feste Zeichenbreite hat.</translation>
     </message>
     <message>
         <source>Only families with an italic or oblique face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Familien mit einem kursiven oder schrägen Schnitt.</translation>
     </message>
     <message>
         <source>Only families with a variable face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Familien mit einem variablen Schnitt.</translation>
     </message>
     <message>
         <source>Only families with a colour face.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Familien mit einem farbigen Schnitt.</translation>
     </message>
     <message>
         <source>Only families whose regular face has the script&apos;s letters, named in English or by its ISO 15924 code (Cyrillic or Cyrl); give it again for all of several.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Familien, deren normaler Schnitt die Buchstaben des Schriftsystems hat, auf Englisch benannt oder mit seinem Code nach ISO 15924 (Cyrillic oder Cyrl); für alle von mehreren erneut angeben.</translation>
     </message>
     <message>
         <source>Only families whose regular face has the OpenType feature, by its tag of 1 to 4 printable ASCII characters (smcp, onum, ss01), in its GSUB or GPOS table; give it again for all of several.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Familien, deren normaler Schnitt die OpenType-Funktion in seiner GSUB- oder GPOS-Tabelle hat, angegeben mit ihrem Tag aus 1 bis 4 druckbaren ASCII-Zeichen (smcp, onum, ss01); für alle von mehreren erneut angeben.</translation>
     </message>
     <message>
         <source>tag</source>
         <comment>placeholder of an option&apos;s value in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tag</translation>
     </message>
     <message>
         <source>Only families that have every character of &lt;text&gt;, as &quot;Only Fonts That Can Show This Text&quot; judges it.</source>
         <extracomment>&lt;text&gt; is the option&apos;s value as the help shows it; the quoted name is the window&apos;s check box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nur Familien, die jedes Zeichen von &lt;Text&gt; haben, wie „Nur Schriften, die diesen Text darstellen können“ es beurteilt.</translation>
     </message>
     <message>
         <source>Narrow the families to one a family, under the first name its faces give (as the list&apos;s One Row a Family).</source>
         <extracomment>&quot;One Row a Family&quot; is the name of the list&apos;s check box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Familien auf eine pro Familie beschränken, unter dem ersten Namen, den ihre Schnitte angeben (wie „Eine Zeile pro Familie“ in der Liste).</translation>
     </message>
     <message>
         <source>With --list, the 20 families most like this one in their measured shape, most alike first, itself left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --list die 20 Familien, die dieser in ihrer ermittelten Form am ähnlichsten sind, die ähnlichste zuerst, sie selbst ausgenommen.</translation>
     </message>
     <message>
         <source>OpenType features to set the sheet&apos;s samples with, comma-separated as hb-shape takes them: smcp,-liga,ss01,cv01=2.</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenType-Funktionen für die Muster des Musterblatts, durch Kommas getrennt, wie hb-shape sie annimmt: smcp,-liga,ss01,cv01=2.</translation>
     </message>
     <message>
         <source>list</source>
         <comment>placeholder of an option&apos;s value in --help</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Axis settings for the variable faces on the sheet, comma-separated as hb-shape takes them: wght=300,wdth=80; a face without the axis is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Achseneinstellungen für die variablen Schnitte auf dem Musterblatt, durch Kommas getrennt, wie hb-shape sie annimmt: wght=300,wdth=80; ein Schnitt ohne die Achse bleibt, wie er ist.</translation>
     </message>
     <message>
         <source>--list and --export-sheet go one at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>--list und --export-sheet schließen einander aus</translation>
     </message>
     <message>
         <source>--similar-to goes with --list</source>
-        <translation type="unfinished"></translation>
+        <translation>--similar-to erfordert --list</translation>
     </message>
     <message>
         <source>--text, --size and --format go with --export-sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>--text, --size und --format erfordern --export-sheet</translation>
     </message>
     <message>
         <source>--features and --variations go with --export-sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>--features und --variations erfordern --export-sheet</translation>
     </message>
     <message>
         <source>--family, --starred, --class, --weight, --width, --monospace, --has-italic, --variable, --colour, --script, --has-feature, --covers and --one-row-a-family go with --export-sheet or --list</source>
-        <translation type="unfinished"></translation>
+        <translation>--family, --starred, --class, --weight, --width, --monospace, --has-italic, --variable, --colour, --script, --has-feature, --covers und --one-row-a-family erfordern --export-sheet oder --list</translation>
     </message>
     <message>
         <source>cannot write %1: its name is not valid UTF-8, and would be written as another</source>
         <extracomment>%1 is the file&apos;s name as given, each byte of it that is not UTF-8 written as a hexadecimal escape.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: Der Name ist kein gültiges UTF-8 und würde als ein anderer geschrieben</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
         <extracomment>%1 is the option as given, without its dashes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no option: a family whose name has spaces goes in quotes</source>
         <extracomment>%1 is the word as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist keine Option: Ein Familienname mit Leerzeichen gehört in Anführungszeichen</translation>
     </message>
     <message>
         <source>--class &quot;%1&quot; is no class: give %2</source>
         <extracomment>%1 is the word as given; %2 the classes&apos; names, which stay as the option takes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--class „%1“ ist keine Klasse: %2 angeben</translation>
     </message>
     <message>
         <source>--weight &quot;%1&quot; is no weight: give %2</source>
         <extracomment>%1 is the word as given; %2 the weights&apos; names, which stay as the option takes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--weight „%1“ ist keine Stärke: %2 angeben</translation>
     </message>
     <message>
         <source>--width &quot;%1&quot; is no width: give %2</source>
         <extracomment>%1 is the word as given; %2 the widths&apos; names, which stay as the option takes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--width „%1“ ist keine Breite: %2 angeben</translation>
     </message>
     <message>
         <source>--script &quot;%1&quot; is no script: give its English name or its ISO 15924 code, as Cyrillic or Cyrl</source>
-        <translation type="unfinished"></translation>
+        <translation>--script „%1“ ist kein Schriftsystem: den englischen Namen oder den Code nach ISO 15924 angeben, etwa Cyrillic oder Cyrl</translation>
     </message>
     <message>
         <source>--has-feature &quot;%1&quot; is no feature tag: give 1 to 4 printable ASCII characters, as smcp or ss01</source>
-        <translation type="unfinished"></translation>
+        <translation>--has-feature „%1“ ist kein Funktions-Tag: 1 bis 4 druckbare ASCII-Zeichen angeben, etwa smcp oder ss01</translation>
     </message>
 </context>
 <context>
@@ -530,11 +547,11 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <name>Display</name>
     <message>
         <source>cannot open a display (is DISPLAY or WAYLAND_DISPLAY set to a running one?)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige kann nicht geöffnet werden (verweist DISPLAY oder WAYLAND_DISPLAY auf eine laufende?)</translation>
     </message>
     <message>
         <source>no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Anzeige zum Öffnen: Weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
     </message>
 </context>
 <context>
@@ -677,66 +694,66 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <message>
         <source>no installed font family is named &quot;%1&quot;; it is left out</source>
         <extracomment>%1 is a family&apos;s name as given on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>keine installierte Schriftfamilie heißt „%1“; sie wird ausgelassen</translation>
     </message>
     <message>
         <source>the starred family &quot;%1&quot; is not installed; it is left out</source>
-        <translation type="unfinished"></translation>
+        <translation>die mit Stern markierte Familie „%1“ ist nicht installiert; sie wird ausgelassen</translation>
     </message>
     <message>
         <source>the fonts&apos; kinds cannot be kept in %1: %2</source>
         <extracomment>%1 is the cache&apos;s path; %2 why, in a few words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Arten der Schriften können nicht in %1 abgelegt werden: %2</translation>
     </message>
     <message>
         <source>the fonts&apos; kinds are as measured: %1</source>
         <extracomment>%1 is why the corrections&apos; file cannot be read, a sentence that names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es gelten die ermittelten Arten der Schriften: %1</translation>
     </message>
     <message>
         <source>no installed font family is named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>keine installierte Schriftfamilie heißt „%1“</translation>
     </message>
 </context>
 <context>
     <name>FamilyRows</name>
     <message>
         <source>One &amp;Row a Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine &amp;Zeile pro Familie</translation>
     </message>
     <message>
         <source>One Row a Family is not kept for the next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>„Eine Zeile pro Familie“ bleibt für den nächsten Start nicht erhalten: %1</translation>
     </message>
 </context>
 <context>
     <name>FindField</name>
     <message>
         <source>No font matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine passende Schrift</translation>
     </message>
     <message>
         <source>Find a font</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift suchen</translation>
     </message>
     <message>
         <source>Find a font by any part of its name</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift nach einem beliebigen Teil ihres Namens suchen</translation>
     </message>
 </context>
 <context>
     <name>FontMenus</name>
     <message>
         <source>&amp;Copy Font Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftnamen &amp;kopieren</translation>
     </message>
     <message>
         <source>Copy &amp;as CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;CSS kopieren</translation>
     </message>
     <message>
         <source>&amp;Select in List</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Liste aus&amp;wählen</translation>
     </message>
 </context>
 <context>
@@ -782,182 +799,182 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <message>
         <source>%1 (%2)</source>
         <extracomment>A filter&apos;s choice with how many fonts it would keep: &quot;Serif (212)&quot;.</extracomment>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Font Kinds — %1</source>
         <extracomment>The panel&apos;s title; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schriftarten — %1</translation>
     </message>
     <message>
         <source>Class (any of)</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasse (mindestens eine)</translation>
     </message>
     <message>
         <source>Kind (all of)</source>
-        <translation type="unfinished"></translation>
+        <translation>Art (alle)</translation>
     </message>
     <message>
         <source>Weight (any of)</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke (mindestens eine)</translation>
     </message>
     <message>
         <source>Width (any of)</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite (mindestens eine)</translation>
     </message>
     <message>
         <source>List</source>
         <comment>the panel&apos;s group of the list&apos;s own filters</comment>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Only Fonts That Can Show This Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Schriften, die diesen Text darstellen können</translation>
     </message>
     <message>
         <source>Only Starred Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur mit Stern markierte Schriften</translation>
     </message>
     <message>
         <source>Scripts (all of)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftsysteme (alle)</translation>
     </message>
     <message>
         <source>Find a script</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftsystem suchen</translation>
     </message>
     <message>
         <source>Scripts</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftsysteme</translation>
     </message>
     <message>
         <source>No font&apos;s scripts are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von keiner Schrift sind die Schriftsysteme bekannt.</translation>
     </message>
     <message>
         <source>Has feature (all of)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Funktion (alle)</translation>
     </message>
     <message>
         <source>Find a feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktion suchen</translation>
     </message>
     <message>
         <source>Has feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Funktion</translation>
     </message>
     <message>
         <source>No font&apos;s features are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von keiner Schrift sind die Funktionen bekannt.</translation>
     </message>
     <message>
         <source>Sa&amp;ved filters:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gespeicherte Filtersätze:</translation>
     </message>
     <message>
         <source>(none chosen)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keiner gewählt)</translation>
     </message>
     <message>
         <source>&amp;Save…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern …</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>C&amp;lear All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter &amp;entfernen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Features (every specimen)</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionen (alle Schriftmuster)</translation>
     </message>
     <message>
         <source>Stylistic set:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stilsatz:</translation>
     </message>
     <message>
         <source>None</source>
         <comment>no stylistic set</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keiner</translation>
     </message>
     <message>
         <source>Set %1 (%2)</source>
         <extracomment>A stylistic set by its number, then its feature tag: &quot;Set 3 (ss03)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Satz %1 (%2)</translation>
     </message>
     <message>
         <source>Weight axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärkeachse:</translation>
     </message>
     <message>
         <source>%1, over each variable face&apos;s own weight, bold&apos;s too</source>
         <extracomment>%1 is the weight axis&apos;s tag, wght.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, statt der eigenen Stärke jedes variablen Schnitts, auch der fetten</translation>
     </message>
     <message>
         <source>Weight axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärkeachse</translation>
     </message>
     <message>
         <source>Monospace</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Breite</translation>
     </message>
     <message>
         <source>Has Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Kursivschnitt</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbig</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %Ln fonts shown.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von %Ln Schrift angezeigt.</numerusform>
+            <numerusform>%1 von %Ln Schriften angezeigt.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>All %Ln fonts shown.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Schrift angezeigt.</numerusform>
+            <numerusform>Alle %Ln Schriften angezeigt.</numerusform>
         </translation>
     </message>
     <message>
         <source>The fonts&apos; kinds are being measured; their choices wait until then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arten der Schriften werden noch ermittelt; bis dahin ist ihre Auswahl nicht möglich.</translation>
     </message>
     <message>
         <source>Saved filters are unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeicherte Filtersätze sind nicht verfügbar: %1</translation>
     </message>
     <message>
         <source>Save Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Filter speichern</translation>
     </message>
     <message>
         <source>Name of these filters (a saved set of the same name is replaced):</source>
-        <translation type="unfinished"></translation>
+        <translation>Name für diese Filter (ein gespeicherter Filtersatz gleichen Namens wird ersetzt):</translation>
     </message>
     <message>
         <source>The filters &quot;%1&quot; could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Filtersatz „%1“ konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The filters &quot;%1&quot; could not be deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Filtersatz „%1“ konnte nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>
@@ -1009,72 +1026,72 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <name>ListCommand</name>
     <message>
         <source>no family is left to list</source>
-        <translation type="unfinished"></translation>
+        <translation>es bleibt keine Familie zum Auflisten übrig</translation>
     </message>
 </context>
 <context>
     <name>ListFilters</name>
     <message>
         <source>&amp;Only Fonts That Can Show This Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nur Schriften, die diesen Text darstellen können</translation>
     </message>
     <message>
         <source>Only &amp;Starred Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;mit Stern markierte Schriften</translation>
     </message>
     <message>
         <source>Stars are unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterne sind nicht verfügbar: %1</translation>
     </message>
     <message>
         <source>C&amp;lear All Filters</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Filter &amp;entfernen</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <extracomment>Two choices of one filter, any of which a font may have: &quot;Serif or Script&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>Monospace</source>
-        <translation type="unfinished"></translation>
+        <translation>Feste Breite</translation>
     </message>
     <message>
         <source>Has Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Kursivschnitt</translation>
     </message>
     <message>
         <source>Variable</source>
-        <translation type="unfinished"></translation>
+        <translation>Variabel</translation>
     </message>
     <message>
         <source>Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbig</translation>
     </message>
     <message>
         <source>Has %1</source>
         <extracomment>The filter on a feature, by its name: &quot;Has Small Capitals&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit %1</translation>
     </message>
     <message>
         <source>Can Show This Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Kann diesen Text darstellen</translation>
     </message>
     <message>
         <source>Starred</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Stern markiert</translation>
     </message>
     <message>
         <source>Like %1</source>
         <extracomment>The filter that keeps the families most like this one in shape.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ähnlich wie %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 — %2 of %Ln fonts: %3</source>
         <extracomment>The window&apos;s title while the list is filtered: &quot;Typorium — 212 of 2,410 fonts: Serif, Monospace&quot;, %1 the program&apos;s name, %2 the fonts shown, %3 the filters&apos; names.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %2 von %Ln Schrift: %3</numerusform>
+            <numerusform>%1 — %2 von %Ln Schriften: %3</numerusform>
         </translation>
     </message>
 </context>
@@ -1317,34 +1334,34 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <name>SheetAndCopyActions</name>
     <message>
         <source>Sa&amp;ve Specimens As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftmuster speichern &amp;unter …</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
         <extracomment>A file dialog&apos;s filter: keep PDF and (*.pdf) as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>PNG picture (*.png)</source>
         <extracomment>A file dialog&apos;s filter: keep PNG and (*.png) as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>Specimens.pdf</source>
         <extracomment>The file name the save dialog suggests: keep the .pdf.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schriftmuster.pdf</translation>
     </message>
     <message>
         <source>Copy Specimen as &amp;Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftmuster als &amp;Bild kopieren</translation>
     </message>
     <message>
         <source>Save Specimens</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftmuster speichern</translation>
     </message>
     <message>
         <source>The specimens could not be saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schriftmuster konnten nicht als %1 gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -1352,40 +1369,40 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <message>
         <source>cannot write %1: %2</source>
         <extracomment>%1 is the file&apos;s path; %2 why it is not written, in a few words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>a sheet is a PDF or a PNG file, and its name ends in .pdf or .png, or --format pdf or --format png names it</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Musterblatt ist eine PDF- oder PNG-Datei: Ihr Name endet auf .pdf oder .png, oder --format pdf bzw. --format png gibt das Format an</translation>
     </message>
     <message>
         <source>--format &quot;%1&quot; is no sheet&apos;s format: give pdf or png</source>
         <extracomment>%1 is the word as given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--format „%1“ ist kein Format für Musterblätter: pdf oder png angeben</translation>
     </message>
     <message>
         <source>its suffix names another format than --format %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Endung nennt ein anderes Format als --format %1</translation>
     </message>
     <message>
         <source>--size &quot;%1&quot; is not a size: give a number of points such as 24 or 10.5</source>
-        <translation type="unfinished"></translation>
+        <translation>--size „%1“ ist keine Größe: eine Punktzahl wie 24 oder 10.5 angeben</translation>
     </message>
     <message>
         <source>--size %1 is not a size the size box can hold: it takes %2 to %3</source>
-        <translation type="unfinished"></translation>
+        <translation>--size %1 passt nicht in das Größenfeld: Es nimmt %2 bis %3 an</translation>
     </message>
     <message>
         <source>--size %1 is too large: specimens are drawn at up to %2 points</source>
-        <translation type="unfinished"></translation>
+        <translation>--size %1 ist zu groß: Schriftmuster werden mit höchstens %2 Punkt dargestellt</translation>
     </message>
     <message>
         <source>--features &quot;%1&quot; is not a list of features: give them as hb-shape takes them, such as smcp,-liga,ss01,cv01=2</source>
-        <translation type="unfinished"></translation>
+        <translation>--features „%1“ ist keine Liste von Funktionen: so angeben, wie hb-shape sie annimmt, etwa smcp,-liga,ss01,cv01=2</translation>
     </message>
     <message>
         <source>--variations &quot;%1&quot; is not a list of axis settings: give them as hb-shape takes them, such as wght=300,wdth=80</source>
-        <translation type="unfinished"></translation>
+        <translation>--variations „%1“ ist keine Liste von Achseneinstellungen: so angeben, wie hb-shape sie annimmt, etwa wght=300,wdth=80</translation>
     </message>
 </context>
 <context>
@@ -1393,30 +1410,30 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <message>
         <source>Similar to %1 — %2</source>
         <extracomment>The window&apos;s title: %1 is a family&apos;s name, %2 the program&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ähnlich wie %1 — %2</translation>
     </message>
     <message>
         <source>No family&apos;s shape has been measured to compare with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von keiner Familie wurde die Form ermittelt, um sie mit %1 zu vergleichen.</translation>
     </message>
     <message>
         <source>The families most like %1 in shape, most alike first:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Familien, die %1 in der Form am ähnlichsten sind, die ähnlichste zuerst:</translation>
     </message>
     <message>
         <source>Show &amp;Only These in the List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nur diese in der Liste anzeigen</translation>
     </message>
 </context>
 <context>
     <name>SpecimenNames</name>
     <message>
         <source>&amp;Names on the Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Namen ü&amp;ber den Schriftmustern</translation>
     </message>
     <message>
         <source>Names on the Wall is not kept for the next start: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>„Namen über den Schriftmustern“ bleibt für den nächsten Start nicht erhalten: %1</translation>
     </message>
 </context>
 <context>
@@ -1424,48 +1441,48 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <message>
         <source>%1 (scaled to %2%)</source>
         <extracomment>The caption over a sample drawn smaller than asked: %1 is the family&apos;s name, %2 the percentage of the size it is drawn at.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (auf %2 % verkleinert)</translation>
     </message>
     <message>
         <source>Specimens at %1 pt</source>
         <extracomment>The PDF&apos;s title, which its viewer shows; %1 is the samples&apos; size in points.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schriftmuster in %1 pt</translation>
     </message>
     <message>
         <source>the page does not fit its margins</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ränder passen nicht auf die Seite</translation>
     </message>
     <message>
         <source>the PDF could not be started</source>
-        <translation type="unfinished"></translation>
+        <translation>das PDF konnte nicht begonnen werden</translation>
     </message>
     <message>
         <source>the PDF could not be finished</source>
-        <translation type="unfinished"></translation>
+        <translation>das PDF konnte nicht abgeschlossen werden</translation>
     </message>
     <message numerus="yes">
         <source>%n specimens at %1 pt would make a picture %2 pixels high, more than the %3 one can have; save them as a PDF</source>
         <extracomment>%n specimens at a size of %1 points; %2 and %3 are numbers of pixels.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Schriftmuster in %1 pt ergäbe ein Bild von %2 Pixeln Höhe, mehr als die höchstens möglichen %3; als PDF speichern</numerusform>
+            <numerusform>%n Schriftmuster in %1 pt ergäben ein Bild von %2 Pixeln Höhe, mehr als die höchstens möglichen %3; als PDF speichern</numerusform>
         </translation>
     </message>
     <message>
         <source>not enough memory for a picture of %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht genug Speicher für ein Bild von %1 x %2 Pixeln</translation>
     </message>
     <message>
         <source>a sheet is a PDF or a PNG file, and its name ends in .pdf or .png</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Musterblatt ist eine PDF- oder PNG-Datei, und ihr Name endet auf .pdf oder .png</translation>
     </message>
     <message>
         <source>there are no specimens to put on it</source>
-        <translation type="unfinished"></translation>
+        <translation>es gibt keine Schriftmuster dafür</translation>
     </message>
     <message>
         <source>specimens are drawn at up to %1 points, not at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftmuster werden mit höchstens %1 Punkt dargestellt, nicht mit %2</translation>
     </message>
 </context>
 <context>
@@ -1473,7 +1490,7 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <message>
         <source>No %1</source>
         <extracomment>A feature offered as turned off, by its name: &quot;No Standard Ligatures&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ohne %1</translation>
     </message>
 </context>
 <context>
@@ -1481,17 +1498,17 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <message numerus="yes">
         <source>Lacks %n characters: %1</source>
         <extracomment>A specimen&apos;s tooltip, under the family&apos;s name: the characters of the sample that its font lacks, the first of them named after the colon.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Es fehlt %n Zeichen: %1</numerusform>
+            <numerusform>Es fehlen %n Zeichen: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Lacks the features %1</source>
         <extracomment>The OpenType features chosen for the specimens that its face lacks, by their tags: &quot;Lacks the features smcp, onum&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Es fehlt die Funktion %1</numerusform>
+            <numerusform>Es fehlen die Funktionen %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1500,27 +1517,27 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <message>
         <source>%1 cannot be made: %2</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht angelegt werden: %2</translation>
     </message>
     <message>
         <source>%1 cannot be made</source>
-        <translation type="unfinished">%1 kann nicht angelegt werden</translation>
+        <translation>%1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>%1 cannot be written: %2</source>
-        <translation type="unfinished">%1 kann nicht geschrieben werden: %2</translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>stars are unavailable: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterne sind nicht verfügbar: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; cannot be kept on a line of its own</source>
-        <translation type="unfinished">„%1“ kann nicht in einer eigenen Zeile abgelegt werden</translation>
+        <translation>„%1“ kann nicht in einer eigenen Zeile abgelegt werden</translation>
     </message>
     <message>
         <source>the star of &quot;%1&quot; was not saved: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Stern von „%1“ wurde nicht gespeichert: %2</translation>
     </message>
 </context>
 <context>
@@ -1584,149 +1601,149 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <message>
         <source>Font Size: </source>
         <extracomment>The caption before the size box, in the window&apos;s fixed design: keep it about as short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Größe: </translation>
     </message>
     <message>
         <source>Font size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
     <message>
         <source>Increase the font size by one point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße um einen Punkt erhöhen</translation>
     </message>
     <message>
         <source>Decrease the font size by one point</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße um einen Punkt verringern</translation>
     </message>
     <message>
         <source>Sample text</source>
-        <translation type="unfinished"></translation>
+        <translation>Mustertext</translation>
     </message>
     <message>
         <source>Cap displayed fonts to list</source>
         <extracomment>A check box of the window&apos;s fixed design, two short lines wide at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige auf Liste begrenzen</translation>
     </message>
     <message>
         <source>About</source>
         <extracomment>The button that opens the About window; it must fit the window&apos;s fixed design.</extracomment>
-        <translation type="unfinished">Über</translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Installed fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Installierte Schriften</translation>
     </message>
     <message>
         <source>Specimens</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftmuster</translation>
     </message>
     <message>
         <source>No font passes the list&apos;s filters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Schrift entspricht den Filtern der Liste.</translation>
     </message>
     <message>
         <source>&amp;Filter by Kind…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Art &amp;filtern …</translation>
     </message>
     <message>
         <source>Starred</source>
         <comment>a starred font&apos;s mark in the list, as a screen reader says it</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mit Stern markiert</translation>
     </message>
     <message>
         <source>S&amp;tar</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit &amp;Stern markieren</translation>
     </message>
     <message>
         <source>The star of &quot;%1&quot; could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stern von „%1“ konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The star of &quot;%1&quot; could not be taken away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Stern von „%1“ konnte nicht entfernt werden.</translation>
     </message>
     <message>
         <source>Show &amp;Details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Details anzeigen</translation>
     </message>
     <message>
         <source>&amp;Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serifenschrift</translation>
     </message>
     <message>
         <source>Sa&amp;ns Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>Serifen&amp;los</translation>
     </message>
     <message>
         <source>S&amp;lab Serif</source>
-        <translation type="unfinished"></translation>
+        <translation>Serifen&amp;betont</translation>
     </message>
     <message>
         <source>Sc&amp;ript</source>
-        <translation type="unfinished"></translation>
+        <translation>Sch&amp;reibschrift</translation>
     </message>
     <message>
         <source>&amp;Display</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Displayschrift</translation>
     </message>
     <message>
         <source>S&amp;ymbol</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;ymbolschrift</translation>
     </message>
     <message>
         <source>Font &amp;Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift&amp;art</translation>
     </message>
     <message>
         <source>Font kinds cannot be corrected: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftarten können nicht korrigiert werden: %1</translation>
     </message>
     <message>
         <source>&amp;As Measured</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wie ermittelt</translation>
     </message>
     <message>
         <source>%1 (Measured)</source>
         <extracomment>A class of the Font Kind menu, marked as the one measured.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ermittelt)</translation>
     </message>
     <message>
         <source>&amp;Monospace</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Feste Breite</translation>
     </message>
     <message>
         <source>The kind of &quot;%1&quot; could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Art von „%1“ konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>Not measured yet</source>
-        <translation type="unfinished">Noch nicht ermittelt</translation>
+        <translation>Noch nicht ermittelt</translation>
     </message>
     <message>
         <source>No class</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Klasse</translation>
     </message>
     <message>
         <source>monospaced</source>
         <extracomment>A font&apos;s spacing, after its class in the details window: &quot;Serif, monospaced&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>feste Breite</translation>
     </message>
     <message>
         <source>proportional</source>
-        <translation type="unfinished"></translation>
+        <translation>proportional</translation>
     </message>
     <message>
         <source>%1 (as you set it)</source>
         <extracomment>A font&apos;s kind in the details window, where the user has corrected it: &quot;Serif, monospaced (as you set it)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (von Ihnen festgelegt)</translation>
     </message>
     <message>
         <source>Show Si&amp;milar Fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Ä&amp;hnliche Schriften anzeigen</translation>
     </message>
     <message>
         <source>The fonts&apos; shapes are still being measured; ask again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Formen der Schriften werden noch ermittelt; bitte gleich noch einmal versuchen.</translation>
     </message>
     <message>
         <source>The font size of the specimens, in points</source>
@@ -1759,11 +1776,11 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <name>WindowOptions</name>
     <message>
         <source>%1 cannot be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
