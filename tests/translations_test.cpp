@@ -90,9 +90,9 @@ struct Spoken {
 Spoken spokenHere()
 {
     const Spoken languages[] = {
-        {QStringLiteral("de"), QStringLiteral("Größe: "), QStringLiteral("Anzeige auf Liste begrenzen"),
+        {QStringLiteral("de"), QStringLiteral("Größe: "), QStringLiteral("Auf Liste begrenzen"),
          QStringLiteral("Über"), QStringLiteral("&Rückgängig"), QStringLiteral("Schließen")},
-        {QStringLiteral("fr"), QStringLiteral("Taille\u00a0: "), QStringLiteral("Limiter l’aperçu à la liste"),
+        {QStringLiteral("fr"), QStringLiteral("Taille\u00a0: "), QStringLiteral("Limiter à la liste"),
          QStringLiteral("À propos"), QStringLiteral("&Annuler"), QStringLiteral("Fermer")},
     };
     const QString language = languages::programLanguage().section(u'_', 0, 0);
@@ -231,7 +231,11 @@ Ran runIn(const QString &language, const QStringList &arguments)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // LANGUAGE alone decides, as it does on the desktop.
     environment.insert(QStringLiteral("LANGUAGE"), language);
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    environment.remove(QStringLiteral("LC_MESSAGES"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TYPORIUM_PROGRAM), arguments);
     if (!process.waitForFinished(60000))

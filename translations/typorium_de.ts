@@ -1622,7 +1622,7 @@ unbekanntes Wort).</translation>
     <message>
         <source>Cap displayed fonts to list</source>
         <extracomment>A check box of the window&apos;s fixed design, two short lines wide at most.</extracomment>
-        <translation>Anzeige auf Liste begrenzen</translation>
+        <translation>Auf Liste begrenzen</translation>
     </message>
     <message>
         <source>About</source>
