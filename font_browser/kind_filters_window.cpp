@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 using font_kinds::FontClass;
 using font_kinds::KindFilter;
@@ -332,22 +333,31 @@ QWidget *KindFiltersWindow::makeFeatures()
     setRow->addWidget(setLabel);
     setRow->addWidget(StylisticSet, 1);
     column->addLayout(setRow);
-    auto *weightRow = new QHBoxLayout;
-    WeightCheck = newCheck(QStringLiteral("WeightCheck"), features);
-    WeightCheck->setText(QStringLiteral("Weight axis:"));
-    WeightCheck->setToolTip(QStringLiteral("wght, over each variable face's own weight, bold's too"));
-    Weight = new QSpinBox(features);
-    Weight->setObjectName(QStringLiteral("Weight"));
-    Weight->setAccessibleName(QStringLiteral("Weight axis"));
-    Weight->setRange(SpecimenStyleChoice::LightestWeight, SpecimenStyleChoice::HeaviestWeight);
-    Weight->setSingleStep(50);
-    Weight->setValue(Style->weight().value_or(400));
-    WeightCheck->setChecked(Style->weight().has_value());
-    Weight->setEnabled(WeightCheck->isChecked());
-    weightRow->addWidget(WeightCheck);
-    weightRow->addWidget(Weight);
-    weightRow->addStretch();
-    column->addLayout(weightRow);
+    // An axis's box and its value, each row named by the axis: WidthCheck
+    // and Width.
+    auto *axisRows = new QGridLayout;
+    for (const SpecimenStyleChoice::OfferedAxis &offered : SpecimenStyleChoice::offeredAxes()) {
+        const QString named = QString(offered.name).remove(u' ');
+        QCheckBox *check = newCheck(named + QStringLiteral("Check"), features);
+        check->setText(tr("%1 axis:").arg(offered.name));
+        check->setToolTip(offered.tip);
+        auto *value = new QSpinBox(features);
+        value->setObjectName(named);
+        value->setAccessibleName(tr("%1 axis").arg(offered.name));
+        value->setRange(offered.lowest, offered.highest);
+        value->setSingleStep(offered.step);
+        value->setSuffix(offered.unit);
+        const std::optional<int> set = Style->axis(offered.tag);
+        value->setValue(set.value_or(offered.shown));
+        check->setChecked(set.has_value());
+        value->setEnabled(check->isChecked());
+        const int row = axisRows->rowCount();
+        axisRows->addWidget(check, row, 0);
+        axisRows->addWidget(value, row, 1);
+        AxisControls[offered.tag] = {check, value};
+    }
+    axisRows->setColumnStretch(2, 1);
+    column->addLayout(axisRows);
     column->addStretch();
 
     using toolkit::on;
@@ -355,8 +365,10 @@ QWidget *KindFiltersWindow::makeFeatures()
         on(check, &QCheckBox::toggled, this, "Features.Toggled", &KindFiltersWindow::Features_Changed);
     on(StylisticSet, &QComboBox::currentIndexChanged, this, "StylisticSet.Changed",
        &KindFiltersWindow::Features_Changed);
-    on(WeightCheck, &QCheckBox::toggled, this, "WeightCheck.Toggled", &KindFiltersWindow::Features_Changed);
-    on(Weight, &QSpinBox::valueChanged, this, "Weight.Changed", &KindFiltersWindow::Features_Changed);
+    for (const auto &[tag, axis] : AxisControls) {
+        on(axis.check, &QCheckBox::toggled, this, "AxisCheck.Toggled", &KindFiltersWindow::Features_Changed);
+        on(axis.value, &QSpinBox::valueChanged, this, "Axis.Changed", &KindFiltersWindow::Features_Changed);
+    }
     return features;
 }
 
@@ -367,8 +379,10 @@ void KindFiltersWindow::Features_Changed()
     for (const auto &[tag, check] : FeatureChecks)
         Style->choose(tag.c_str(), check->isChecked());
     Style->setStylisticSet(StylisticSet->currentIndex());
-    Weight->setEnabled(WeightCheck->isChecked());
-    Style->setWeight(WeightCheck->isChecked() ? std::optional<int>(Weight->value()) : std::nullopt);
+    for (const auto &[tag, axis] : AxisControls) {
+        axis.value->setEnabled(axis.check->isChecked());
+        Style->setAxis(tag.c_str(), axis.check->isChecked() ? std::optional<int>(axis.value->value()) : std::nullopt);
+    }
 }
 
 void KindFiltersWindow::showEvent(QShowEvent *event)
