@@ -1075,8 +1075,8 @@ TEST(SpecimenAxes, AnAxisCheckedSetsTheSpecimensOfTheFacesThatHaveIt)
     EXPECT_TRUE(static_cast<SpecimenLabel *>(window.specimen(0))->style().isPlain());
     EXPECT_EQ(line(changed(pictures())), "");
 
-    // Every registered axis, its range in its own units, one step up from
-    // where it starts; together in the panel's order, whatever the order
+    // Every registered axis by its name, its range in its own units, set
+    // with the keyboard; together in the panel's order, whatever the order
     // they were checked in.
     const struct {
         const char *name;
