@@ -1,9 +1,10 @@
-// Scrolling the details window's character grid through the largest face
-// installed (the most characters in fontconfig's character set; a CJK face
-// of the bench set, bench/install-fonts.sh): from the top to the bottom, a
-// step at a time, each step scrolled and painted. Printed: the time per
-// step (the time reported), the worst step (worst_step_ms), the steps, the
-// characters and the glyphs drawn on the way. A line of steps is a line of
+// The details window's character grid of the largest face installed (the
+// most characters in fontconfig's character set; a CJK face of the bench
+// set, bench/install-fonts.sh): its first paint, and scrolling it from the
+// top to the bottom, a step at a time, each step scrolled and painted.
+// Printed for the scrolling: the time per step (the time reported), the
+// worst step (worst_step_ms), the steps, the characters and the glyphs
+// drawn on the way. A line of steps is a line of
 // new glyphs; a page of steps is a viewport's worth of them each time.
 #include "font_details/character_grid.h"
 #include "testing/pinned_fonts.h"
@@ -102,6 +103,39 @@ void ScrollCharacters(benchmark::State &state, QAbstractSlider::SliderAction ste
     state.counters["glyphs_ms"] = benchmark::Counter(drawing, benchmark::Counter::kAvgIterations);
 }
 
+// A grid of the largest face shown and painted for the first time: its
+// blocks counted from the character set, its rows laid out and the glyphs
+// of the first screen drawn. "Cold" the first grid of the process, none of
+// the face's glyphs drawn before; "Warm" a new grid each time, the face's
+// file read before.
+void FirstPaint(benchmark::State &state)
+{
+    static const Largest largest = largestFace();
+    if (largest.characters == 0) {
+        state.SkipWithError("no face: run bench/install-fonts.sh");
+        return;
+    }
+    qint64 drawn = 0;
+    for (auto _ : state) {
+        // On screen already, as the Characters tab's grid is when its face
+        // is set: a window not yet exposed paints nothing.
+        CharacterGrid grid;
+        grid.resize(900, 700);
+        grid.show();
+        QApplication::processEvents();
+        const qint64 before = grid.glyphsDrawn();
+        const auto start = std::chrono::steady_clock::now();
+        grid.setFace(largest.face, largest.family);
+        grid.viewport()->repaint();
+        state.SetIterationTime(millisecondsSince(start) / 1000);
+        drawn += grid.glyphsDrawn() - before;
+        grid.hide();
+    }
+    std::printf("%s %s: %d characters\n", qPrintable(largest.family), largest.face.file.c_str(), largest.characters);
+    state.counters["characters"] = largest.characters;
+    state.counters["glyphs_drawn"] = benchmark::Counter(double(drawn), benchmark::Counter::kAvgIterations);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -118,6 +152,14 @@ int main(int argc, char **argv)
     benchmark::RegisterBenchmark("BM_CharactersScroll_PageSteps", ScrollCharacters, QAbstractSlider::SliderPageStepAdd)
         ->UseManualTime()
         ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_CharactersFirstPaint_Cold", FirstPaint)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_CharactersFirstPaint_Warm", FirstPaint)
+        ->UseManualTime()
+        ->Iterations(10)
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

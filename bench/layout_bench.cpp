@@ -3,7 +3,11 @@
 // shows families that no earlier run of this process showed, as scrolling
 // to an unseen page does; a "warm" one shows families shown before.
 // bench/run.sh layout runs each benchmark in a process of its own.
+#include "font_browser/kind_filters_window.h"
+#include "font_browser/specimen_style_choice.h"
 #include "fonts/coverage.h"
+#include "fonts/specimen_limits.h"
+#include "fonts/specimen_workers.h"
 #include "testing/main_window.h"
 #include "testing/pinned_fonts.h"
 
@@ -11,14 +15,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QTest>
 
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -327,6 +335,133 @@ void BM_SizeStepUp_1920x1080_Paint(benchmark::State &state)
     state.counters["last_size"] = window.form().currentSize();
 }
 
+// The Font Kinds panel opened beside the window, as Ctrl+Shift+F opens it;
+// null where the window has none.
+KindFiltersWindow *openPanel(Window &window)
+{
+    if (auto *action = window.form().findChild<QAction *>(QStringLiteral("KindFiltersAction")))
+        action->trigger();
+    QApplication::processEvents();
+    return window.form().findChild<KindFiltersWindow *>();
+}
+
+QCheckBox *featureCheck(KindFiltersWindow &panel, const char *tag)
+{
+    return panel.findChild<QCheckBox *>(QStringLiteral("Feature_%1").arg(QLatin1String(tag)));
+}
+
+// A feature turned on in the panel's Features section, maximised with the
+// cap on: every shown specimen set anew in a style not shown before, as
+// the + button sets them at a size not shown before (SizeStepUp, to run
+// beside it). Each iteration turns one more of the features offered on.
+void BM_FeatureOn_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    KindFiltersWindow *panel = openPanel(window);
+    if (!panel) {
+        state.SkipWithError("no Font Kinds panel");
+        return;
+    }
+    window.paint();
+    std::vector<QCheckBox *> turnsOn;
+    for (const SpecimenStyleChoice::Offered &offered : SpecimenStyleChoice::offered()) {
+        if (!offered.turnsOff)
+            turnsOn.push_back(featureCheck(*panel, offered.tag));
+    }
+    StepClock clock;
+    double specimens = 0;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        if (next == turnsOn.size()) {
+            state.SkipWithError("every feature is on");
+            break;
+        }
+        QCheckBox *check = turnsOn[next++];
+        clock.time(state, [&] {
+            check->click();
+            window.paint();
+        });
+        specimens += window.shown();
+    }
+    reportCommon(state, window, specimens, 0);
+}
+
+// Small capitals on and off in turn: two styles, both shown before.
+void BM_FeatureToggleWarm_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    KindFiltersWindow *panel = openPanel(window);
+    if (!panel) {
+        state.SkipWithError("no Font Kinds panel");
+        return;
+    }
+    QCheckBox *smallCapitals = featureCheck(*panel, "smcp");
+    smallCapitals->click();
+    window.paint();
+    smallCapitals->click();
+    window.paint();
+    StepClock clock;
+    double specimens = 0;
+    for (auto _ : state) {
+        clock.time(state, [&] {
+            smallCapitals->click();
+            window.paint();
+        });
+        specimens += window.shown();
+    }
+    reportCommon(state, window, specimens, 0);
+}
+
+// The memory of the specimens' pictures as features are toggled again and
+// again, maximised with the cap on: every stylistic set in turn, with
+// small capitals and without, each a style of its own whose pictures are
+// drawn anew: 42 styles in all, twice over.
+// The pictures kept are bounded as any are (fonts::MostKeptBytes):
+// held_MB is what the specimens' cache holds at the end (most_held_MB the
+// most it held after any style), rss_first_MB the process after the first
+// 8 styles, rss_round_MB after the first 42, rss_MB and peak_MB at the end.
+void BM_FeaturesToggledMemory_1920x1080_Paint(benchmark::State &state)
+{
+    Window window(FullHd);
+    KindFiltersWindow *panel = openPanel(window);
+    auto *sets = panel ? panel->findChild<QComboBox *>(QStringLiteral("StylisticSet")) : nullptr;
+    if (!sets) {
+        state.SkipWithError("no stylistic sets in the Font Kinds panel");
+        return;
+    }
+    QCheckBox *smallCapitals = featureCheck(*panel, "smcp");
+    window.paint();
+    int styles = 0;
+    double afterFirst = 0, afterRound = 0;
+    fonts::SpecimensHeld most;
+    for (auto _ : state) {
+        for (int round = 0; round < 2; ++round) {
+            for (int set = 0; set <= SpecimenStyleChoice::StylisticSets; ++set) {
+                sets->setCurrentIndex(set);
+                for (int toggle = 0; toggle < 2; ++toggle) {
+                    smallCapitals->click();
+                    window.paint();
+                    if (++styles == 8)
+                        afterFirst = residentMegabytes();
+                    const fonts::SpecimensHeld held = fonts::specimensHeld();
+                    most.bytes = std::max(most.bytes, held.bytes);
+                    most.specimens = std::max(most.specimens, held.specimens);
+                }
+            }
+            if (round == 0)
+                afterRound = residentMegabytes();
+        }
+    }
+    reportCommon(state, window, window.shown(), 0);
+    state.counters["rss_round_MB"] = afterRound;
+    state.counters["styles"] = styles;
+    state.counters["rss_first_MB"] = afterFirst;
+    state.counters["held_MB"] = double(fonts::specimensHeld().bytes) / (1024 * 1024);
+    state.counters["most_held_MB"] = double(most.bytes) / (1024 * 1024);
+    state.counters["most_held"] = most.specimens;
+    state.counters["bound_MB"] = double(fonts::MostKeptBytes) / (1024 * 1024);
+}
+
 // + then -: two sizes, both shown before.
 void BM_SizeStepWarm_1920x1080_Paint(benchmark::State &state)
 {
@@ -590,6 +725,9 @@ BENCHMARK(BM_OnlyShowableWarm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SampleTextOnlyShowable_1920x1080_Paint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SizeStepUp_1920x1080_Paint)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_SizeStepWarm_1920x1080_Paint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FeatureOn_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FeatureToggleWarm_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_FeaturesToggledMemory_1920x1080_Paint)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MaximiseCold_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_MaximiseAfterIdle_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_EightPointUncapped_569x359_Paint)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();

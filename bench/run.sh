@@ -3,7 +3,8 @@
 # the bench set first with bench/install-fonts.sh).
 #   bench/run.sh layout [REGEX]   each layout benchmark in a process of its own
 #   bench/run.sh details [REGEX]  each details-window benchmark in a process of its own
-#   bench/run.sh characters [REGEX] the details window's character grid scrolled through the largest face
+#   bench/run.sh characters [REGEX] the details window's character grid of the largest face: its first
+#                                 paint, and scrolled through
 #   bench/run.sh launch [RUNS]    exec to first full paint under Xvfb, against a bare Qt window
 #                                 and the same work written plainly in Qt
 #   bench/run.sh list [RUNS]      --list with a kind filter, its cache cold and warm, against --list alone
@@ -56,7 +57,7 @@ list)
     echo "--list --has-italic --script Latn --covers abc, cache warm: $(median warm --list --has-italic --script Latn --covers abc) ms"
     ;;
 *)
-    echo "usage: $0 layout [REGEX] | details [REGEX] | launch [RUNS] | list [RUNS]" >&2
+    echo "usage: $0 layout [REGEX] | details [REGEX] | characters [REGEX] | launch [RUNS] | list [RUNS]" >&2
     exit 2
     ;;
 esac

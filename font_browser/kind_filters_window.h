@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <map>
+#include <string>
 
 class ListFilters;
 class SpecimenStyleChoice;
@@ -33,8 +34,8 @@ class SavedFilters;
 // (font_kinds::SavedFilters). Until the fonts' kinds have been measured it
 // says so, and only the other two filters can be set. Escape and Ctrl+W
 // close it; Ctrl+Shift+F goes back to the main window, leaving it open.
-// Given the user's choice of OpenType features and weight, it has a
-// Features section below the filters that sets them for every specimen.
+// Given the user's choice of OpenType features and variable axes, it has a
+// Features section beside the filters that sets them for every specimen.
 class KindFiltersWindow : public QWidget {
     Q_OBJECT
 public:
@@ -96,6 +97,10 @@ private:
     SpecimenStyleChoice *Style = nullptr;
     std::map<std::string, QCheckBox *> FeatureChecks;
     QComboBox *StylisticSet = nullptr;
-    QCheckBox *WeightCheck = nullptr;
-    QSpinBox *Weight = nullptr;
+    // By axis tag: whether it is set, and to what.
+    struct AxisControl {
+        QCheckBox *check;
+        QSpinBox *value;
+    };
+    std::map<std::string, AxisControl> AxisControls;
 };

@@ -6,13 +6,15 @@
 #include <QObject>
 #include <QString>
 
+#include <map>
 #include <optional>
+#include <string>
 
-// The OpenType features and the weight that the user chooses for every
-// specimen, in the Font Kinds panel's Features section: none at first, so
-// that each specimen is set as it always was. Each change raises Changed;
-// the main window then sets the style on its specimens and lays them out
-// again. Kept for this run only.
+// The OpenType features and the variable axes that the user chooses for
+// every specimen, in the Font Kinds panel's Features section: none at
+// first, so that each specimen is set as it always was. Each change raises
+// Changed; the main window then sets the style on its specimens and lays
+// them out again. Kept for this run only.
 class SpecimenStyleChoice : public QObject {
     Q_OBJECT
 public:
@@ -26,9 +28,24 @@ public:
     static QList<Offered> offered();
     // Stylistic sets, one at a time: ss01 to ss20.
     static constexpr int StylisticSets = 20;
-    // The weight axis's range that the panel offers.
-    static constexpr int LightestWeight = 100;
-    static constexpr int HeaviestWeight = 900;
+    // A registered variable axis offered by its name, with the range the
+    // panel gives it in the axis's own units and the value it shows until
+    // the user sets one. Each face clamps the value to its own range, and
+    // a face without the axis is set as before.
+    struct OfferedAxis {
+        const char *tag;
+        // Its controls' names, whatever the language: WidthCheck, Width.
+        const char *objectName;
+        QString name;
+        int lowest;
+        int highest;
+        int shown;
+        int step;
+        // After the value, with its space: " %"; empty for none.
+        QString unit;
+        QString tip;
+    };
+    static QList<OfferedAxis> offeredAxes();
 
     explicit SpecimenStyleChoice(QObject *parent);
 
@@ -39,10 +56,10 @@ public:
     // 0 for none, else 1 to StylisticSets.
     int stylisticSet() const { return m_set; }
     void setStylisticSet(int set);
-    // The weight axis set, over the face's own weight (bold's too); none
-    // leaves each face's as it is.
-    std::optional<int> weight() const { return m_weight; }
-    void setWeight(std::optional<int> weight);
+    // An offered axis set, over each variable face's own value (bold's
+    // weight too); none leaves each face's as it is.
+    std::optional<int> axis(const char *tag) const;
+    void setAxis(const char *tag, std::optional<int> value);
 
 signals:
     void Changed();
@@ -52,6 +69,7 @@ private:
 
     QList<QString> m_chosen;
     int m_set = 0;
-    std::optional<int> m_weight;
+    // By tag, only those set.
+    std::map<std::string, int> m_axes;
     fonts::SpecimenStyle m_style;
 };

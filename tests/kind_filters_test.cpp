@@ -967,3 +967,149 @@ TEST_F(KindFilters, FeaturesChosenInThePanelSetEverySpecimen)
     EXPECT_EQ(onScreen(specimen()), before);
     EXPECT_EQ(tip(), tipBefore);
 }
+
+namespace {
+
+// The features tests' variable fonts beside the pinned set, which has
+// none: Weight Axis Sans of a weight axis alone, Width Axis Sans of a
+// width axis alone.
+class VariableFonts {
+public:
+    VariableFonts()
+    {
+        for (const char *file : {"WeightAxisSans.ttf", "WidthAxisSans.ttf"})
+            m_ids << QFontDatabase::addApplicationFont(QStringLiteral(FEATURES_FONT_DIR "/") + QLatin1String(file));
+    }
+    ~VariableFonts()
+    {
+        for (const int id : m_ids)
+            QFontDatabase::removeApplicationFont(id);
+    }
+    bool added() const { return !m_ids.contains(-1); }
+
+private:
+    QList<int> m_ids;
+};
+
+} // namespace
+
+// The Features section's axes are each off until checked, then set on
+// every specimen: a width draws anew the specimens of the faces that have
+// a width axis, each within its own range, and leaves every other as it
+// was, a variable face of another axis too; unchecked, each is drawn as
+// before. Every registered axis is offered by its name with its range, and
+// those checked go together.
+TEST(SpecimenAxes, AnAxisCheckedSetsTheSpecimensOfTheFacesThatHaveIt)
+{
+    const OwnConfiguration configuration;
+    const VariableFonts variable;
+    ASSERT_TRUE(variable.added());
+    MainWindow window(569, 500);
+    window.form().findChild<ListFilters *>()->setKinds(&fakeKinds);
+    toolkit::TextBox &sample = window.sampleBox();
+    sample.setFocus();
+    sample.selectAll();
+    typeText(sample, QStringLiteral("ll"));
+    QApplication::processEvents();
+    // Each visible specimen's picture by its family.
+    const auto pictures = [&] {
+        QApplication::processEvents();
+        std::map<QString, QImage> shown;
+        for (int i = 0; i < window.visibleSpecimens(); ++i)
+            shown[window.specimen(i)->FontName()] = onScreen(*window.specimen(i));
+        return shown;
+    };
+    const QString widths = QStringLiteral("Width Axis Sans");
+    const std::map<QString, QImage> before = pictures();
+    for (const QString &family : {widths, QStringLiteral("Weight Axis Sans"), QStringLiteral("DejaVu Sans")})
+        ASSERT_TRUE(before.count(family)) << family.toStdString();
+    // Those of the pictures that differ from before, by family.
+    const auto changed = [&](const std::map<QString, QImage> &now) {
+        QStringList families;
+        for (const auto &[family, picture] : before) {
+            if (now.count(family) == 0 || now.at(family) != picture)
+                families << family;
+        }
+        return families;
+    };
+    const auto styleOfEvery = [&] {
+        std::vector<std::string> variations = static_cast<SpecimenLabel *>(window.specimen(0))->style().variations;
+        for (int i = 1; i < window.visibleSpecimens(); ++i) {
+            if (static_cast<SpecimenLabel *>(window.specimen(i))->style().variations != variations)
+                return std::vector<std::string>{"(not every specimen alike)"};
+        }
+        return variations;
+    };
+
+    window.list().setFocus();
+    pressKey(window.list(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    auto *panel = window.form().findChild<KindFiltersWindow *>();
+    ASSERT_NE(panel, nullptr);
+    auto *check = panel->findChild<QCheckBox *>(QStringLiteral("WidthCheck"));
+    auto *width = panel->findChild<QSpinBox *>(QStringLiteral("Width"));
+    ASSERT_TRUE(check && width);
+    EXPECT_FALSE(width->isEnabled());
+    clickBox(*check);
+    EXPECT_TRUE(width->isEnabled());
+    // At the face's own default, drawn as it was.
+    EXPECT_EQ(styleOfEvery(), std::vector<std::string>{"wdth=100"});
+    EXPECT_EQ(line(changed(pictures())), "");
+    width->setFocus();
+    pressKey(*width, Qt::Key_PageUp);
+    EXPECT_EQ(styleOfEvery(), std::vector<std::string>{"wdth=150"});
+    const std::map<QString, QImage> wide = pictures();
+    EXPECT_EQ(line(changed(wide)), line({widths}));
+    // Beyond the face's widest, it is drawn at its widest.
+    for (int step = 0; step < 5; ++step)
+        pressKey(*width, Qt::Key_Down);
+    EXPECT_EQ(styleOfEvery(), std::vector<std::string>{"wdth=125"});
+    EXPECT_EQ(pictures().at(widths), wide.at(widths));
+    pressKey(*width, Qt::Key_PageDown);
+    pressKey(*width, Qt::Key_PageDown);
+    EXPECT_EQ(styleOfEvery(), std::vector<std::string>{"wdth=50"});
+    const std::map<QString, QImage> narrow = pictures();
+    EXPECT_EQ(line(changed(narrow)), line({widths}));
+    EXPECT_NE(narrow.at(widths), wide.at(widths));
+    clickBox(*check);
+    EXPECT_FALSE(width->isEnabled());
+    EXPECT_TRUE(static_cast<SpecimenLabel *>(window.specimen(0))->style().isPlain());
+    EXPECT_EQ(line(changed(pictures())), "");
+
+    // Every registered axis by its name, its range in its own units, set
+    // with the keyboard; together in the panel's order, whatever the order
+    // they were checked in.
+    const struct {
+        const char *name;
+        const char *caption;
+        const char *tag;
+        int lowest;
+        int highest;
+    } axes[] = {
+        {"Italic", "Italic axis:", "ital", 0, 1},
+        {"Slant", "Slant axis:", "slnt", -90, 90},
+        {"OpticalSize", "Optical Size axis:", "opsz", 6, 144},
+        {"Width", "Width axis:", "wdth", 50, 200},
+        {"Weight", "Weight axis:", "wght", 100, 900},
+    };
+    std::map<std::string, std::string> set;
+    for (const auto &axis : axes) {
+        SCOPED_TRACE(axis.tag);
+        auto *box = panel->findChild<QCheckBox *>(QLatin1String(axis.name) + QStringLiteral("Check"));
+        auto *value = panel->findChild<QSpinBox *>(QLatin1String(axis.name));
+        ASSERT_TRUE(box && value);
+        EXPECT_EQ(box->text(), QLatin1String(axis.caption));
+        EXPECT_EQ(value->minimum(), axis.lowest);
+        EXPECT_EQ(value->maximum(), axis.highest);
+        clickBox(*box);
+        value->setFocus();
+        pressKey(*value, Qt::Key_Down);
+        pressKey(*value, Qt::Key_Up);
+        set[axis.tag] = std::string(axis.tag) + '=' + std::to_string(value->value());
+    }
+    EXPECT_EQ(styleOfEvery(),
+              (std::vector<std::string>{set["wght"], set["wdth"], set["opsz"], set["slnt"], set["ital"]}));
+    for (const auto &axis : axes)
+        clickBox(*panel->findChild<QCheckBox *>(QLatin1String(axis.name) + QStringLiteral("Check")));
+    EXPECT_TRUE(static_cast<SpecimenLabel *>(window.specimen(0))->style().isPlain());
+    EXPECT_EQ(line(changed(pictures())), "");
+}

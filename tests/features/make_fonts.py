@@ -4,7 +4,10 @@ of 1000: "Feature Sans", whose 'a' has a small capital (smcp), whose '1'
 has an old-style figure (onum) and whose 'f' 'i' join in a ligature (liga),
 each alternate drawn unlike the glyph it stands for; and "Weight Axis
 Sans", a variable font of one weight axis (100 to 900, 400 by default)
-whose stems grow towards the heavy end.
+whose stems grow towards the heavy end; and "Width Axis Sans", a variable
+font of one width axis (75 to 125, 100 by default), narrower than the
+registry's range, whose letters widen towards its wide end and narrow
+towards the other.
 Usage: make_fonts.py OUT"""
 import os
 import sys
@@ -84,3 +87,16 @@ weights.setupGvar({
     "l": [TupleVariation({"wght": (0, 1, 1)}, heavier)],
 })
 weights.save(os.path.join(out, "WeightAxisSans.ttf"))
+
+# The same stem, 150 units wide at the widest, 50 at the narrowest, its
+# advance with it.
+widths = build("Width Axis Sans", {"space": drawn(), "l": drawn(STEM)}, {0x20: "space", ord("l"): "l"})
+widths.setupFvar(axes=[("wdth", 75, 100, 125, "Width")], instances=[])
+wider = [(0, 0), (0, 0), (50, 0), (50, 0), (0, 0), (50, 0), (0, 0), (0, 0)]
+narrower = [(0, 0), (0, 0), (-50, 0), (-50, 0), (0, 0), (-50, 0), (0, 0), (0, 0)]
+widths.setupGvar({
+    ".notdef": [],
+    "space": [],
+    "l": [TupleVariation({"wdth": (0, 1, 1)}, wider), TupleVariation({"wdth": (-1, -1, 0)}, narrower)],
+})
+widths.save(os.path.join(out, "WidthAxisSans.ttf"))
