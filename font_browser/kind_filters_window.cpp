@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,7 +40,8 @@ const QKeySequence PanelKey(Qt::CTRL | Qt::SHIFT | Qt::Key_F);
 
 QString counted(const QString &words, int count)
 {
-    return QStringLiteral("%1 (%2)").arg(words, QLocale().toString(count));
+    //: A filter's choice with how many fonts it would keep: "Serif (212)".
+    return QCoreApplication::translate("KindFiltersWindow", "%1 (%2)").arg(words, QLocale().toString(count));
 }
 
 QCheckBox *newCheck(const QString &name, QWidget *parent)
@@ -144,10 +146,11 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, SpecimenStyleChoice *
     , Style(style)
 {
     setObjectName(QStringLiteral("KindFiltersWindow"));
-    setWindowTitle(QStringLiteral("Font Kinds \u2014 Typorium"));
+    //: The panel's title; %1 is the program's name.
+    setWindowTitle(tr("Font Kinds \u2014 %1").arg(QStringLiteral("Typorium")));
     auto *layout = new QVBoxLayout(this);
 
-    auto *classes = new QGroupBox(QStringLiteral("Class (any of)"), this);
+    auto *classes = new QGroupBox(tr("Class (any of)"), this);
     auto *classColumn = new QVBoxLayout(classes);
     const std::pair<FontClass, const char *> classNames[] = {
         {FontClass::Serif, "ClassSerif"},         {FontClass::SansSerif, "ClassSansSerif"},
@@ -159,7 +162,7 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, SpecimenStyleChoice *
         ClassChecks[fontClass] = check;
     }
 
-    auto *kinds = new QGroupBox(QStringLiteral("Kind (all of)"), this);
+    auto *kinds = new QGroupBox(tr("Kind (all of)"), this);
     auto *kindColumn = new QVBoxLayout(kinds);
     Monospace = newCheck(QStringLiteral("Monospace"), kinds);
     HasItalic = newCheck(QStringLiteral("HasItalic"), kinds);
@@ -182,31 +185,31 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, SpecimenStyleChoice *
         column->addStretch();
         return box;
     };
-    QGroupBox *weights = valueChecks(QStringLiteral("Weight (any of)"), QStringLiteral("Weight"),
-                                     font_details::chosenWeights(), &font_details::weightName, WeightChecks);
-    QGroupBox *widths = valueChecks(QStringLiteral("Width (any of)"), QStringLiteral("Width"),
-                                    font_details::chosenWidths(), &font_details::widthName, WidthChecks);
+    QGroupBox *weights = valueChecks(tr("Weight (any of)"), QStringLiteral("Weight"), font_details::chosenWeights(),
+                                     &font_details::weightName, WeightChecks);
+    QGroupBox *widths = valueChecks(tr("Width (any of)"), QStringLiteral("Width"), font_details::chosenWidths(),
+                                    &font_details::widthName, WidthChecks);
 
-    auto *list = new QGroupBox(QStringLiteral("List"), this);
+    auto *list = new QGroupBox(tr("List", "the panel's group of the list's own filters"), this);
     auto *listColumn = new QVBoxLayout(list);
     ShowableCheck = newCheck(QStringLiteral("ShowableCheck"), list);
-    ShowableCheck->setText(QStringLiteral("Only Fonts That Can Show This Text"));
+    ShowableCheck->setText(tr("Only Fonts That Can Show This Text"));
     StarredCheck = newCheck(QStringLiteral("StarredCheck"), list);
-    StarredCheck->setText(QStringLiteral("Only Starred Fonts"));
+    StarredCheck->setText(tr("Only Starred Fonts"));
     listColumn->addWidget(ShowableCheck);
     listColumn->addWidget(StarredCheck);
 
-    auto *scripts = new QGroupBox(QStringLiteral("Scripts (all of)"), this);
+    auto *scripts = new QGroupBox(tr("Scripts (all of)"), this);
     auto *scriptColumn = new QVBoxLayout(scripts);
     ScriptSearch = new QLineEdit(scripts);
     ScriptSearch->setObjectName(QStringLiteral("ScriptSearch"));
-    ScriptSearch->setPlaceholderText(QStringLiteral("Find a script"));
+    ScriptSearch->setPlaceholderText(tr("Find a script"));
     ScriptSearch->setClearButtonEnabled(true);
-    ScriptSearch->setAccessibleName(QStringLiteral("Find a script"));
+    ScriptSearch->setAccessibleName(tr("Find a script"));
     Scripts = new QListWidget(scripts);
     Scripts->setObjectName(QStringLiteral("Scripts"));
-    Scripts->setAccessibleName(QStringLiteral("Scripts"));
-    NoScripts = new QLabel(QStringLiteral("No font's scripts are known."), scripts);
+    Scripts->setAccessibleName(tr("Scripts"));
+    NoScripts = new QLabel(tr("No font's scripts are known."), scripts);
     NoScripts->setObjectName(QStringLiteral("NoScripts"));
     NoScripts->setAlignment(Qt::AlignCenter);
     NoScripts->setVisible(false);
@@ -214,17 +217,17 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, SpecimenStyleChoice *
     scriptColumn->addWidget(Scripts);
     scriptColumn->addWidget(NoScripts);
 
-    auto *features = new QGroupBox(QStringLiteral("Has feature (all of)"), this);
+    auto *features = new QGroupBox(tr("Has feature (all of)"), this);
     auto *featureColumn = new QVBoxLayout(features);
     FeatureSearch = new QLineEdit(features);
     FeatureSearch->setObjectName(QStringLiteral("FeatureSearch"));
-    FeatureSearch->setPlaceholderText(QStringLiteral("Find a feature"));
+    FeatureSearch->setPlaceholderText(tr("Find a feature"));
     FeatureSearch->setClearButtonEnabled(true);
-    FeatureSearch->setAccessibleName(QStringLiteral("Find a feature"));
+    FeatureSearch->setAccessibleName(tr("Find a feature"));
     HasFeatures = new QListWidget(features);
     HasFeatures->setObjectName(QStringLiteral("HasFeatures"));
-    HasFeatures->setAccessibleName(QStringLiteral("Has feature"));
-    NoFeatures = new QLabel(QStringLiteral("No font's features are known."), features);
+    HasFeatures->setAccessibleName(tr("Has feature"));
+    NoFeatures = new QLabel(tr("No font's features are known."), features);
     NoFeatures->setObjectName(QStringLiteral("NoFeatures"));
     NoFeatures->setAlignment(Qt::AlignCenter);
     NoFeatures->setVisible(false);
@@ -253,14 +256,14 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, SpecimenStyleChoice *
     layout->addWidget(Shown);
 
     auto *saved = new QHBoxLayout;
-    auto *savedLabel = new QLabel(QStringLiteral("Sa&ved filters:"), this);
+    auto *savedLabel = new QLabel(tr("Sa&ved filters:"), this);
     SavedSets = new QComboBox(this);
     SavedSets->setObjectName(QStringLiteral("SavedSets"));
-    SavedSets->setPlaceholderText(QStringLiteral("(none chosen)"));
+    SavedSets->setPlaceholderText(tr("(none chosen)"));
     SavedSets->setMinimumContentsLength(16);
     savedLabel->setBuddy(SavedSets);
-    SaveSet = newButton(QStringLiteral("SaveSet"), QStringLiteral("&Save\u2026"), this);
-    DeleteSet = newButton(QStringLiteral("DeleteSet"), QStringLiteral("&Delete"), this);
+    SaveSet = newButton(QStringLiteral("SaveSet"), tr("&Save\u2026"), this);
+    DeleteSet = newButton(QStringLiteral("DeleteSet"), tr("&Delete"), this);
     saved->addWidget(savedLabel);
     saved->addWidget(SavedSets, 1);
     saved->addWidget(SaveSet);
@@ -273,8 +276,8 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, SpecimenStyleChoice *
     layout->addWidget(SavedUnavailable);
 
     auto *buttons = new QHBoxLayout;
-    ClearAll = newButton(QStringLiteral("ClearAll"), QStringLiteral("C&lear All Filters"), this);
-    QPushButton *close = newButton(QStringLiteral("CloseButton"), QStringLiteral("Close"), this);
+    ClearAll = newButton(QStringLiteral("ClearAll"), tr("C&lear All Filters"), this);
+    QPushButton *close = newButton(QStringLiteral("CloseButton"), tr("Close"), this);
     buttons->addWidget(ClearAll);
     buttons->addStretch();
     buttons->addWidget(close);
@@ -309,7 +312,7 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, SpecimenStyleChoice *
 
 QWidget *KindFiltersWindow::makeFeatures()
 {
-    auto *features = new QGroupBox(QStringLiteral("Features (every specimen)"), this);
+    auto *features = new QGroupBox(tr("Features (every specimen)"), this);
     features->setObjectName(QStringLiteral("Features"));
     auto *column = new QVBoxLayout(features);
     for (const SpecimenStyleChoice::Offered &offered : SpecimenStyleChoice::offered()) {
@@ -322,12 +325,15 @@ QWidget *KindFiltersWindow::makeFeatures()
         FeatureChecks[offered.tag] = check;
     }
     auto *setRow = new QHBoxLayout;
-    auto *setLabel = new QLabel(QStringLiteral("Stylistic set:"), features);
+    auto *setLabel = new QLabel(tr("Stylistic set:"), features);
     StylisticSet = new QComboBox(features);
     StylisticSet->setObjectName(QStringLiteral("StylisticSet"));
-    StylisticSet->addItem(QStringLiteral("None"));
-    for (int set = 1; set <= SpecimenStyleChoice::StylisticSets; ++set)
-        StylisticSet->addItem(QStringLiteral("Set %1 (ss%2)").arg(set).arg(set, 2, 10, QLatin1Char('0')));
+    StylisticSet->addItem(tr("None", "no stylistic set"));
+    for (int set = 1; set <= SpecimenStyleChoice::StylisticSets; ++set) {
+        //: A stylistic set by its number, then its feature tag: "Set 3 (ss03)".
+        StylisticSet->addItem(
+            tr("Set %1 (%2)").arg(QString::number(set), QStringLiteral("ss%1").arg(set, 2, 10, QLatin1Char('0'))));
+    }
     StylisticSet->setCurrentIndex(Style->stylisticSet());
     setLabel->setBuddy(StylisticSet);
     setRow->addWidget(setLabel);
@@ -427,13 +433,13 @@ void KindFiltersWindow::refresh()
         const char *words;
         bool asked;
         int count;
-    } kinds[] = {{Monospace, "Monospace", asked.monospace, counts.monospace},
-                 {HasItalic, "Has Italic", asked.hasItalic, counts.hasItalic},
-                 {Variable, "Variable", asked.variable, counts.variable},
-                 {Colour, "Colour", asked.colour, counts.colour}};
+    } kinds[] = {{Monospace, QT_TR_NOOP("Monospace"), asked.monospace, counts.monospace},
+                 {HasItalic, QT_TR_NOOP("Has Italic"), asked.hasItalic, counts.hasItalic},
+                 {Variable, QT_TR_NOOP("Variable"), asked.variable, counts.variable},
+                 {Colour, QT_TR_NOOP("Colour"), asked.colour, counts.colour}};
     for (const auto &kind : kinds) {
         const QSignalBlocker quiet(kind.check);
-        kind.check->setText(counted(QLatin1String(kind.words), kind.count));
+        kind.check->setText(counted(tr(kind.words), kind.count));
         kind.check->setChecked(kind.asked);
         kind.check->setEnabled(known);
     }
@@ -453,12 +459,12 @@ void KindFiltersWindow::refresh()
         choice->setEnabled(known);
 
     const QLocale locale;
-    QString shown = Filters->isFiltering()
-                        ? QStringLiteral("%1 of %2 fonts shown.")
-                              .arg(locale.toString(Filters->shownCount()), locale.toString(Filters->totalCount()))
-                        : QStringLiteral("All %1 fonts shown.").arg(locale.toString(Filters->totalCount()));
+    QString shown =
+        Filters->isFiltering()
+            ? tr("%1 of %Ln fonts shown.", nullptr, Filters->totalCount()).arg(locale.toString(Filters->shownCount()))
+            : tr("All %Ln fonts shown.", nullptr, Filters->totalCount());
     if (!known)
-        shown += QStringLiteral(" The fonts' kinds are being measured; their choices wait until then.");
+        shown += u' ' + tr("The fonts' kinds are being measured; their choices wait until then.");
     Shown->setText(shown);
     ClearAll->setEnabled(Filters->isFiltering());
     refreshSaved();
@@ -494,7 +500,7 @@ void KindFiltersWindow::refreshSaved()
     SaveSet->setEnabled(usable);
     DeleteSet->setEnabled(usable && current >= 0);
     SavedUnavailable->setVisible(!Saved->isAvailable());
-    SavedUnavailable->setText(QStringLiteral("Saved filters are unavailable: %1").arg(Saved->problem()));
+    SavedUnavailable->setText(tr("Saved filters are unavailable: %1").arg(Saved->problem()));
 }
 
 KindFilter KindFiltersWindow::chosenKinds() const
@@ -540,8 +546,8 @@ void KindFiltersWindow::SaveSet_Click()
     auto *ask = new QInputDialog(this);
     ask->setObjectName(QStringLiteral("SaveSetName"));
     ask->setAttribute(Qt::WA_DeleteOnClose);
-    ask->setWindowTitle(QStringLiteral("Save Filters"));
-    ask->setLabelText(QStringLiteral("Name of these filters (a saved set of the same name is replaced):"));
+    ask->setWindowTitle(tr("Save Filters"));
+    ask->setLabelText(tr("Name of these filters (a saved set of the same name is replaced):"));
     ask->setTextValue(SavedSets->currentIndex() >= 0 ? SavedSets->currentText() : QString());
     toolkit::on(ask, &QInputDialog::textValueSelected, this, "SaveSetName.Accepted",
                 &KindFiltersWindow::SaveSetName_Accepted);
@@ -557,7 +563,7 @@ void KindFiltersWindow::SaveSetName_Accepted(const QString &name)
     set.onlyStarred = Filters->onlyStarred();
     if (const QString why = Saved->save(set); !why.isEmpty())
         toolkit::openWarning(this, QStringLiteral("FiltersNotSaved"), QStringLiteral("Typorium"),
-                             QStringLiteral("The filters \"%1\" could not be saved.").arg(set.name), why);
+                             tr("The filters \"%1\" could not be saved.").arg(set.name), why);
 }
 
 void KindFiltersWindow::DeleteSet_Click()
@@ -567,7 +573,7 @@ void KindFiltersWindow::DeleteSet_Click()
         return;
     if (const QString why = Saved->remove(name); !why.isEmpty())
         toolkit::openWarning(this, QStringLiteral("FiltersNotDeleted"), QStringLiteral("Typorium"),
-                             QStringLiteral("The filters \"%1\" could not be deleted.").arg(name), why);
+                             tr("The filters \"%1\" could not be deleted.").arg(name), why);
 }
 
 void KindFiltersWindow::ClearAll_Click()
