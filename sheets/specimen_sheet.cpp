@@ -1,11 +1,13 @@
 #include "sheets/specimen_sheet.h"
 
+#include "fonts/coverage.h"
 #include "fonts/font_file.h"
 #include "fonts/renderer/holders.h"
 #include "fonts/renderer/settings.h"
 #include "fonts/renderer/sized_face.h"
 #include "fonts/specimen_face.h"
 #include "fonts/specimen_font.h"
+#include "fonts/specimen_renderer.h"
 #include "kept_files/whole_file.h"
 #include "sheets/paper_size.h"
 #include "sheets/sheet_flow.h"
@@ -28,6 +30,7 @@
 
 #include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
+#include <fontconfig/fontconfig.h>
 #include <hb-ft.h>
 
 #include <algorithm>
@@ -57,6 +60,17 @@ constexpr int MaxPictureSide = 32767;
 const QColor NameInk(0x55, 0x55, 0x55);
 const QColor SampleInk(Qt::black);
 const QColor Paper(Qt::white);
+// The text laid over a PDF's drawn glyphs: written, never seen. Qt leaves
+// out the text of a pen it does not draw with (Qt::NoPen), not of one it
+// draws with no ink.
+const QColor UnseenInk(0, 0, 0, 0);
+// The family that the text over drawn glyphs falls back on: one that every
+// system with this program's fonts has, whose outlines a PDF embeds.
+const QString TextLayerFamily = QStringLiteral("DejaVu Sans");
+// The size at which the text layer's font is measured, to be scaled to
+// each word's box, device pixels.
+constexpr double TextLayerMeasureSize = 100;
+constexpr double TextLayerLetterSpacing = 1;
 
 constexpr int SampleFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextDontClip;
 constexpr int NameFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
@@ -72,6 +86,12 @@ struct Specimen {
     // For a sample with axes set or emboldened: its glyphs' outlines so,
     // which no QRawFont can draw.
     QPainterPath varied;
+    // In a PDF, for a sample that Qt's own text would not draw as the window
+    // does (set with a style, in a colour font, with characters its face
+    // lacks): the renderer's glyphs as vectors, with its words as text over
+    // them in `textFace`.
+    std::optional<fonts::SpecimenVectors> vectors;
+    QFont textFace;
     SpecimenBlock block;
 };
 
@@ -277,12 +297,78 @@ bool shapedInOwnFace(const QString &family, double points, const QPaintDevice &d
     return true;
 }
 
+// Whether a PDF's sample is drawn from the renderer's glyphs with its text
+// laid over them, rather than written as Qt's text: where Qt's text would
+// show other glyphs than the window (the style's alternates, which no
+// character maps to and so no reader could read back), none (a colour
+// font's bitmaps, which Qt's PDF engine cannot embed) or the face's missing
+// glyph in place of characters, which then are lost from the text.
+bool drawnAsVectors(const fonts::SpecimenFace &face, const QString &family, const QFont &sampleFont, const Sheet &sheet)
+{
+    if (!sheet.style.isPlain())
+        return true;
+    FcBool colour = FcFalse;
+    if (face.pattern && FcPatternGetBool(face.pattern.get(), FC_COLOR, 0, &colour) == FcResultMatch && colour)
+        return true;
+    return fonts::qtTakesSpecimenFace(family, true) &&
+           !fonts::lackingCharacters(family, sampleFont, fonts::charactersToShow(sheet.text)).isEmpty();
+}
+
+// The font of the text over a sample's drawn glyphs: the sample's own where
+// Qt takes the face the specimen shows and embeds its outlines, so that a
+// word reads as the glyphs that show it; otherwise, and for characters the
+// face lacks, the text layer's family, then Qt's fallbacks for the rest.
+QFont textLayerFace(const fonts::SpecimenFace &face, const Specimen &specimen, const QString &family)
+{
+    FcBool colour = FcFalse;
+    const bool inColour =
+        face.pattern && FcPatternGetBool(face.pattern.get(), FC_COLOR, 0, &colour) == FcResultMatch && colour;
+    QFont text;
+    if (!inColour && fonts::qtTakesSpecimenFace(family, true)) {
+        text = specimen.face;
+        text.setStyleStrategy(QFont::PreferDefault);
+    } else {
+        text = QFont(TextLayerFamily);
+    }
+    text.setPixelSize(int(TextLayerMeasureSize));
+    // Letter spacing keeps Qt from joining letters in ligatures, whose
+    // glyphs no character maps to and so no reader reads back; each word is
+    // scaled to its glyphs' box, which takes the spacing back out.
+    text.setLetterSpacing(QFont::AbsoluteSpacing, TextLayerLetterSpacing);
+    return text;
+}
+
+// The sample as the window's renderer sets it, at the device's dots per
+// inch, as vectors; false where the face cannot be opened.
+bool asVectors(const fonts::SpecimenFace &face, const QString &family, const Sheet &sheet, const QPaintDevice &device,
+               Specimen &specimen)
+{
+    fonts::SpecimenLook look;
+    look.family = family;
+    look.bold = true;
+    look.points = sheet.points;
+    look.text = sheet.text;
+    look.dpi = device.logicalDpiY();
+    look.foreground = SampleInk.rgba();
+    // Shaped as on the window's opaque background.
+    look.background = Paper.rgba();
+    look.style = sheet.style;
+    const std::shared_ptr<const fonts::MeasuredSpecimen> measured = fonts::measureSpecimen(face, look);
+    if (!measured)
+        return false;
+    specimen.vectors = fonts::vectorsOf(*measured);
+    specimen.textFace = textLayerFace(face, specimen, family);
+    specimen.block.sample = fonts::extentOf(*measured);
+    return true;
+}
+
 FlowMeasures flowMeasures(const QSizeF &area, double unitsPerPoint)
 {
     return {area, ColumnGapPoints * unitsPerPoint, RowGapPoints * unitsPerPoint, NameGapPoints * unitsPerPoint};
 }
 
-QList<Specimen> measureSpecimens(const Sheet &sheet, const QPaintDevice &device, const FlowMeasures &measures)
+QList<Specimen> measureSpecimens(const Sheet &sheet, const QPaintDevice &device, const FlowMeasures &measures,
+                                 bool vectors)
 {
     const QFontMetricsF names(nameFont(), &device);
     QList<Specimen> specimens;
@@ -290,8 +376,11 @@ QList<Specimen> measureSpecimens(const Sheet &sheet, const QPaintDevice &device,
     for (const QString &family : sheet.families) {
         Specimen specimen;
         specimen.face = sampleFace(family, sheet.points);
-        const bool shaped =
-            !sheet.style.isPlain() && shapedInOwnFace(family, sheet.points, device, sheet.text, sheet.style, specimen);
+        const std::optional<fonts::SpecimenFace> face = vectors ? fonts::specimenFace(family, true) : std::nullopt;
+        const bool drawn = face && drawnAsVectors(*face, family, specimen.face, sheet) &&
+                           asVectors(*face, family, sheet, device, specimen);
+        const bool shaped = drawn || (!sheet.style.isPlain() &&
+                                      shapedInOwnFace(family, sheet.points, device, sheet.text, sheet.style, specimen));
         if (!shaped && !fonts::qtTakesSpecimenFace(family, true))
             specimen.ownFace = inOwnFace(family, sheet.points, device, sheet.text, specimen.block.sample);
         if (!shaped && specimen.ownFace.isEmpty())
@@ -317,6 +406,51 @@ Flow flowSpecimens(const QList<Specimen> &specimens, const FlowMeasures &measure
     return flowBlocks(blocks, measures);
 }
 
+// The words over the glyphs that show them, each scaled to the box its
+// glyphs span, so that a reader finds it where it is seen.
+void drawTextLayer(QPainter &painter, const fonts::SpecimenVectors &vectors, const QFont &face)
+{
+    painter.setPen(UnseenInk);
+    painter.setFont(face);
+    const QFontMetricsF metrics(face, painter.device());
+    const double height = metrics.ascent() + metrics.descent();
+    if (height <= 0)
+        return;
+    for (const fonts::SpecimenVectors::Word &word : vectors.words) {
+        const double width = metrics.horizontalAdvance(word.text);
+        if (width <= 0)
+            continue;
+        const double scale = word.box.height() / height;
+        painter.save();
+        painter.translate(word.box.left(), word.baseline);
+        painter.scale(word.box.width() / width, scale);
+        painter.drawText(QPointF(0, 0), word.text);
+        painter.restore();
+    }
+}
+
+void drawVectors(QPainter &painter, const fonts::SpecimenVectors &vectors, const QFont &textFace)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillPath(vectors.outlines, SampleInk);
+    for (const fonts::SpecimenVectors::Picture &picture : vectors.pictures) {
+        if (picture.image.format() != QImage::Format_Alpha8) {
+            painter.drawImage(picture.place, picture.image);
+            continue;
+        }
+        // The coverage of a glyph of bitmaps in the ink.
+        QImage inked(picture.image.size(), QImage::Format_ARGB32_Premultiplied);
+        inked.fill(SampleInk);
+        QPainter mask(&inked);
+        mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        mask.drawImage(0, 0, picture.image);
+        mask.end();
+        painter.drawImage(picture.place, inked);
+    }
+    drawTextLayer(painter, vectors, textFace);
+}
+
 void drawSpecimen(QPainter &painter, const Specimen &specimen, const BlockPlace &place, const FlowMeasures &measures,
                   const QFont &names, const QString &text)
 {
@@ -328,7 +462,9 @@ void drawSpecimen(QPainter &painter, const Specimen &specimen, const BlockPlace 
     painter.scale(place.sampleScale, place.sampleScale);
     painter.setPen(SampleInk);
     painter.setFont(specimen.face);
-    if (specimen.ownFace.isEmpty() && specimen.varied.isEmpty())
+    if (specimen.vectors)
+        drawVectors(painter, *specimen.vectors, specimen.textFace);
+    else if (specimen.ownFace.isEmpty() && specimen.varied.isEmpty())
         painter.drawText(QRectF(QPointF(0, 0), specimen.block.sample), SampleFlags, text);
     for (const QGlyphRun &line : specimen.ownFace)
         painter.drawGlyphRun(QPointF(0, 0), line);
@@ -350,7 +486,7 @@ QString writePdf(const Sheet &sheet, QIODevice &file)
     const double unitsPerPoint = pdf.resolution() / 72.0;
     const FlowMeasures measures =
         flowMeasures(pdf.pageLayout().paintRectPixels(pdf.resolution()).size(), unitsPerPoint);
-    const QList<Specimen> specimens = measureSpecimens(sheet, pdf, measures);
+    const QList<Specimen> specimens = measureSpecimens(sheet, pdf, measures, true);
     const Flow flow = flowSpecimens(specimens, measures);
 
     QPainter painter;
@@ -390,7 +526,7 @@ QString writePng(const Sheet &sheet, QIODevice &file, double ratio)
     const double width = localePaperSize().size(QPageSize::Point).width() * unitsPerPoint;
     const FlowMeasures measures =
         flowMeasures(QSizeF(width - 2 * margin, std::numeric_limits<double>::infinity()), unitsPerPoint);
-    const QList<Specimen> specimens = measureSpecimens(sheet, picture(QSize(1, 1), ratio), measures);
+    const QList<Specimen> specimens = measureSpecimens(sheet, picture(QSize(1, 1), ratio), measures, false);
     const Flow flow = flowSpecimens(specimens, measures);
 
     const QSizeF logical(width, flow.bottom + 2 * margin);
