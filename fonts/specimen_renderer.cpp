@@ -203,6 +203,28 @@ SpecimenVectors vectorsOf(const MeasuredSpecimen &measured)
     return vectors;
 }
 
+bool drawsCharactersOwnGlyphs(const MeasuredSpecimen &measured)
+{
+    const std::optional<SizedFace> sized = sizedFaceFor(measured.face, measured.settings, measured.look);
+    if (!sized)
+        return false;
+    const AdvanceRule rule{sized->open, sized->face, sized->loadFlags, false, false, sized->bitmapScale, {}};
+    const std::u32string &text = measured.layout.text;
+    for (const LaidOutLine &line : measured.layout.lines) {
+        std::vector<std::uint32_t> clusters;
+        clusters.reserve(line.shaped.glyphs.size());
+        for (const PlacedGlyph &glyph : line.shaped.glyphs) {
+            if (glyph.cluster >= text.size() || glyph.glyph != rule.glyphFor(text[glyph.cluster]))
+                return false;
+            clusters.push_back(glyph.cluster);
+        }
+        std::sort(clusters.begin(), clusters.end());
+        if (std::adjacent_find(clusters.begin(), clusters.end()) != clusters.end())
+            return false;
+    }
+    return true;
+}
+
 Specimen renderSpecimen(const SpecimenLook &look, FcConfig *settings)
 {
     const std::optional<SpecimenFace> face = specimenFace(look.family, look.bold);

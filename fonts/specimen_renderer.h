@@ -109,6 +109,11 @@ struct SpecimenVectors {
     QList<Word> words;
 };
 SpecimenVectors vectorsOf(const MeasuredSpecimen &measured);
+// Whether each glyph is its own character's, as the face's character map
+// gives it, one glyph a character: text written in the face then reads
+// back as those characters, where a ligature's or an alternate's glyph,
+// which no character maps to, would not.
+bool drawsCharactersOwnGlyphs(const MeasuredSpecimen &measured);
 
 // Closes the faces that the calling thread opened, all but the `kept` it
 // used last. Says how many it closed.

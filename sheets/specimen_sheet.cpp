@@ -27,6 +27,7 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 
 #include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
@@ -69,8 +70,7 @@ const QColor UnseenInk(0, 0, 0, 0);
 const QString TextLayerFamily = QStringLiteral("DejaVu Sans");
 // The size at which the text layer's font is measured, to be scaled to
 // each word's box, device pixels.
-constexpr double TextLayerMeasureSize = 100;
-constexpr double TextLayerLetterSpacing = 1;
+constexpr double TextLayerMeasureSize = 1000;
 
 constexpr int SampleFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextDontClip;
 constexpr int NameFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
@@ -299,19 +299,24 @@ bool shapedInOwnFace(const QString &family, double points, const QPaintDevice &d
 
 // Whether a PDF's sample is drawn from the renderer's glyphs with its text
 // laid over them, rather than written as Qt's text: where Qt's text would
-// show other glyphs than the window (the style's alternates, which no
-// character maps to and so no reader could read back), none (a colour
-// font's bitmaps, which Qt's PDF engine cannot embed) or the face's missing
-// glyph in place of characters, which then are lost from the text.
-bool drawnAsVectors(const fonts::SpecimenFace &face, const QString &family, const QFont &sampleFont, const Sheet &sheet)
+// show other glyphs than the window (the style's), none (a colour font's
+// bitmaps, which Qt's PDF engine cannot embed), the face's missing glyph
+// in place of characters, which are then lost from the text, or glyphs
+// that no character maps to (a ligature's), which no reader reads back.
+bool drawnAsVectors(const fonts::SpecimenFace &face, const QString &family, const QFont &sampleFont, const Sheet &sheet,
+                    const fonts::MeasuredSpecimen &measured)
 {
     if (!sheet.style.isPlain())
         return true;
     FcBool colour = FcFalse;
     if (face.pattern && FcPatternGetBool(face.pattern.get(), FC_COLOR, 0, &colour) == FcResultMatch && colour)
         return true;
-    return fonts::qtTakesSpecimenFace(family, true) &&
-           !fonts::lackingCharacters(family, sampleFont, fonts::charactersToShow(sheet.text)).isEmpty();
+    // A family that Qt cannot address keeps its own face's glyphs, drawn
+    // as before.
+    if (!fonts::qtTakesSpecimenFace(family, true))
+        return false;
+    return !fonts::lackingCharacters(family, sampleFont, fonts::charactersToShow(sheet.text)).isEmpty() ||
+           !fonts::drawsCharactersOwnGlyphs(measured);
 }
 
 // The font of the text over a sample's drawn glyphs: the sample's own where
@@ -331,15 +336,12 @@ QFont textLayerFace(const fonts::SpecimenFace &face, const Specimen &specimen, c
         text = QFont(TextLayerFamily);
     }
     text.setPixelSize(int(TextLayerMeasureSize));
-    // Letter spacing keeps Qt from joining letters in ligatures, whose
-    // glyphs no character maps to and so no reader reads back; each word is
-    // scaled to its glyphs' box, which takes the spacing back out.
-    text.setLetterSpacing(QFont::AbsoluteSpacing, TextLayerLetterSpacing);
     return text;
 }
 
 // The sample as the window's renderer sets it, at the device's dots per
-// inch, as vectors; false where the face cannot be opened.
+// inch, as vectors where Qt's text would not draw or keep it so; false
+// where it is written as Qt's text, or the face cannot be opened.
 bool asVectors(const fonts::SpecimenFace &face, const QString &family, const Sheet &sheet, const QPaintDevice &device,
                Specimen &specimen)
 {
@@ -354,7 +356,7 @@ bool asVectors(const fonts::SpecimenFace &face, const QString &family, const She
     look.background = Paper.rgba();
     look.style = sheet.style;
     const std::shared_ptr<const fonts::MeasuredSpecimen> measured = fonts::measureSpecimen(face, look);
-    if (!measured)
+    if (!measured || !drawnAsVectors(face, family, specimen.face, sheet, *measured))
         return false;
     specimen.vectors = fonts::vectorsOf(*measured);
     specimen.textFace = textLayerFace(face, specimen, family);
@@ -377,8 +379,7 @@ QList<Specimen> measureSpecimens(const Sheet &sheet, const QPaintDevice &device,
         Specimen specimen;
         specimen.face = sampleFace(family, sheet.points);
         const std::optional<fonts::SpecimenFace> face = vectors ? fonts::specimenFace(family, true) : std::nullopt;
-        const bool drawn = face && drawnAsVectors(*face, family, specimen.face, sheet) &&
-                           asVectors(*face, family, sheet, device, specimen);
+        const bool drawn = face && asVectors(*face, family, sheet, device, specimen);
         const bool shaped = drawn || (!sheet.style.isPlain() &&
                                       shapedInOwnFace(family, sheet.points, device, sheet.text, sheet.style, specimen));
         if (!shaped && !fonts::qtTakesSpecimenFace(family, true))
@@ -406,8 +407,24 @@ Flow flowSpecimens(const QList<Specimen> &specimens, const FlowMeasures &measure
     return flowBlocks(blocks, measures);
 }
 
-// The words over the glyphs that show them, each scaled to the box its
-// glyphs span, so that a reader finds it where it is seen.
+// The characters of a word, each as a reader takes one: a letter with its
+// marks.
+QStringList graphemesOf(const QString &word)
+{
+    QStringList graphemes;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
+    qsizetype from = 0;
+    while (finder.toNextBoundary() > 0) {
+        graphemes.append(word.mid(from, finder.position() - from));
+        from = finder.position();
+    }
+    return graphemes;
+}
+
+// The words over the glyphs that show them, so that a reader finds each
+// where it is seen: each character apart, set one after another across its
+// word's box, which keeps Qt from joining any in a ligature (whose glyph no
+// character maps to and so no reader reads back).
 void drawTextLayer(QPainter &painter, const fonts::SpecimenVectors &vectors, const QFont &face)
 {
     painter.setPen(UnseenInk);
@@ -417,15 +434,26 @@ void drawTextLayer(QPainter &painter, const fonts::SpecimenVectors &vectors, con
     if (height <= 0)
         return;
     for (const fonts::SpecimenVectors::Word &word : vectors.words) {
-        const double width = metrics.horizontalAdvance(word.text);
+        const QStringList graphemes = graphemesOf(word.text);
+        QList<double> advances;
+        double width = 0;
+        for (const QString &grapheme : graphemes) {
+            advances.append(metrics.horizontalAdvance(grapheme));
+            width += advances.last();
+        }
         if (width <= 0)
             continue;
-        const double scale = word.box.height() / height;
-        painter.save();
-        painter.translate(word.box.left(), word.baseline);
-        painter.scale(word.box.width() / width, scale);
-        painter.drawText(QPointF(0, 0), word.text);
-        painter.restore();
+        const double across = word.box.width() / width;
+        const double up = word.box.height() / height;
+        double x = word.box.left();
+        for (qsizetype i = 0; i < graphemes.size(); ++i) {
+            painter.save();
+            painter.translate(x, word.baseline);
+            painter.scale(across, up);
+            painter.drawText(QPointF(0, 0), graphemes.at(i));
+            painter.restore();
+            x += advances.at(i) * across;
+        }
     }
 }
 
