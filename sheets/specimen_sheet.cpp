@@ -27,7 +27,6 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
-#include <QTextBoundaryFinder>
 
 #include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
@@ -331,10 +330,13 @@ QFont textLayerFace(const fonts::SpecimenFace &face, const Specimen &specimen, c
     QFont text;
     if (!inColour && fonts::qtTakesSpecimenFace(family, true)) {
         text = specimen.face;
-        text.setStyleStrategy(QFont::PreferDefault);
     } else {
         text = QFont(TextLayerFamily);
     }
+    // Unshaped where the script allows, so that Qt joins no letters in a
+    // ligature, whose glyph no character maps to and so no reader reads
+    // back.
+    text.setStyleStrategy(QFont::PreferNoShaping);
     text.setPixelSize(int(TextLayerMeasureSize));
     return text;
 }
@@ -407,24 +409,8 @@ Flow flowSpecimens(const QList<Specimen> &specimens, const FlowMeasures &measure
     return flowBlocks(blocks, measures);
 }
 
-// The characters of a word, each as a reader takes one: a letter with its
-// marks.
-QStringList graphemesOf(const QString &word)
-{
-    QStringList graphemes;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
-    qsizetype from = 0;
-    while (finder.toNextBoundary() > 0) {
-        graphemes.append(word.mid(from, finder.position() - from));
-        from = finder.position();
-    }
-    return graphemes;
-}
-
-// The words over the glyphs that show them, so that a reader finds each
-// where it is seen: each character apart, set one after another across its
-// word's box, which keeps Qt from joining any in a ligature (whose glyph no
-// character maps to and so no reader reads back).
+// The words over the glyphs that show them, each scaled to the box its
+// glyphs span, so that a reader finds it where it is seen.
 void drawTextLayer(QPainter &painter, const fonts::SpecimenVectors &vectors, const QFont &face)
 {
     painter.setPen(UnseenInk);
@@ -434,26 +420,14 @@ void drawTextLayer(QPainter &painter, const fonts::SpecimenVectors &vectors, con
     if (height <= 0)
         return;
     for (const fonts::SpecimenVectors::Word &word : vectors.words) {
-        const QStringList graphemes = graphemesOf(word.text);
-        QList<double> advances;
-        double width = 0;
-        for (const QString &grapheme : graphemes) {
-            advances.append(metrics.horizontalAdvance(grapheme));
-            width += advances.last();
-        }
+        const double width = metrics.horizontalAdvance(word.text);
         if (width <= 0)
             continue;
-        const double across = word.box.width() / width;
-        const double up = word.box.height() / height;
-        double x = word.box.left();
-        for (qsizetype i = 0; i < graphemes.size(); ++i) {
-            painter.save();
-            painter.translate(x, word.baseline);
-            painter.scale(across, up);
-            painter.drawText(QPointF(0, 0), graphemes.at(i));
-            painter.restore();
-            x += advances.at(i) * across;
-        }
+        painter.save();
+        painter.translate(word.box.left(), word.baseline);
+        painter.scale(word.box.width() / width, word.box.height() / height);
+        painter.drawText(QPointF(0, 0), word.text);
+        painter.restore();
     }
 }
 

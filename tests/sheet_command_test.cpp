@@ -22,6 +22,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -889,4 +890,49 @@ TEST(SheetCommand, FeaturesChangeTheSamplesGlyphs)
     EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("fi ffl ag"))) << pdfText(pdf).toStdString();
     EXPECT_TRUE(embeddedFonts(pdf).contains(boldFaceName(QStringLiteral("DejaVu Sans"))));
     EXPECT_EQ(pdfImageCount(pdf), 0);
+}
+
+namespace {
+
+// The pixels of a picture that are in colour, not a grey between black and
+// white: those whose channels differ by more than a little.
+int colouredPixels(const QImage &picture)
+{
+    int coloured = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            const int spread = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                               std::min({pixel.red(), pixel.green(), pixel.blue()});
+            coloured += spread > 64;
+        }
+    }
+    return coloured;
+}
+
+} // namespace
+
+// A colour font's sample comes out in its colours in a PDF as in a
+// picture, where Qt's PDF engine, which embeds only outlines, left it
+// blank: its glyphs are pictures of the face's own bitmaps, and the rest
+// of the sheet stays text.
+TEST(SheetCommand, AColourFontsSampleIsInColourInAPdf)
+{
+    const int font = QFontDatabase::addApplicationFont(QStringLiteral(EXTRA_FONT_DIR "/NotoColorEmoji.ttf"));
+    ASSERT_GE(font, 0);
+    QTemporaryDir folder;
+    const sheets::Sheet sheet{{QStringLiteral("Noto Color Emoji")}, QStringLiteral("\U0001F34E\U0001F333"), 48, {}};
+    const QString png = folder.filePath(QStringLiteral("sheet.png"));
+    ASSERT_EQ(sheets::writeSheet(sheet, png), QString());
+    const int inPicture = colouredPixels(QImage(png, "png"));
+    ASSERT_GT(inPicture, 500);
+
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    ASSERT_EQ(sheets::writeSheet(sheet, pdf), QString());
+    EXPECT_GT(pdfImageCount(pdf), 0);
+    // At the picture's 96 dots an inch, about as much colour as it has.
+    const int onPage = colouredPixels(pdfPage(pdf, 96));
+    EXPECT_GT(onPage, inPicture / 2) << "against " << inPicture << " in the picture";
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Noto Color Emoji")));
+    QFontDatabase::removeApplicationFont(font);
 }
