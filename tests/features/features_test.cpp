@@ -337,13 +337,14 @@ TEST(SpecimenStyle, APdfSheetKeepsTheTextOverTheGlyphsItDraws)
                 inked = inkInColumn(page, x, top, bottom);
             EXPECT_TRUE(inked) << c.what << ": " << word.text.toStdString();
         }
+        QList<int> uncovered;
         for (int x = 0; x < page.width(); ++x) {
-            if (!inkInColumn(page, x, top, bottom))
-                continue;
             const bool covered = std::any_of(sample.cbegin(), sample.cend(), [&](const PdfWord &word) {
                 return x >= word.box.left() - Slack && x <= word.box.right() + Slack;
             });
-            EXPECT_TRUE(covered) << c.what << ": ink at " << x << " pt outside every word's box";
+            if (!covered && inkInColumn(page, x, top, bottom))
+                uncovered.append(x);
         }
+        EXPECT_EQ(uncovered, QList<int>()) << c.what << ": inked columns (pt) outside every word's box";
     }
 }
