@@ -1,5 +1,6 @@
 #include "fonts/specimen_renderer.h"
 
+#include "fonts/coverage.h"
 #include "fonts/renderer/label_layout.h"
 #include "fonts/renderer/open_faces.h"
 #include "fonts/renderer/outlines.h"
@@ -214,7 +215,11 @@ bool drawsCharactersOwnGlyphs(const MeasuredSpecimen &measured)
         std::vector<std::uint32_t> clusters;
         clusters.reserve(line.shaped.glyphs.size());
         for (const PlacedGlyph &glyph : line.shaped.glyphs) {
-            if (glyph.cluster >= text.size() || glyph.glyph != rule.glyphFor(text[glyph.cluster]))
+            if (glyph.cluster >= text.size())
+                return false;
+            const char32_t character = text[glyph.cluster];
+            const FT_UInt own = rule.glyphFor(character);
+            if (glyph.glyph != own || (own == 0 && !drawsNothing(character)))
                 return false;
             clusters.push_back(glyph.cluster);
         }

@@ -1,6 +1,5 @@
 #include "sheets/specimen_sheet.h"
 
-#include "fonts/coverage.h"
 #include "fonts/font_file.h"
 #include "fonts/renderer/holders.h"
 #include "fonts/renderer/settings.h"
@@ -302,7 +301,7 @@ bool shapedInOwnFace(const QString &family, double points, const QPaintDevice &d
 // bitmaps, which Qt's PDF engine cannot embed), the face's missing glyph
 // in place of characters, which are then lost from the text, or glyphs
 // that no character maps to (a ligature's), which no reader reads back.
-bool drawnAsVectors(const fonts::SpecimenFace &face, const QString &family, const QFont &sampleFont, const Sheet &sheet,
+bool drawnAsVectors(const fonts::SpecimenFace &face, const QString &family, const Sheet &sheet,
                     const fonts::MeasuredSpecimen &measured)
 {
     if (!sheet.style.isPlain())
@@ -314,8 +313,7 @@ bool drawnAsVectors(const fonts::SpecimenFace &face, const QString &family, cons
     // as before.
     if (!fonts::qtTakesSpecimenFace(family, true))
         return false;
-    return !fonts::lackingCharacters(family, sampleFont, fonts::charactersToShow(sheet.text)).isEmpty() ||
-           !fonts::drawsCharactersOwnGlyphs(measured);
+    return !fonts::drawsCharactersOwnGlyphs(measured);
 }
 
 // The font of the text over a sample's drawn glyphs: the sample's own where
@@ -358,7 +356,7 @@ bool asVectors(const fonts::SpecimenFace &face, const QString &family, const She
     look.background = Paper.rgba();
     look.style = sheet.style;
     const std::shared_ptr<const fonts::MeasuredSpecimen> measured = fonts::measureSpecimen(face, look);
-    if (!measured || !drawnAsVectors(face, family, specimen.face, sheet, *measured))
+    if (!measured || !drawnAsVectors(face, family, sheet, *measured))
         return false;
     specimen.vectors = fonts::vectorsOf(*measured);
     specimen.textFace = textLayerFace(face, specimen, family);
