@@ -1,6 +1,5 @@
 #include "fonts/specimen_renderer.h"
 
-#include "fonts/coverage.h"
 #include "fonts/renderer/label_layout.h"
 #include "fonts/renderer/open_faces.h"
 #include "fonts/renderer/outlines.h"
@@ -202,32 +201,6 @@ SpecimenVectors vectorsOf(const MeasuredSpecimen &measured)
         vectors.pictures.append({picture.place, std::move(picture.image)});
     vectors.words = wordsOf(*sized, measured.layout);
     return vectors;
-}
-
-bool drawsCharactersOwnGlyphs(const MeasuredSpecimen &measured)
-{
-    const std::optional<SizedFace> sized = sizedFaceFor(measured.face, measured.settings, measured.look);
-    if (!sized)
-        return false;
-    const AdvanceRule rule{sized->open, sized->face, sized->loadFlags, false, false, sized->bitmapScale, {}};
-    const std::u32string &text = measured.layout.text;
-    for (const LaidOutLine &line : measured.layout.lines) {
-        std::vector<std::uint32_t> clusters;
-        clusters.reserve(line.shaped.glyphs.size());
-        for (const PlacedGlyph &glyph : line.shaped.glyphs) {
-            if (glyph.cluster >= text.size())
-                return false;
-            const char32_t character = text[glyph.cluster];
-            const FT_UInt own = rule.glyphFor(character);
-            if (glyph.glyph != own || (own == 0 && !drawsNothing(character)))
-                return false;
-            clusters.push_back(glyph.cluster);
-        }
-        std::sort(clusters.begin(), clusters.end());
-        if (std::adjacent_find(clusters.begin(), clusters.end()) != clusters.end())
-            return false;
-    }
-    return true;
 }
 
 Specimen renderSpecimen(const SpecimenLook &look, FcConfig *settings)

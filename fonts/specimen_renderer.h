@@ -109,13 +109,6 @@ struct SpecimenVectors {
     QList<Word> words;
 };
 SpecimenVectors vectorsOf(const MeasuredSpecimen &measured);
-// Whether each character is drawn in its own glyph, the one the face's
-// character map gives it, one glyph a character: text written in the face
-// then reads back as those characters, where a ligature's or an
-// alternate's glyph, which no character maps to, or the missing glyph of
-// a character the face lacks would not. Characters that draw nothing
-// (coverage.h) need no glyph.
-bool drawsCharactersOwnGlyphs(const MeasuredSpecimen &measured);
 
 // Closes the faces that the calling thread opened, all but the `kept` it
 // used last. Says how many it closed.

@@ -26,6 +26,7 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
@@ -295,14 +296,37 @@ bool shapedInOwnFace(const QString &family, double points, const QPaintDevice &d
     return true;
 }
 
+// Whether Qt's text of the sample shows each character in its own glyph,
+// the one the face's character map gives it: only then does a PDF keep it
+// as those characters, which Qt maps back from its glyphs by that map. A
+// ligature's or an alternate's glyph maps from no character of the text,
+// the missing glyph of a character the face lacks from none at all.
+bool qtTextReadsBack(const QFont &font, const QString &text, const QPaintDevice &device)
+{
+    QString oneLine = text;
+    static const QRegularExpression lineBreak(QStringLiteral("\\n|\\x{2028}|\\x{2029}"));
+    oneLine.replace(lineBreak, QStringLiteral(" "));
+    QTextLayout layout(oneLine, font, &device);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {}
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> own = run.rawFont().glyphIndexesForString(oneLine);
+        for (const quint32 glyph : run.glyphIndexes()) {
+            if (glyph == 0 || !own.contains(glyph))
+                return false;
+        }
+    }
+    return true;
+}
+
 // Whether a PDF's sample is drawn from the renderer's glyphs with its text
 // laid over them, rather than written as Qt's text: where Qt's text would
 // show other glyphs than the window (the style's), none (a colour font's
-// bitmaps, which Qt's PDF engine cannot embed), the face's missing glyph
-// in place of characters, which are then lost from the text, or glyphs
-// that no character maps to (a ligature's), which no reader reads back.
-bool drawnAsVectors(const fonts::SpecimenFace &face, const QString &family, const Sheet &sheet,
-                    const fonts::MeasuredSpecimen &measured)
+// bitmaps, which Qt's PDF engine cannot embed), or glyphs that it cannot
+// map back to the sample's characters.
+bool drawnAsVectors(const fonts::SpecimenFace &face, const QString &family, const Sheet &sheet, const QFont &sampleFont,
+                    const QPaintDevice &device)
 {
     if (!sheet.style.isPlain())
         return true;
@@ -311,9 +335,7 @@ bool drawnAsVectors(const fonts::SpecimenFace &face, const QString &family, cons
         return true;
     // A family that Qt cannot address keeps its own face's glyphs, drawn
     // as before.
-    if (!fonts::qtTakesSpecimenFace(family, true))
-        return false;
-    return !fonts::drawsCharactersOwnGlyphs(measured);
+    return fonts::qtTakesSpecimenFace(family, true) && !qtTextReadsBack(sampleFont, sheet.text, device);
 }
 
 // The font of the text over a sample's drawn glyphs: the sample's own where
@@ -355,8 +377,10 @@ bool asVectors(const fonts::SpecimenFace &face, const QString &family, const She
     // Shaped as on the window's opaque background.
     look.background = Paper.rgba();
     look.style = sheet.style;
+    if (!drawnAsVectors(face, family, sheet, specimen.face, device))
+        return false;
     const std::shared_ptr<const fonts::MeasuredSpecimen> measured = fonts::measureSpecimen(face, look);
-    if (!measured || !drawnAsVectors(face, family, sheet, *measured))
+    if (!measured)
         return false;
     specimen.vectors = fonts::vectorsOf(*measured);
     specimen.textFace = textLayerFace(face, specimen, family);
