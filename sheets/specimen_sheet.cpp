@@ -320,22 +320,23 @@ bool qtTextReadsBack(const QFont &font, const QString &text, const QPaintDevice 
     return true;
 }
 
+bool isColourFace(const fonts::SpecimenFace &face)
+{
+    FcBool colour = FcFalse;
+    return face.pattern && FcPatternGetBool(face.pattern.get(), FC_COLOR, 0, &colour) == FcResultMatch && colour;
+}
+
 // Whether a PDF's sample is drawn from the renderer's glyphs with its text
 // laid over them, rather than written as Qt's text: where Qt's text would
-// show other glyphs than the window (the style's), none (a colour font's
-// bitmaps, which Qt's PDF engine cannot embed), or glyphs that it cannot
-// map back to the sample's characters.
+// show other glyphs than the window (the style's, or another family's for
+// a name Qt cannot address), none (a colour font's bitmaps, which Qt's PDF
+// engine cannot embed), or glyphs that it cannot map back to the sample's
+// characters.
 bool drawnAsVectors(const fonts::SpecimenFace &face, const QString &family, const Sheet &sheet, const QFont &sampleFont,
                     const QPaintDevice &device)
 {
-    if (!sheet.style.isPlain())
-        return true;
-    FcBool colour = FcFalse;
-    if (face.pattern && FcPatternGetBool(face.pattern.get(), FC_COLOR, 0, &colour) == FcResultMatch && colour)
-        return true;
-    // A family that Qt cannot address keeps its own face's glyphs, drawn
-    // as before.
-    return fonts::qtTakesSpecimenFace(family, true) && !qtTextReadsBack(sampleFont, sheet.text, device);
+    return !sheet.style.isPlain() || isColourFace(face) || !fonts::qtTakesSpecimenFace(family, true) ||
+           !qtTextReadsBack(sampleFont, sheet.text, device);
 }
 
 // The font of the text over a sample's drawn glyphs: the sample's own where
@@ -344,15 +345,8 @@ bool drawnAsVectors(const fonts::SpecimenFace &face, const QString &family, cons
 // face lacks, the text layer's family, then Qt's fallbacks for the rest.
 QFont textLayerFace(const fonts::SpecimenFace &face, const Specimen &specimen, const QString &family)
 {
-    FcBool colour = FcFalse;
-    const bool inColour =
-        face.pattern && FcPatternGetBool(face.pattern.get(), FC_COLOR, 0, &colour) == FcResultMatch && colour;
-    QFont text;
-    if (!inColour && fonts::qtTakesSpecimenFace(family, true)) {
-        text = specimen.face;
-    } else {
-        text = QFont(TextLayerFamily);
-    }
+    QFont text =
+        !isColourFace(face) && fonts::qtTakesSpecimenFace(family, true) ? specimen.face : QFont(TextLayerFamily);
     // Unshaped where the script allows, so that Qt joins no letters in a
     // ligature, whose glyph no character maps to and so no reader reads
     // back.
@@ -367,6 +361,8 @@ QFont textLayerFace(const fonts::SpecimenFace &face, const Specimen &specimen, c
 bool asVectors(const fonts::SpecimenFace &face, const QString &family, const Sheet &sheet, const QPaintDevice &device,
                Specimen &specimen)
 {
+    if (!drawnAsVectors(face, family, sheet, specimen.face, device))
+        return false;
     fonts::SpecimenLook look;
     look.family = family;
     look.bold = true;
@@ -377,8 +373,6 @@ bool asVectors(const fonts::SpecimenFace &face, const QString &family, const She
     // Shaped as on the window's opaque background.
     look.background = Paper.rgba();
     look.style = sheet.style;
-    if (!drawnAsVectors(face, family, sheet, specimen.face, device))
-        return false;
     const std::shared_ptr<const fonts::MeasuredSpecimen> measured = fonts::measureSpecimen(face, look);
     if (!measured)
         return false;

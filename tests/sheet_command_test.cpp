@@ -826,7 +826,8 @@ double inkOf(const QImage &picture)
 // face on a sheet, as in the window, where Qt would take DejaVu Sans's
 // bold for "[Bracketed]". Qt's PDF engine embeds only the fonts that its
 // database addresses by name: the sample comes out as the face's outlines,
-// as on a picture, and the family's name stays text.
+// as on a picture, with its words over them as text in the font of the
+// names, and the family's name stays text.
 TEST(SheetCommand, AFamilyWhoseNameQtReadsAsAFoundryIsSetInItsOwnFace)
 {
     const int font = QFontDatabase::addApplicationFont(QStringLiteral(EXTRA_FONT_DIR "/BracketedSans.ttf"));
@@ -850,6 +851,7 @@ TEST(SheetCommand, AFamilyWhoseNameQtReadsAsAFoundryIsSetInItsOwnFace)
     EXPECT_EQ(embedded.size(), 1) << embedded.join(u' ').toStdString();
     EXPECT_FALSE(embedded.contains(boldFaceName(QStringLiteral("DejaVu Sans"))));
     EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("[Bracketed]")));
+    EXPECT_TRUE(pdfText(pdf).contains(text)) << pdfText(pdf).toStdString();
     // At the picture's 96 dots an inch, the page has the picture's ink.
     const ProgramRun drawn = runProgram(QStringLiteral("pdftoppm"),
                                         {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
