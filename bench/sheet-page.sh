@@ -6,8 +6,8 @@
 # BEFORE is another build's typorium (none by default), RUNS the runs of
 # each sheet (default 5), whose median is shown. The families are those
 # that this build puts on the first page of a sheet of every family. Each
-# run on the cores of BENCH_CORES ("11-14") under the lock that measuring
-# takes (/work/wt/bench.lock where it exists).
+# run on the cores of BENCH_CORES ("11-14"), under flock's lock of the file
+# BENCH_LOCK where that is set, so that measurers take turns.
 set -eu
 cd "$(dirname "$0")/.."
 cores=${BENCH_CORES:-11-14}
@@ -22,7 +22,7 @@ mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 median() { sort -n | sed -n "$((($1 + 1) / 2))p"; }
 pages() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }
 measured() {
-    if [ -e /work/wt/bench.lock ]; then flock /work/wt/bench.lock taskset -c "$cores" "$@"; else taskset -c "$cores" "$@"; fi
+    if [ -n "${BENCH_LOCK:-}" ]; then flock "$BENCH_LOCK" taskset -c "$cores" "$@"; else taskset -c "$cores" "$@"; fi
 }
 
 # The families of the first page: the most of the list's first that one
@@ -46,9 +46,8 @@ echo "first page: $low families, $(head -n 1 "$work/page") to $(tail -n 1 "$work
 sheet() {
     program=$1
     shift
-    set -- "$@"
     while IFS= read -r family; do set -- "$@" --family "$family"; done <"$work/page"
-    for run in $(seq "$runs"); do
+    for _ in $(seq "$runs"); do
         start=$(date +%s%N)
         measured "$program" --export-sheet "$work/sheet.pdf" "$@" 2>/dev/null
         echo $((($(date +%s%N) - start) / 1000000))
