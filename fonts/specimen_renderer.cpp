@@ -2,12 +2,16 @@
 
 #include "fonts/renderer/label_layout.h"
 #include "fonts/renderer/open_faces.h"
+#include "fonts/renderer/outlines.h"
 #include "fonts/renderer/raster.h"
 #include "fonts/renderer/settings.h"
 #include "fonts/renderer/sized_face.h"
 #include "fonts/specimen_face.h"
 
+#include <QChar>
 #include <QHash>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstdint>
@@ -124,6 +128,79 @@ QImage drawSpecimen(const MeasuredSpecimen &measured)
     if (!sized)
         return QImage();
     return pictureOf(paint(*sized, measured.layout, look, pixels.width(), pixels.height()), look);
+}
+
+namespace {
+
+// The words of the layout, each a run of characters between spaces, and
+// the horizontal span of the glyphs that show it: from the leftmost
+// glyph's place to the end of the rightmost one's advance.
+QList<SpecimenVectors::Word> wordsOf(const SizedFace &sized, const Layout &layout)
+{
+    QList<SpecimenVectors::Word> words;
+    const std::u32string &text = layout.text;
+    const double ascent = realFromFixed(sized.ascent);
+    const double descent = realFromFixed(sized.descent);
+    for (const LaidOutLine &line : layout.lines) {
+        if (line.shaped.glyphs.empty())
+            continue;
+        std::uint32_t first = line.shaped.glyphs.front().cluster;
+        std::uint32_t last = first;
+        for (const PlacedGlyph &glyph : line.shaped.glyphs) {
+            first = std::min(first, glyph.cluster);
+            last = std::max(last, glyph.cluster);
+        }
+        // The line's characters run to its break or the text's end.
+        std::uint32_t end = last;
+        while (end < text.size() && text[end] != U'\n')
+            ++end;
+        const double baseline = realFromFixed(line.baseline);
+        for (std::uint32_t from = first; from < end;) {
+            if (QChar::isSpace(char32_t(text[from]))) {
+                ++from;
+                continue;
+            }
+            std::uint32_t to = from;
+            while (to < end && !QChar::isSpace(char32_t(text[to])))
+                ++to;
+            double left = 0, right = 0;
+            bool placed = false;
+            for (const PlacedGlyph &glyph : line.shaped.glyphs) {
+                if (glyph.cluster < from || glyph.cluster >= to)
+                    continue;
+                const double x = realFromFixed(line.x + glyph.x);
+                const double reach = x + realFromFixed(glyph.advance);
+                left = placed ? std::min(left, std::min(x, reach)) : std::min(x, reach);
+                right = placed ? std::max(right, std::max(x, reach)) : std::max(x, reach);
+                placed = true;
+            }
+            if (placed && right > left) {
+                SpecimenVectors::Word word;
+                word.text = QString::fromUcs4(text.data() + from, qsizetype(to - from));
+                word.box = QRectF(left, baseline - ascent, right - left, ascent + descent);
+                word.baseline = baseline;
+                words.append(word);
+            }
+            from = to;
+        }
+    }
+    return words;
+}
+
+} // namespace
+
+SpecimenVectors vectorsOf(const MeasuredSpecimen &measured)
+{
+    SpecimenVectors vectors;
+    const std::optional<SizedFace> sized = sizedFaceFor(measured.face, measured.settings, measured.look);
+    if (!sized)
+        return vectors;
+    GlyphDrawing drawing = drawingOf(*sized, measured.layout);
+    vectors.outlines = std::move(drawing.outlines);
+    for (GlyphPicture &picture : drawing.pictures)
+        vectors.pictures.append({picture.place, std::move(picture.image)});
+    vectors.words = wordsOf(*sized, measured.layout);
+    return vectors;
 }
 
 Specimen renderSpecimen(const SpecimenLook &look, FcConfig *settings)

@@ -4,6 +4,9 @@
 #include "fonts/specimen_style.h"
 
 #include <QImage>
+#include <QList>
+#include <QPainterPath>
+#include <QRectF>
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -81,6 +84,31 @@ std::shared_ptr<const MeasuredSpecimen> measureSpecimen(const SpecimenFace &face
 std::shared_ptr<const MeasuredSpecimen> remeasureSpecimen(const MeasuredSpecimen &like, const QString &text);
 QSize extentOf(const MeasuredSpecimen &measured);
 QImage drawSpecimen(const MeasuredSpecimen &measured);
+
+// The specimen as a vector drawing holds it, in the logical pixels of its
+// extent from its top left: the glyphs the window draws, as outlines, or as
+// pictures where the face has bitmaps alone (a colour font's in colour),
+// and the text's words, each with the box its glyphs span from the line's
+// ascent to its descent, so that text can be laid over the glyphs that
+// show it, whichever glyphs the features chose and whether or not the face
+// has its characters.
+struct SpecimenVectors {
+    QPainterPath outlines;
+    struct Picture {
+        QRectF place;
+        // In its own colours, or its coverage (QImage::Format_Alpha8) to be
+        // filled with the ink.
+        QImage image;
+    };
+    QList<Picture> pictures;
+    struct Word {
+        QString text;
+        QRectF box;
+        double baseline = 0;
+    };
+    QList<Word> words;
+};
+SpecimenVectors vectorsOf(const MeasuredSpecimen &measured);
 
 // Closes the faces that the calling thread opened, all but the `kept` it
 // used last. Says how many it closed.

@@ -6,6 +6,7 @@
 #include "fonts/renderer/sized_face.h"
 #include "fonts/specimen_face.h"
 #include "fonts/specimen_font.h"
+#include "fonts/specimen_renderer.h"
 #include "kept_files/whole_file.h"
 #include "sheets/paper_size.h"
 #include "sheets/sheet_flow.h"
@@ -26,9 +27,11 @@
 #include <QPdfWriter>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 
 #include FT_OUTLINE_H
 #include FT_SYNTHESIS_H
+#include <fontconfig/fontconfig.h>
 #include <hb-ft.h>
 
 #include <algorithm>
@@ -58,6 +61,16 @@ constexpr int MaxPictureSide = 32767;
 const QColor NameInk(0x55, 0x55, 0x55);
 const QColor SampleInk(Qt::black);
 const QColor Paper(Qt::white);
+// The text laid over a PDF's drawn glyphs: written, never seen. Qt leaves
+// out the text of a pen it does not draw with (Qt::NoPen), not of one it
+// draws with no ink.
+const QColor UnseenInk(0, 0, 0, 0);
+// The family that the text over drawn glyphs falls back on: one that every
+// system with this program's fonts has, whose outlines a PDF embeds.
+const QString TextLayerFamily = QStringLiteral("DejaVu Sans");
+// The size at which the text layer's font is measured, to be scaled to
+// each word's box, device pixels.
+constexpr double TextLayerMeasureSize = 1000;
 
 constexpr int SampleFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs | Qt::TextDontClip;
 constexpr int NameFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
@@ -73,6 +86,12 @@ struct Specimen {
     // For a sample with axes set or emboldened: its glyphs' outlines so,
     // which no QRawFont can draw.
     QPainterPath varied;
+    // In a PDF, for a sample that Qt's own text would not draw as the window
+    // does (set with a style, in a colour font, with characters its face
+    // lacks): the renderer's glyphs as vectors, with its words as text over
+    // them in `textFace`.
+    std::optional<fonts::SpecimenVectors> vectors;
+    QFont textFace;
     SpecimenBlock block;
 };
 
@@ -278,12 +297,99 @@ bool shapedInOwnFace(const QString &family, double points, const QPaintDevice &d
     return true;
 }
 
+// Whether Qt's text of the sample shows each character in its own glyph,
+// the one the face's character map gives it: only then does a PDF keep it
+// as those characters, which Qt maps back from its glyphs by that map. A
+// ligature's or an alternate's glyph maps from no character of the text,
+// the missing glyph of a character the face lacks from none at all.
+bool qtTextReadsBack(const QFont &font, const QString &text, const QPaintDevice &device)
+{
+    QString oneLine = text;
+    static const QRegularExpression lineBreak(QStringLiteral("\\n|\\x{2028}|\\x{2029}"));
+    oneLine.replace(lineBreak, QStringLiteral(" "));
+    QTextLayout layout(oneLine, font, &device);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {}
+    layout.endLayout();
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QList<quint32> own = run.rawFont().glyphIndexesForString(oneLine);
+        for (const quint32 glyph : run.glyphIndexes()) {
+            if (glyph == 0 || !own.contains(glyph))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool isColourFace(const fonts::SpecimenFace &face)
+{
+    FcBool colour = FcFalse;
+    return face.pattern && FcPatternGetBool(face.pattern.get(), FC_COLOR, 0, &colour) == FcResultMatch && colour;
+}
+
+// Whether a PDF's sample is drawn from the renderer's glyphs with its text
+// laid over them, rather than written as Qt's text: where Qt's text would
+// show other glyphs than the window (the style's, or another family's for
+// a name Qt cannot address), none (a colour font's bitmaps, which Qt's PDF
+// engine cannot embed), or glyphs that it cannot map back to the sample's
+// characters.
+bool drawnAsVectors(const fonts::SpecimenFace &face, const QString &family, const Sheet &sheet, const QFont &sampleFont,
+                    const QPaintDevice &device)
+{
+    return !sheet.style.isPlain() || isColourFace(face) || !fonts::qtTakesSpecimenFace(family, true) ||
+           !qtTextReadsBack(sampleFont, sheet.text, device);
+}
+
+// The font of the text over a sample's drawn glyphs: the sample's own where
+// Qt takes the face the specimen shows and embeds its outlines, so that a
+// word reads as the glyphs that show it; otherwise, and for characters the
+// face lacks, the text layer's family, then Qt's fallbacks for the rest.
+QFont textLayerFace(const fonts::SpecimenFace &face, const Specimen &specimen, const QString &family)
+{
+    QFont text =
+        !isColourFace(face) && fonts::qtTakesSpecimenFace(family, true) ? specimen.face : QFont(TextLayerFamily);
+    // Unshaped where the script allows, so that Qt joins no letters in a
+    // ligature, whose glyph no character maps to and so no reader reads
+    // back.
+    text.setStyleStrategy(QFont::PreferNoShaping);
+    text.setPixelSize(int(TextLayerMeasureSize));
+    return text;
+}
+
+// The sample as the window's renderer sets it, at the device's dots per
+// inch, as vectors where Qt's text would not draw or keep it so; false
+// where it is written as Qt's text, or the face cannot be opened.
+bool asVectors(const fonts::SpecimenFace &face, const QString &family, const Sheet &sheet, const QPaintDevice &device,
+               Specimen &specimen)
+{
+    if (!drawnAsVectors(face, family, sheet, specimen.face, device))
+        return false;
+    fonts::SpecimenLook look;
+    look.family = family;
+    look.bold = true;
+    look.points = sheet.points;
+    look.text = sheet.text;
+    look.dpi = device.logicalDpiY();
+    look.foreground = SampleInk.rgba();
+    // Shaped as on the window's opaque background.
+    look.background = Paper.rgba();
+    look.style = sheet.style;
+    const std::shared_ptr<const fonts::MeasuredSpecimen> measured = fonts::measureSpecimen(face, look);
+    if (!measured)
+        return false;
+    specimen.vectors = fonts::vectorsOf(*measured);
+    specimen.textFace = textLayerFace(face, specimen, family);
+    specimen.block.sample = fonts::extentOf(*measured);
+    return true;
+}
+
 FlowMeasures flowMeasures(const QSizeF &area, double unitsPerPoint)
 {
     return {area, ColumnGapPoints * unitsPerPoint, RowGapPoints * unitsPerPoint, NameGapPoints * unitsPerPoint};
 }
 
-QList<Specimen> measureSpecimens(const Sheet &sheet, const QPaintDevice &device, const FlowMeasures &measures)
+QList<Specimen> measureSpecimens(const Sheet &sheet, const QPaintDevice &device, const FlowMeasures &measures,
+                                 bool vectors)
 {
     const QFontMetricsF names(nameFont(), &device);
     QList<Specimen> specimens;
@@ -291,8 +397,10 @@ QList<Specimen> measureSpecimens(const Sheet &sheet, const QPaintDevice &device,
     for (const QString &family : sheet.families) {
         Specimen specimen;
         specimen.face = sampleFace(family, sheet.points);
-        const bool shaped =
-            !sheet.style.isPlain() && shapedInOwnFace(family, sheet.points, device, sheet.text, sheet.style, specimen);
+        const std::optional<fonts::SpecimenFace> face = vectors ? fonts::specimenFace(family, true) : std::nullopt;
+        const bool drawn = face && asVectors(*face, family, sheet, device, specimen);
+        const bool shaped = drawn || (!sheet.style.isPlain() &&
+                                      shapedInOwnFace(family, sheet.points, device, sheet.text, sheet.style, specimen));
         if (!shaped && !fonts::qtTakesSpecimenFace(family, true))
             specimen.ownFace = inOwnFace(family, sheet.points, device, sheet.text, specimen.block.sample);
         if (!shaped && specimen.ownFace.isEmpty())
@@ -322,6 +430,50 @@ Flow flowSpecimens(const QList<Specimen> &specimens, const FlowMeasures &measure
     return flowBlocks(blocks, measures);
 }
 
+// The words over the glyphs that show them, each scaled to the box its
+// glyphs span, so that a reader finds it where it is seen.
+void drawTextLayer(QPainter &painter, const fonts::SpecimenVectors &vectors, const QFont &face)
+{
+    painter.setPen(UnseenInk);
+    painter.setFont(face);
+    const QFontMetricsF metrics(face, painter.device());
+    const double height = metrics.ascent() + metrics.descent();
+    if (height <= 0)
+        return;
+    for (const fonts::SpecimenVectors::Word &word : vectors.words) {
+        const double width = metrics.horizontalAdvance(word.text);
+        if (width <= 0)
+            continue;
+        painter.save();
+        painter.translate(word.box.left(), word.baseline);
+        painter.scale(word.box.width() / width, word.box.height() / height);
+        painter.drawText(QPointF(0, 0), word.text);
+        painter.restore();
+    }
+}
+
+void drawVectors(QPainter &painter, const fonts::SpecimenVectors &vectors, const QFont &textFace)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.fillPath(vectors.outlines, SampleInk);
+    for (const fonts::SpecimenVectors::Picture &picture : vectors.pictures) {
+        if (picture.image.format() != QImage::Format_Alpha8) {
+            painter.drawImage(picture.place, picture.image);
+            continue;
+        }
+        // The coverage of a glyph of bitmaps in the ink.
+        QImage inked(picture.image.size(), QImage::Format_ARGB32_Premultiplied);
+        inked.fill(SampleInk);
+        QPainter mask(&inked);
+        mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        mask.drawImage(0, 0, picture.image);
+        mask.end();
+        painter.drawImage(picture.place, inked);
+    }
+    drawTextLayer(painter, vectors, textFace);
+}
+
 void drawSpecimen(QPainter &painter, const Specimen &specimen, const BlockPlace &place, const FlowMeasures &measures,
                   const QFont &names, const QString &text)
 {
@@ -333,7 +485,9 @@ void drawSpecimen(QPainter &painter, const Specimen &specimen, const BlockPlace 
     painter.scale(place.sampleScale, place.sampleScale);
     painter.setPen(SampleInk);
     painter.setFont(specimen.face);
-    if (specimen.ownFace.isEmpty() && specimen.varied.isEmpty())
+    if (specimen.vectors)
+        drawVectors(painter, *specimen.vectors, specimen.textFace);
+    else if (specimen.ownFace.isEmpty() && specimen.varied.isEmpty())
         painter.drawText(QRectF(QPointF(0, 0), specimen.block.sample), SampleFlags, text);
     for (const QGlyphRun &line : specimen.ownFace)
         painter.drawGlyphRun(QPointF(0, 0), line);
@@ -356,7 +510,7 @@ QString writePdf(const Sheet &sheet, QIODevice &file)
     const double unitsPerPoint = pdf.resolution() / 72.0;
     const FlowMeasures measures =
         flowMeasures(pdf.pageLayout().paintRectPixels(pdf.resolution()).size(), unitsPerPoint);
-    const QList<Specimen> specimens = measureSpecimens(sheet, pdf, measures);
+    const QList<Specimen> specimens = measureSpecimens(sheet, pdf, measures, true);
     const Flow flow = flowSpecimens(specimens, measures);
 
     QPainter painter;
@@ -396,7 +550,7 @@ QString writePng(const Sheet &sheet, QIODevice &file, double ratio)
     const double width = localePaperSize().size(QPageSize::Point).width() * unitsPerPoint;
     const FlowMeasures measures =
         flowMeasures(QSizeF(width - 2 * margin, std::numeric_limits<double>::infinity()), unitsPerPoint);
-    const QList<Specimen> specimens = measureSpecimens(sheet, picture(QSize(1, 1), ratio), measures);
+    const QList<Specimen> specimens = measureSpecimens(sheet, picture(QSize(1, 1), ratio), measures, false);
     const Flow flow = flowSpecimens(specimens, measures);
 
     const QSizeF logical(width, flow.bottom + 2 * margin);

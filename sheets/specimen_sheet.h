@@ -38,8 +38,18 @@ std::optional<SheetFormat> namedFormat(const QString &word);
 // paper, drawn at `pixelRatio` device pixels to a logical one. Each sample
 // is set in its family alone, in the bold face that the main window shows;
 // for a family whose own name Qt reads as "Family [Foundry]", which no
-// QFont can name, its glyphs are taken from that face's file, unshaped,
-// and a PDF holds them as outlines, not as text.
+// QFont can name, a picture's glyphs are taken from that face's file,
+// unshaped.
+// In a PDF, a sample that Qt's text would draw otherwise than the window,
+// or not keep as its characters (set with features or axes, in a colour
+// font, with characters the face lacks, in glyphs that no character maps
+// to, such as a ligature's, or in a face that Qt cannot name), is drawn as
+// the window's renderer draws it: its glyphs as outlines, a colour font's
+// as pictures of its bitmaps, with each word written over its glyphs as
+// unseen text, in the face where Qt takes it (else in DejaVu Sans),
+// falling back for characters it lacks. Qt's PDF engine maps glyphs back
+// to characters of the Basic Multilingual Plane only: characters beyond
+// it (U+10000 on) are drawn but not in the text.
 // The file appears only once it is complete, replacing any file of that
 // name; until then, and when writing fails, what was there stays. A FIFO
 // or a character device is written into instead. Empty when it was

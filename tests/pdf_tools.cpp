@@ -63,6 +63,41 @@ QString pdfText(const QString &path)
     return output.status == 0 ? QString::fromUtf8(output.out) : QString();
 }
 
+QList<PdfWord> pdfWords(const QString &path)
+{
+    const Output output = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-enc"),
+                                                            QStringLiteral("UTF-8"), path, QStringLiteral("-")});
+    QList<PdfWord> words;
+    if (output.status != 0)
+        return words;
+    // <word xMin="36.000000" yMin="35.999971" xMax="66.227700" yMax="45.289189">Feature</word>
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (auto match = word.globalMatch(QString::fromUtf8(output.out)); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        const QPointF topLeft(found.captured(1).toDouble(), found.captured(2).toDouble());
+        const QPointF bottomRight(found.captured(3).toDouble(), found.captured(4).toDouble());
+        QString text = found.captured(5);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words.append({text, QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+QImage pdfPage(const QString &path, int dpi)
+{
+    const QTemporaryDir folder;
+    const QString page = folder.filePath(QStringLiteral("page"));
+    const Output output =
+        run(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+             QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), path, page});
+    return output.status == 0 ? QImage(page + QStringLiteral(".png"), "png") : QImage();
+}
+
 QStringList embeddedFonts(const QString &path)
 {
     const Output output = run(QStringLiteral("pdffonts"), {path});

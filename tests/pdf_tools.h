@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -36,6 +39,18 @@ ProgramRun runProgram(const QString &program, const QStringList &arguments, cons
 
 // The text that pdftotext takes out of a PDF; empty when it fails.
 QString pdfText(const QString &path);
+
+// The words that pdftotext -bbox finds on a PDF's pages, each with its box
+// in points from the page's top left; empty when it fails.
+struct PdfWord {
+    QString text;
+    QRectF box;
+};
+QList<PdfWord> pdfWords(const QString &path);
+
+// A PDF's first page drawn by pdftoppm at `dpi` dots an inch; null when it
+// fails.
+QImage pdfPage(const QString &path, int dpi);
 
 // The PostScript names of the fonts that pdffonts finds embedded in a PDF,
 // without the subset's tag.

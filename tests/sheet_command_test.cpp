@@ -22,6 +22,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -864,7 +865,8 @@ double inkOf(const QImage &picture)
 // face on a sheet, as in the window, where Qt would take DejaVu Sans's
 // bold for "[Bracketed]". Qt's PDF engine embeds only the fonts that its
 // database addresses by name: the sample comes out as the face's outlines,
-// as on a picture, and the family's name stays text.
+// as on a picture, with its words over them as text in the font of the
+// names, and the family's name stays text.
 TEST(SheetCommand, AFamilyWhoseNameQtReadsAsAFoundryIsSetInItsOwnFace)
 {
     const int font = QFontDatabase::addApplicationFont(QStringLiteral(EXTRA_FONT_DIR "/BracketedSans.ttf"));
@@ -888,6 +890,7 @@ TEST(SheetCommand, AFamilyWhoseNameQtReadsAsAFoundryIsSetInItsOwnFace)
     EXPECT_EQ(embedded.size(), 1) << embedded.join(u' ').toStdString();
     EXPECT_FALSE(embedded.contains(boldFaceName(QStringLiteral("DejaVu Sans"))));
     EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("[Bracketed]")));
+    EXPECT_TRUE(pdfText(pdf).contains(text)) << pdfText(pdf).toStdString();
     // At the picture's 96 dots an inch, the page has the picture's ink.
     const ProgramRun drawn = runProgram(QStringLiteral("pdftoppm"),
                                         {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
@@ -928,4 +931,49 @@ TEST(SheetCommand, FeaturesChangeTheSamplesGlyphs)
     EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("fi ffl ag"))) << pdfText(pdf).toStdString();
     EXPECT_TRUE(embeddedFonts(pdf).contains(boldFaceName(QStringLiteral("DejaVu Sans"))));
     EXPECT_EQ(pdfImageCount(pdf), 0);
+}
+
+namespace {
+
+// The pixels of a picture that are in colour, not a grey between black and
+// white: those whose channels differ by more than a little.
+int colouredPixels(const QImage &picture)
+{
+    int coloured = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            const int spread = std::max({pixel.red(), pixel.green(), pixel.blue()}) -
+                               std::min({pixel.red(), pixel.green(), pixel.blue()});
+            coloured += spread > 64;
+        }
+    }
+    return coloured;
+}
+
+} // namespace
+
+// A colour font's sample comes out in its colours in a PDF as in a
+// picture, where Qt's PDF engine, which embeds only outlines, left it
+// blank: its glyphs are pictures of the face's own bitmaps, and the rest
+// of the sheet stays text.
+TEST(SheetCommand, AColourFontsSampleIsInColourInAPdf)
+{
+    const int font = QFontDatabase::addApplicationFont(QStringLiteral(EXTRA_FONT_DIR "/NotoColorEmoji.ttf"));
+    ASSERT_GE(font, 0);
+    QTemporaryDir folder;
+    const sheets::Sheet sheet{{QStringLiteral("Noto Color Emoji")}, QStringLiteral("\U0001F34E\U0001F333"), 48, {}};
+    const QString png = folder.filePath(QStringLiteral("sheet.png"));
+    ASSERT_EQ(sheets::writeSheet(sheet, png), QString());
+    const int inPicture = colouredPixels(QImage(png, "png"));
+    ASSERT_GT(inPicture, 500);
+
+    const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+    ASSERT_EQ(sheets::writeSheet(sheet, pdf), QString());
+    EXPECT_GT(pdfImageCount(pdf), 0);
+    // At the picture's 96 dots an inch, about as much colour as it has.
+    const int onPage = colouredPixels(pdfPage(pdf, 96));
+    EXPECT_GT(onPage, inPicture / 2) << "against " << inPicture << " in the picture";
+    EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("Noto Color Emoji")));
+    QFontDatabase::removeApplicationFont(font);
 }

@@ -76,6 +76,7 @@ Layout layOut(const SizedFace &sized, const QString &text)
                 break;
         }
     }
+    layout.text = paragraph.text;
     layout.width = static_cast<int>(std::ceil(width));
     layout.height = static_cast<int>(std::ceil(height));
     // Centred vertically in the extent; right-to-left lines end at its

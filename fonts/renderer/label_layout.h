@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 namespace fonts::renderer {
@@ -24,6 +25,8 @@ struct Layout {
     int width = 0;
     int height = 0;
     std::vector<LaidOutLine> lines;
+    // The characters laid out, which the glyphs' clusters index.
+    std::u32string text;
 };
 
 // The text's lines, shaped in the face and placed in their extent.

@@ -143,7 +143,8 @@ ShapedLine shapeLine(const SizedFace &sized, AdvanceRule &rule, const Paragraph 
                 // To the next tab stop from the line's start.
                 advance = (pen / tabStop + 1) * tabStop - pen;
             }
-            line.glyphs.push_back(PlacedGlyph{infos[i].codepoint, pen + positions[i].x_offset, -positions[i].y_offset});
+            line.glyphs.push_back(PlacedGlyph{infos[i].codepoint, pen + positions[i].x_offset, -positions[i].y_offset,
+                                              infos[i].cluster, advance});
             pen += advance;
             if (static_cast<int>(infos[i].cluster) >= trailing)
                 trailingAdvance += advance;

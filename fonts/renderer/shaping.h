@@ -8,6 +8,7 @@
 #include FT_FREETYPE_H
 #include <hb.h>
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct PlacedGlyph {
     // From the line's start and its baseline, y down.
     Fixed x = 0;
     Fixed y = 0;
+    // Its place in the paragraph's characters (the first character of its
+    // cluster) and its advance, which a sheet's text over the glyphs needs.
+    std::uint32_t cluster = 0;
+    Fixed advance = 0;
 };
 
 struct ShapedLine {

@@ -1,6 +1,8 @@
 // Specimens set with OpenType features and a variable face's axes, in fonts
 // made when the tests are built (make_fonts.py), drawn by the renderer from
 // their files.
+#include "../pdf_tools.h"
+
 #include "font_kinds/face_kinds.h"
 #include "fonts/specimen_cache.h"
 #include "fonts/specimen_renderer.h"
@@ -17,6 +19,8 @@
 #include <fontconfig/fcfreetype.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -259,4 +263,88 @@ TEST(SpecimenStyle, ASheetIsSetWithTheFeaturesAndAxesGiven)
     ASSERT_FALSE(plain.isNull());
     EXPECT_NE(small, plain);
     EXPECT_NE(small, off);
+}
+
+namespace {
+
+// Whether a column of the page has ink between these heights, points.
+bool inkInColumn(const QImage &page, int x, double top, double bottom)
+{
+    for (int y = std::max(0, int(top)); y < std::min(page.height(), int(std::ceil(bottom))); ++y) {
+        if (qGray(page.pixel(x, y)) < 128)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// A PDF sheet draws the glyphs that the window draws and keeps its text:
+// each word of the sample reads back as its characters, whichever glyphs
+// show it (alternates of a feature, a ligature, a variable face's instance,
+// the missing glyph of a character the face lacks), and lies over them,
+// so that a reader selects and finds it where it is seen.
+TEST(SpecimenStyle, APdfSheetKeepsTheTextOverTheGlyphsItDraws)
+{
+    const struct {
+        const char *what;
+        QString family;
+        QString text;
+        QStringList style;
+    } cases[] = {
+        {"small capitals and old-style figures", "Feature Sans", "aa 11 a", {"--features", "smcp,onum"}},
+        {"a ligature the face makes unasked", "Feature Sans", "fi afi", {}},
+        {"a ligature beside an alternate", "Feature Sans", "fia 1", {"--features", "smcp"}},
+        {"a variable face at its axes", "Weight Axis Sans", "ll l", {"--variations", "wght=900"}},
+        {"characters the face lacks", "Latin Only Sans", "x\u2192y \u03a9z", {}},
+    };
+    // At 72 dots an inch, a page's pixels are its points.
+    constexpr int Dpi = 72;
+    // How far a word's box may stray from its glyphs' ink, points: the
+    // glyphs' side bearings.
+    constexpr double Slack = 6;
+    QTemporaryDir folder;
+    for (const auto &c : cases) {
+        const QString pdf = folder.filePath(QStringLiteral("sheet.pdf"));
+        ASSERT_EQ(writeSheet(folder, QStringList{pdf, QStringLiteral("--family"), c.family, QStringLiteral("--text"),
+                                                 c.text, QStringLiteral("--size"), QStringLiteral("72")} +
+                                         c.style),
+                  0)
+            << c.what;
+        // The family's name is set at 8 points; the sample's words are the
+        // tall ones.
+        QList<PdfWord> sample;
+        for (const PdfWord &word : pdfWords(pdf)) {
+            if (word.box.height() > 30)
+                sample.append(word);
+        }
+        QStringList read;
+        for (const PdfWord &word : sample)
+            read.append(word.text);
+        EXPECT_EQ(read, c.text.split(u' ')) << c.what << ": " << pdfText(pdf).toStdString();
+        if (sample.isEmpty())
+            continue;
+
+        const QImage page = pdfPage(pdf, Dpi);
+        ASSERT_FALSE(page.isNull()) << c.what;
+        const double top = sample.first().box.top();
+        const double bottom = sample.first().box.bottom();
+        // Each word's box has its glyphs' ink in it, and every inked column
+        // of the sample's line lies in some word's box.
+        for (const PdfWord &word : sample) {
+            bool inked = false;
+            for (int x = int(word.box.left()); x < int(std::ceil(word.box.right())) && !inked; ++x)
+                inked = inkInColumn(page, x, top, bottom);
+            EXPECT_TRUE(inked) << c.what << ": " << word.text.toStdString();
+        }
+        QList<int> uncovered;
+        for (int x = 0; x < page.width(); ++x) {
+            const bool covered = std::any_of(sample.cbegin(), sample.cend(), [&](const PdfWord &word) {
+                return x >= word.box.left() - Slack && x <= word.box.right() + Slack;
+            });
+            if (!covered && inkInColumn(page, x, top, bottom))
+                uncovered.append(x);
+        }
+        EXPECT_EQ(uncovered, QList<int>()) << c.what << ": inked columns (pt) outside every word's box";
+    }
 }
