@@ -910,19 +910,6 @@ unbekanntes Wort).</translation>
         <translation>Satz %1 (%2)</translation>
     </message>
     <message>
-        <source>Weight axis:</source>
-        <translation>Stärkeachse:</translation>
-    </message>
-    <message>
-        <source>%1, over each variable face&apos;s own weight, bold&apos;s too</source>
-        <extracomment>%1 is the weight axis&apos;s tag, wght.</extracomment>
-        <translation>%1, statt der eigenen Stärke jedes variablen Schnitts, auch der fetten</translation>
-    </message>
-    <message>
-        <source>Weight axis</source>
-        <translation>Stärkeachse</translation>
-    </message>
-    <message>
         <source>Monospace</source>
         <translation>Feste Breite</translation>
     </message>
@@ -975,6 +962,14 @@ unbekanntes Wort).</translation>
     <message>
         <source>The filters &quot;%1&quot; could not be deleted.</source>
         <translation>Der Filtersatz „%1“ konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>%1 axis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 axis</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1491,6 +1486,38 @@ unbekanntes Wort).</translation>
         <source>No %1</source>
         <extracomment>A feature offered as turned off, by its name: &quot;No Standard Ligatures&quot;.</extracomment>
         <translation>Ohne %1</translation>
+    </message>
+    <message>
+        <source>%1, over each variable face&apos;s own weight, bold&apos;s too</source>
+        <translation type="unfinished">%1, statt der eigenen Stärke jedes variablen Schnitts, auch der fetten</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in percent of each variable face&apos;s normal width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the size in points that each variable face draws its forms for, whatever the size shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in degrees, negative leaning to the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, 1 for each variable face&apos;s italic forms, 0 for its upright ones</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -893,19 +893,6 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Weight axis:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, over each variable face&apos;s own weight, bold&apos;s too</source>
-        <extracomment>%1 is the weight axis&apos;s tag, wght.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weight axis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Monospace</source>
         <translation type="unfinished"></translation>
     </message>
@@ -957,6 +944,14 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     </message>
     <message>
         <source>The filters &quot;%1&quot; could not be deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 axis:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 axis</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1473,6 +1468,38 @@ that is not UTF-8, a class, weight, width or script it does not know, a malforme
     <message>
         <source>No %1</source>
         <extracomment>A feature offered as turned off, by its name: &quot;No Standard Ligatures&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, over each variable face&apos;s own weight, bold&apos;s too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in percent of each variable face&apos;s normal width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> pt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, the size in points that each variable face draws its forms for, whatever the size shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, in degrees, negative leaning to the right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, 1 for each variable face&apos;s italic forms, 0 for its upright ones</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
