@@ -965,11 +965,11 @@ unbekanntes Wort).</translation>
     </message>
     <message>
         <source>%1 axis:</source>
-        <translation type="unfinished"></translation>
+        <translation>Achse %1:</translation>
     </message>
     <message>
         <source>%1 axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Achse %1</translation>
     </message>
 </context>
 <context>
@@ -1489,35 +1489,35 @@ unbekanntes Wort).</translation>
     </message>
     <message>
         <source>%1, over each variable face&apos;s own weight, bold&apos;s too</source>
-        <translation type="unfinished">%1, statt der eigenen Stärke jedes variablen Schnitts, auch der fetten</translation>
+        <translation>%1, über die eigene Stärke jedes variablen Schnitts, auch die von Fett</translation>
     </message>
     <message>
         <source> %</source>
-        <translation type="unfinished"></translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>%1, in percent of each variable face&apos;s normal width</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, in Prozent der normalen Breite jedes variablen Schnitts</translation>
     </message>
     <message>
         <source> pt</source>
-        <translation type="unfinished"></translation>
+        <translation> pt</translation>
     </message>
     <message>
         <source>%1, the size in points that each variable face draws its forms for, whatever the size shown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, die Größe in Punkt, für die jeder variable Schnitt seine Formen zeichnet, gleich welche Größe gezeigt wird</translation>
     </message>
     <message>
         <source>°</source>
-        <translation type="unfinished"></translation>
+        <translation>°</translation>
     </message>
     <message>
         <source>%1, in degrees, negative leaning to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, in Grad, negativ nach rechts geneigt</translation>
     </message>
     <message>
         <source>%1, 1 for each variable face&apos;s italic forms, 0 for its upright ones</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 1 für die kursiven Formen jedes variablen Schnitts, 0 für die aufrechten</translation>
     </message>
 </context>
 <context>
@@ -1774,11 +1774,11 @@ unbekanntes Wort).</translation>
     </message>
     <message>
         <source>The font size of the specimens, in points</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schriftgröße der Schriftmuster, in Punkt</translation>
     </message>
     <message>
         <source>Show no more specimens than the list shows fonts</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr Schriftmuster zeigen, als die Liste Schriften zeigt</translation>
     </message>
 </context>
 <context>
