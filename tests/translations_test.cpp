@@ -259,6 +259,10 @@ TEST(Translations, TheCommandLineSpeaksTheLanguageOfItsEnvironment)
     ASSERT_EQ(englishRefusal.status, 2);
     EXPECT_EQ(englishRefusal.err, QStringLiteral("typorium: --text, --size and --format go with --export-sheet\n"));
 
+    // A language we do not ship falls back to English, plural forms and all.
+    EXPECT_EQ(runIn(QStringLiteral("es"), {QStringLiteral("--help")}).out, english.out);
+    EXPECT_EQ(runIn(QStringLiteral("es"), {QStringLiteral("--size"), QStringLiteral("9")}).err, englishRefusal.err);
+
     const struct {
         const char *language;
         const char *usage;
