@@ -23,8 +23,13 @@ struct Translators {
         // the C locale and in a language we do not ship.
         if (!program.load(language, QStringLiteral("typorium"), QStringLiteral("_"), QStringLiteral(":/i18n")))
             (void)program.load(QStringLiteral("typorium_en"), QStringLiteral(":/i18n"));
-        (void)qt.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
-                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // Qt's own words in the language the program speaks, so that a
+        // language we do not ship is English throughout rather than a
+        // file dialog in it beside our English.
+        const QLocale spoken(program.language());
+        if (spoken.language() != QLocale::English)
+            (void)qt.load(spoken, QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
 };
 
