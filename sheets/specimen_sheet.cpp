@@ -2,6 +2,7 @@
 
 #include "fonts/font_file.h"
 #include "fonts/renderer/holders.h"
+#include "fonts/renderer/outlines.h"
 #include "fonts/renderer/settings.h"
 #include "fonts/renderer/sized_face.h"
 #include "fonts/specimen_face.h"
@@ -157,40 +158,6 @@ QList<QGlyphRun> inOwnFace(const QString &family, double points, const QPaintDev
     return lines;
 }
 
-// A FreeType outline as a painter's path, y down, its points in 26.6.
-QPainterPath pathOf(FT_Outline &outline, QPointF at)
-{
-    struct Drawing {
-        QPainterPath path;
-        QPointF at;
-        QPointF point(const FT_Vector *v) const { return at + QPointF(v->x / 64.0, -v->y / 64.0); }
-    } drawing{QPainterPath(), at};
-    FT_Outline_Funcs funcs{};
-    funcs.move_to = [](const FT_Vector *to, void *user) {
-        auto &d = *static_cast<Drawing *>(user);
-        d.path.moveTo(d.point(to));
-        return 0;
-    };
-    funcs.line_to = [](const FT_Vector *to, void *user) {
-        auto &d = *static_cast<Drawing *>(user);
-        d.path.lineTo(d.point(to));
-        return 0;
-    };
-    funcs.conic_to = [](const FT_Vector *control, const FT_Vector *to, void *user) {
-        auto &d = *static_cast<Drawing *>(user);
-        d.path.quadTo(d.point(control), d.point(to));
-        return 0;
-    };
-    funcs.cubic_to = [](const FT_Vector *first, const FT_Vector *second, const FT_Vector *to, void *user) {
-        auto &d = *static_cast<Drawing *>(user);
-        d.path.cubicTo(d.point(first), d.point(second), d.point(to));
-        return 0;
-    };
-    FT_Outline_Decompose(&outline, &funcs, &drawing);
-    drawing.path.closeSubpath();
-    return drawing.path;
-}
-
 // The sample shaped by HarfBuzz with the style's features, in the face a
 // specimen of the family shows, line by line at `points` on the device, and
 // its size there. Without axes its lines are glyph runs of that face's
@@ -275,7 +242,7 @@ bool shapedInOwnFace(const QString &family, double points, const QPaintDevice &d
                     opened->glyph->format == FT_GLYPH_FORMAT_OUTLINE) {
                     if (embolden)
                         FT_GlyphSlot_Embolden(opened->glyph);
-                    specimen.varied.addPath(pathOf(opened->glyph->outline, at));
+                    specimen.varied.addPath(fonts::renderer::outlinePath(opened->glyph->outline, at));
                 }
             } else {
                 glyphs.append(infos[i].codepoint);

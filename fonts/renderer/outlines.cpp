@@ -10,10 +10,7 @@
 
 namespace fonts::renderer {
 
-namespace {
-
-// A FreeType outline as a painter's path, y down, its points in 26.6.
-QPainterPath pathOf(FT_Outline &outline, QPointF at)
+QPainterPath outlinePath(FT_Outline &outline, QPointF at)
 {
     struct Drawing {
         QPainterPath path;
@@ -45,6 +42,8 @@ QPainterPath pathOf(FT_Outline &outline, QPointF at)
     drawing.path.closeSubpath();
     return drawing.path;
 }
+
+namespace {
 
 // A bitmap glyph as a picture: a colour one in its colours, premultiplied
 // as FreeType gives them, any other as its coverage in grey levels.
@@ -102,7 +101,7 @@ GlyphDrawing drawingOf(const SizedFace &sized, const Layout &layout)
                     FT_GlyphSlot_Embolden(slot);
                 if (sized.settings.matrix)
                     FT_Outline_Transform(&slot->outline, &*sized.settings.matrix);
-                drawing.outlines.addPath(pathOf(slot->outline, QPointF(x, y)));
+                drawing.outlines.addPath(outlinePath(slot->outline, QPointF(x, y)));
                 continue;
             }
             if (slot->format != FT_GLYPH_FORMAT_BITMAP || slot->bitmap.width == 0 || slot->bitmap.rows == 0)

@@ -29,6 +29,10 @@ struct GlyphDrawing {
     std::vector<GlyphPicture> pictures;
 };
 
+// A FreeType outline as a painter's path, y down, its points in 26.6, its
+// origin at `at`.
+QPainterPath outlinePath(FT_Outline &outline, QPointF at);
+
 // The glyphs loaded at the face's size and axes, unhinted as at any size
 // that a printed page takes, emboldened and slanted as the settings say.
 GlyphDrawing drawingOf(const SizedFace &sized, const Layout &layout);
