@@ -90,8 +90,8 @@ struct Spoken {
 Spoken spokenHere()
 {
     const Spoken languages[] = {
-        {QStringLiteral("de"), QStringLiteral("Größe: "), QStringLiteral("Auf Liste begrenzen"),
-         QStringLiteral("Über"), QStringLiteral("&Rückgängig"), QStringLiteral("Schließen")},
+        {QStringLiteral("de"), QStringLiteral("Größe: "), QStringLiteral("Auf Liste begrenzen"), QStringLiteral("Über"),
+         QStringLiteral("&Rückgängig"), QStringLiteral("Schließen")},
         {QStringLiteral("fr"), QStringLiteral("Taille\u00a0: "), QStringLiteral("Limiter à la liste"),
          QStringLiteral("À propos"), QStringLiteral("&Annuler"), QStringLiteral("Fermer")},
     };
