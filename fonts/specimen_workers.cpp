@@ -21,6 +21,10 @@ namespace {
 // The heap each worker reserves when it starts, bytes.
 constexpr size_t ReservedHeap = 16 * 1024 * 1024;
 
+// The looks not kept that a round ahead takes at most: the first pages of
+// some choices' new families at 1920 x 1080, where a page shows some 70.
+constexpr int MostAhead = 256;
+
 // Freed heap kept for reuse until the window rests, bytes.
 constexpr int HeapKeptUntilRest = 64 * 1024 * 1024;
 
@@ -110,6 +114,11 @@ void drawSpecimens(const QList<SpecimenLook> &looks, bool newLayout)
         specimens().cache().newLayout();
     for (const SpecimenLook &look : looks)
         specimens().cache().measure(look);
+}
+
+void drawSpecimensAhead(const QList<SpecimenLook> &looks, bool newRound)
+{
+    specimens().cache().measureAhead(looks, newRound, MostAhead);
 }
 
 QSize specimenExtent(const SpecimenLook &look)
