@@ -38,9 +38,12 @@
 #include <QThread>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +59,21 @@ double processCpuSeconds()
     timespec now = {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Longer than the window's rest, after which it gives back what the
+// specimens hold (font_browser/idle_release.cpp), milliseconds.
+constexpr int RestedMs = 1500;
+
+double residentMegabytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * double(::sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
 // Rows below this were never shown by anything in this process.
@@ -303,9 +321,14 @@ void KindFilterCold(benchmark::State &state, QSize size, int pauseMs = 0)
     state.counters["click_ms"] = benchmark::Counter(clickTotal * 1000, benchmark::Counter::kAvgIterations);
     state.counters["paint_ms"] = benchmark::Counter(paintTotal * 1000, benchmark::Counter::kAvgIterations);
     state.counters["new_looks"] = benchmark::Counter(newLooks, benchmark::Counter::kAvgIterations);
+    // The specimens kept and their pictures' bytes, then the same and the
+    // process's resident memory once the window has rested.
     const fonts::SpecimensHeld held = fonts::specimensHeld();
     state.counters["kept"] = held.specimens;
     state.counters["kept_MB"] = double(held.bytes) / (1024 * 1024);
+    QTest::qWait(RestedMs);
+    state.counters["rested_kept_MB"] = double(fonts::specimensHeld().bytes) / (1024 * 1024);
+    state.counters["rested_rss_MB"] = residentMegabytes();
 }
 
 // Serif ticked and unticked, both states shown before.
