@@ -21,9 +21,11 @@ namespace {
 // The heap each worker reserves when it starts, bytes.
 constexpr size_t ReservedHeap = 16 * 1024 * 1024;
 
-// The looks not kept that a round ahead takes at most: the first pages of
-// some choices' new families at 1920 x 1080, where a page shows some 70.
-constexpr int MostAhead = 256;
+// The looks not kept that a round ahead takes at most: some pages of new
+// families at 1920 x 1080, where a page shows some 70 and a class ticked
+// brings some 30 never drawn, and more at the design size. Each is a face
+// opened and a picture kept, as scrolling to it would.
+constexpr int MostAhead = 128;
 
 // Freed heap kept for reuse until the window rests, bytes.
 constexpr int HeapKeptUntilRest = 64 * 1024 * 1024;
