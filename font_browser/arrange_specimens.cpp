@@ -79,10 +79,12 @@ void Typorium::prepareSpecimensAhead(const QStringList &families, bool newRound)
 
 int Typorium::specimensOnPage() const
 {
-    // With the cap, as many as the list shows rows; without it, as many as
-    // the last layout placed, at the least.
+    // As many as a layout has drawn first (ArrangeSpecimens): with the cap,
+    // as many as the list shows rows; without it, as many as the last
+    // layout placed, at the least.
     const toolkit::Rect client = toolkit::GetClientRect(*this);
-    return std::max<int>(rowLimit(roundToInt16(client.bottom - client.top), FontList->Top()), LabelsInUse);
+    return std::max<int>(
+        {FewestAhead, rowLimit(roundToInt16(client.bottom - client.top), FontList->Top()), LabelsInUse});
 }
 
 // Specimens run down a column from the font in the list's first visible

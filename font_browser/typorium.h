@@ -132,7 +132,7 @@ private:
     void prepareSpecimens(int first, int count);
     // Has the specimens of these families drawn ahead in idle time, as the
     // first of a layout that may come would show them; and how many specimens
-    // such a page shows (arrange_specimens.cpp).
+    // such a layout draws first (arrange_specimens.cpp).
     void prepareSpecimensAhead(const QStringList &families, bool newRound);
     int specimensOnPage() const;
     // The list row whose font specimen `index` shows.

@@ -63,13 +63,18 @@ void SpecimenCache::measure(const SpecimenLook &look)
 void SpecimenCache::measureAhead(const QList<SpecimenLook> &looks, bool newRound, int most)
 {
     if (newRound) {
+        // What no layout has wanted goes, done or not, so that no more than
+        // a round's looks are ever held ahead. One that a layout wanted is
+        // kept as any other, and so is one under way, as one of its own.
         for (const SpecimenLook &look : std::as_const(m_ahead)) {
-            // One that a layout hurried, or that a worker has started, is
-            // kept as any other.
             const auto entry = m_entries.find(look);
-            if (entry != m_entries.end() && entry->hurry && !entry->taken->exchange(true)) {
+            if (entry == m_entries.end() || !entry->hurry)
+                continue;
+            if (!entry->taken->exchange(true)) {
                 m_lru.erase(entry->where);
                 m_entries.erase(entry);
+            } else if (ready(entry->measurement)) {
+                forget(entry);
             }
         }
         m_ahead.clear();

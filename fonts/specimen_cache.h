@@ -58,7 +58,7 @@ public:
     // workers have nothing else to do: for a layout that may come, so that
     // it finds them done. At most `most` looks not kept are taken a round;
     // a new round first lets go of the looks of the one before that no
-    // worker has started, as no longer wanted.
+    // layout has wanted since, as no longer wanted.
     void measureAhead(const QList<SpecimenLook> &looks, bool newRound, int most);
     // A new layout: the pictures asked for ahead by the ones before it,
     // and not drawn yet, are not drawn unless asked for again.

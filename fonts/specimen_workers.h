@@ -37,7 +37,7 @@ void drawSpecimens(const QList<SpecimenLook> &looks, bool newLayout = false);
 // about to be made would bring, so that it finds them done. A layout that
 // wants one not yet started has it done before its other work. Bounded by
 // the specimens kept, and to a few pages of new looks a round; a new round
-// lets go of the looks of the round before that no worker has started.
+// lets go of the looks of the round before that no layout has wanted.
 void drawSpecimensAhead(const QList<SpecimenLook> &looks, bool newRound);
 
 // The look's extent, waiting only until it is measured; its picture is

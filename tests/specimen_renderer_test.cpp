@@ -491,7 +491,7 @@ TEST(SpecimenCache, ALookThatFailsToMeasureShowsNothingAndIsLetGo)
 // has nothing else to do: a layout that wants one has it measured before
 // the work waiting, and the rest wait behind that work. A round takes at
 // most as many looks not kept as it is given leave to, and a new one lets
-// go of those of the round before that no worker has started.
+// go of those of the round before that no layout wanted, done or not.
 TEST(SpecimenCache, LooksMeasuredAheadWaitForIdleTimeUnlessALayoutWantsThem)
 {
     QtLabel qt;
@@ -531,7 +531,12 @@ TEST(SpecimenCache, LooksMeasuredAheadWaitForIdleTimeUnlessALayoutWantsThem)
     idle.get_future().wait();
     EXPECT_EQ(order, (QStringList{"b", "picture", "d"}));
     EXPECT_EQ(cache->held().measuring, 0);
-    EXPECT_FALSE(cache->extent(look("d")).isEmpty());
+    // The round after that: d, done but wanted by no layout, goes too; b,
+    // wanted, stays, and is not measured again.
+    cache->measureAhead({}, true, 2);
+    EXPECT_EQ(cache->held().specimens, 1);
+    EXPECT_FALSE(cache->extent(look("b")).isEmpty());
+    EXPECT_EQ(cache->held().specimens, 1);
     {
         const std::lock_guard<std::mutex> lock(mutex);
         EXPECT_EQ(order.size(), 3) << "a look measured ahead was measured again";
