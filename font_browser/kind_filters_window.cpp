@@ -521,8 +521,9 @@ std::vector<KindFilter> KindFiltersWindow::choicesInSight() const
 void KindFiltersWindow::DrawAhead_Timer()
 {
     // The choices are taken at the first idle moment after a refresh, the
-    // panel laid out by then; its first one lets go of what the last
-    // refresh's round had not begun.
+    // panel laid out by then, and after the layout of the click that made
+    // it, which has taken what it wanted; the first of the new round lets
+    // go of the rest of the last one.
     if (!isVisible() || !Filters->hasKinds()) {
         DrawAhead->stop();
         return;
