@@ -5,7 +5,9 @@
 #   bench/kinds-speed.sh [BEFORE [RUNS]]
 # BEFORE is a checkout before the kinds whose build/ has the benchmarks
 # (default ../before-a8b1f51); RUNS the runs of each program measured from
-# outside (default 5; the launch's are bench/compare.sh's). Both builds are
+# outside (default 5; the launch's are bench/compare.sh's); where BEFORE's
+# build has typorium_kinds_window_bench, its filter changes are measured
+# after this one's. Both builds are
 # made beforehand (bench/run.sh or ./dev.sh): this only measures, every
 # program on the cores of BENCH_CORES ("11-14"), which other work should
 # leave alone meanwhile. The X servers take the first free display from
@@ -100,6 +102,11 @@ bench/compare.sh launch "$before" . 3 | awk -v before="$before" '
 
 echo "== a filter change over every family, the window at design size and maximised"
 each_benchmark $bench/typorium_kinds_window_bench 'KindFilter'
+# BEFORE's too where it has them (a build of this bench's source), in turn.
+if [ -x "$before/$bench/typorium_kinds_window_bench" ]; then
+    echo "== the same, $before"
+    each_benchmark "$before/$bench/typorium_kinds_window_bench" 'KindFilter'
+fi
 [ -x $bench/typorium_kind_filters_bench ] && each_benchmark $bench/typorium_kind_filters_bench
 
 echo "== --list with a filter, cache warm (bench/run.sh list)"

@@ -14,11 +14,16 @@
 //       the Font Kinds panel with the kinds of every family known, from the
 //       click until the list's rows, the title, the panel's counts and the
 //       specimens are laid out and painted: ticking a class never ticked
-//       (new families to show), and Serif on and off again (shown before).
+//       (new families to show), and Serif on and off again (shown before);
+//   BM_KindFilterPointed_*_Paint  the first of those with the event loop
+//       run for a user's pointing at the class before the click (outside
+//       the time): what the program does meanwhile, while the panel is open;
+//       `new_looks` counts the specimens the click itself had to start.
 #include "font_browser/kind_filters_window.h"
 #include "font_browser/list_filters.h"
 #include "font_kinds/face_kinds.h"
 #include "font_kinds/kinds_index.h"
+#include "fonts/specimen_workers.h"
 #include "testing/main_window.h"
 #include "testing/pinned_fonts.h"
 
@@ -33,20 +38,42 @@
 #include <QThread>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <utility>
+
+#include <unistd.h>
 
 namespace {
 
 constexpr QSize DesignSize(569, 359);
 constexpr QSize FullHd(1920, 1080);
+// The time a user takes to point at the next choice in the panel once the
+// last one is shown, milliseconds: short of the window's rest (a second),
+// after which it gives back what the specimens hold.
+constexpr int PointingMs = 400;
 
 double processCpuSeconds()
 {
     timespec now = {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
+}
+
+// Longer than the window's rest, after which it gives back what the
+// specimens hold (font_browser/idle_release.cpp), milliseconds.
+constexpr int RestedMs = 1500;
+
+double residentMegabytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * double(::sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
 
 // Rows below this were never shown by anything in this process.
@@ -225,9 +252,11 @@ public:
     void click(const char *name)
     {
         QCheckBox &box = check(name);
+        const int looks = fonts::specimensHeld().specimens;
         const auto start = std::chrono::steady_clock::now();
         QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
         const auto clicked = std::chrono::steady_clock::now();
+        m_newLooks += fonts::specimensHeld().specimens - looks;
         m_window.form().repaint();
         const auto painted = std::chrono::steady_clock::now();
         m_clickSeconds += std::chrono::duration<double>(clicked - start).count();
@@ -242,12 +271,16 @@ public:
         m_clickSeconds = m_paintSeconds = 0;
         return taken;
     }
+    // The specimens that the clicks since the last take started measuring,
+    // and starts again.
+    int takeNewLooks() { return std::exchange(m_newLooks, 0); }
 
 private:
     std::unique_ptr<font_kinds::KindsIndex> m_index;
     Window m_window;
     KindFiltersWindow *m_panel = nullptr;
     double m_clickSeconds = 0, m_paintSeconds = 0;
+    int m_newLooks = 0;
 };
 
 void reportFilter(benchmark::State &state, KindsKnown &known)
@@ -258,19 +291,25 @@ void reportFilter(benchmark::State &state, KindsKnown &known)
 }
 
 // Each class ticked alone in turn, the one before unticked first (outside
-// the time): the families of each class shown for the first time.
-void KindFilterCold(benchmark::State &state, QSize size)
+// the time): the families of each class shown for the first time. With a
+// pause, the event loop runs that long before each timed click.
+void KindFilterCold(benchmark::State &state, QSize size, int pauseMs = 0)
 {
     static const char *const Classes[] = {"ClassSerif",  "ClassSansSerif", "ClassSlabSerif",
                                           "ClassScript", "ClassDisplay",   "ClassSymbol"};
     KindsKnown known(size);
     size_t next = 0;
     double clickTotal = 0, paintTotal = 0;
+    int newLooks = 0;
     for (auto _ : state) {
         if (next > 0)
             known.click(Classes[next - 1]);
+        if (pauseMs > 0)
+            QTest::qWait(pauseMs);
         known.takeClickAndPaintSeconds();
+        known.takeNewLooks();
         known.click(Classes[next]);
+        newLooks += known.takeNewLooks();
         const auto [click, paint] = known.takeClickAndPaintSeconds();
         state.SetIterationTime(click + paint);
         clickTotal += click;
@@ -281,6 +320,15 @@ void KindFilterCold(benchmark::State &state, QSize size)
     // Of the time, the click until the layout is done, and the paint.
     state.counters["click_ms"] = benchmark::Counter(clickTotal * 1000, benchmark::Counter::kAvgIterations);
     state.counters["paint_ms"] = benchmark::Counter(paintTotal * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["new_looks"] = benchmark::Counter(newLooks, benchmark::Counter::kAvgIterations);
+    // The specimens kept and their pictures' bytes, then the same and the
+    // process's resident memory once the window has rested.
+    const fonts::SpecimensHeld held = fonts::specimensHeld();
+    state.counters["kept"] = held.specimens;
+    state.counters["kept_MB"] = double(held.bytes) / (1024 * 1024);
+    QTest::qWait(RestedMs);
+    state.counters["rested_kept_MB"] = double(fonts::specimensHeld().bytes) / (1024 * 1024);
+    state.counters["rested_rss_MB"] = residentMegabytes();
 }
 
 // Serif ticked and unticked, both states shown before.
@@ -302,6 +350,14 @@ void BM_KindFilterCold_1920x1080_Paint(benchmark::State &state)
 {
     KindFilterCold(state, FullHd);
 }
+void BM_KindFilterPointed_569x359_Paint(benchmark::State &state)
+{
+    KindFilterCold(state, DesignSize, PointingMs);
+}
+void BM_KindFilterPointed_1920x1080_Paint(benchmark::State &state)
+{
+    KindFilterCold(state, FullHd, PointingMs);
+}
 void BM_KindFilterWarm_569x359_Paint(benchmark::State &state)
 {
     KindFilterWarm(state, DesignSize);
@@ -319,6 +375,8 @@ BENCHMARK(BM_ColdPage_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManual
 BENCHMARK(BM_ColdPageWhileMeasuring_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_KindFilterCold_569x359_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 BENCHMARK(BM_KindFilterCold_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+BENCHMARK(BM_KindFilterPointed_569x359_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
+BENCHMARK(BM_KindFilterPointed_1920x1080_Paint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 BENCHMARK(BM_KindFilterWarm_569x359_Paint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KindFilterWarm_1920x1080_Paint)->Unit(benchmark::kMillisecond);
 

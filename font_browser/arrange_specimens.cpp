@@ -63,6 +63,30 @@ void Typorium::prepareSpecimens(int first, int count)
     fonts::drawSpecimens(looks, first == 0);
 }
 
+void Typorium::prepareSpecimensAhead(const QStringList &families, bool newRound)
+{
+    if (!fonts::isDrawableSize(CurrentSize) || !Labels.isLoaded(0))
+        return;
+    QFont sized = Labels(0).font();
+    sized.setPointSizeF(CurrentSize);
+    const QString caption = FontText->Text();
+    QList<fonts::SpecimenLook> looks;
+    looks.reserve(families.size());
+    for (const QString &family : families)
+        looks.append(specimen_drawing::lookOf(Labels(0), fonts::inFamilyOnly(sized, family), caption, 0));
+    fonts::drawSpecimensAhead(looks, newRound);
+}
+
+int Typorium::specimensOnPage() const
+{
+    // As many as a layout has drawn first (ArrangeSpecimens): with the cap,
+    // as many as the list shows rows; without it, as many as the last
+    // layout placed, at the least.
+    const toolkit::Rect client = toolkit::GetClientRect(*this);
+    return std::max<int>(
+        {FewestAhead, rowLimit(roundToInt16(client.bottom - client.top), FontList->Top()), LabelsInUse});
+}
+
 // Specimens run down a column from the font in the list's first visible
 // row until the next would cross the bottom of the window; a new column
 // starts right of the widest specimen of the last, while half a specimen

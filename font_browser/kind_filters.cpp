@@ -29,6 +29,10 @@ void Typorium::addKindFilters()
     on(toolkit::addKeyAction(this, QStringLiteral("KindFiltersAction"), {KindFiltersKey}), &QAction::triggered, this,
        "KindFiltersAction.Triggered", &Typorium::showKindFilters);
     on(Filters, &ListFilters::Narrowed, this, "Filters.Narrowed", &Typorium::Filters_Narrowed);
+    // The panel has the first page of each choice it offers drawn ahead.
+    Filters->setDrawingAhead(
+        [this] { return specimensOnPage(); },
+        [this](const QStringList &families, bool newRound) { prepareSpecimensAhead(families, newRound); });
 }
 
 void Typorium::addKindFiltersItem(QMenu &menu)

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -122,6 +123,33 @@ void searchChecklist(const QLineEdit *search, QListWidget *list)
     }
 }
 
+// The codes of the rows that show in the list, in its order.
+std::vector<std::string> codesInSight(const QListWidget *list)
+{
+    std::vector<std::string> codes;
+    if (!list->isVisible())
+        return codes;
+    const QRect seen = list->viewport()->rect();
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem *item = list->item(i);
+        if (!item->isHidden() && list->visualItemRect(item).intersects(seen))
+            codes.push_back(item->data(Qt::UserRole).toString().toStdString());
+    }
+    return codes;
+}
+
+// The values with this one added, or taken away where it is among them.
+template <class T>
+std::vector<T> toggled(std::vector<T> values, const T &value)
+{
+    const auto found = std::find(values.begin(), values.end(), value);
+    if (found == values.end())
+        values.push_back(value);
+    else
+        values.erase(found);
+    return values;
+}
+
 std::vector<std::string> checkedCodes(const QListWidget *list)
 {
     std::vector<std::string> codes;
@@ -144,6 +172,7 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, SpecimenStyleChoice *
     , Filters(filters)
     , Saved(new font_kinds::SavedFilters(font_kinds::SavedFilters::defaultPath(), this))
     , Style(style)
+    , DrawAhead(new QTimer(this))
 {
     setObjectName(QStringLiteral("KindFiltersWindow"));
     //: The panel's title; %1 is the program's name.
@@ -302,6 +331,9 @@ KindFiltersWindow::KindFiltersWindow(ListFilters *filters, SpecimenStyleChoice *
     on(ClearAll, &QPushButton::clicked, this, "ClearAll.Click", &KindFiltersWindow::ClearAll_Click);
     on(close, &QPushButton::clicked, this, "CloseButton.Click", &KindFiltersWindow::CloseAction_Triggered);
     on(Filters, &ListFilters::Narrowed, this, "Filters.Narrowed", &KindFiltersWindow::refresh);
+    // Whenever nothing else waits: a choice at a time.
+    DrawAhead->setInterval(0);
+    on(DrawAhead, &QTimer::timeout, this, "DrawAhead.Timer", &KindFiltersWindow::DrawAhead_Timer);
     on(Saved, &font_kinds::SavedFilters::Changed, this, "SavedFilters.Changed", &KindFiltersWindow::refreshSaved);
     on(toolkit::addKeyAction(this, QStringLiteral("CloseAction"),
                              toolkit::standardKeys(QKeySequence::Close, {Qt::CTRL | Qt::Key_W, Qt::Key_Escape})),
@@ -468,6 +500,62 @@ void KindFiltersWindow::refresh()
     Shown->setText(shown);
     ClearAll->setEnabled(Filters->isFiltering());
     refreshSaved();
+
+    // The next click's families, whichever choice it is, drawn ahead anew.
+    m_ahead.clear();
+    m_aheadNext = 0;
+    if (known)
+        DrawAhead->start();
+}
+
+std::vector<KindFilter> KindFiltersWindow::choicesInSight() const
+{
+    const KindFilter now = chosenKinds();
+    std::vector<KindFilter> choices;
+    const auto offer = [&](const QWidget *choice, auto change) {
+        if (choice->isVisible() && choice->isEnabled()) {
+            KindFilter chosen = now;
+            change(chosen);
+            choices.push_back(std::move(chosen));
+        }
+    };
+    for (const auto &[fontClass, check] : ClassChecks)
+        offer(check, [fontClass = fontClass](KindFilter &kinds) { kinds.classes = toggled(kinds.classes, fontClass); });
+    const std::pair<const QCheckBox *, bool KindFilter::*> kinds[] = {{Monospace, &KindFilter::monospace},
+                                                                      {HasItalic, &KindFilter::hasItalic},
+                                                                      {Variable, &KindFilter::variable},
+                                                                      {Colour, &KindFilter::colour}};
+    for (const auto &[check, kind] : kinds)
+        offer(check, [kind = kind](KindFilter &chosen) { chosen.*kind = !(chosen.*kind); });
+    for (const auto &[weight, check] : WeightChecks)
+        offer(check, [weight = weight](KindFilter &kinds) { kinds.weights = toggled(kinds.weights, weight); });
+    for (const auto &[width, check] : WidthChecks)
+        offer(check, [width = width](KindFilter &kinds) { kinds.widths = toggled(kinds.widths, width); });
+    for (const std::string &script : codesInSight(Scripts))
+        offer(Scripts, [&script](KindFilter &kinds) { kinds.scripts = toggled(kinds.scripts, script); });
+    for (const std::string &tag : codesInSight(HasFeatures))
+        offer(HasFeatures, [&tag](KindFilter &kinds) { kinds.features = toggled(kinds.features, tag); });
+    return choices;
+}
+
+void KindFiltersWindow::DrawAhead_Timer()
+{
+    // The choices are taken at the first idle moment after a refresh, the
+    // panel laid out by then, and after the layout of the click that made
+    // it, which has taken what it wanted; the first of the new round lets
+    // go of the rest of the last one.
+    if (!isVisible() || !Filters->hasKinds()) {
+        DrawAhead->stop();
+        return;
+    }
+    const bool newRound = m_aheadNext == 0;
+    if (newRound)
+        m_ahead = choicesInSight();
+    if (m_aheadNext >= m_ahead.size()) {
+        DrawAhead->stop();
+        return;
+    }
+    Filters->drawAhead(m_ahead[m_aheadNext++], newRound);
 }
 
 void KindFiltersWindow::ScriptSearch_Change()

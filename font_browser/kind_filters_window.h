@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class ListFilters;
 class SpecimenStyleChoice;
@@ -17,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
+class QTimer;
 
 namespace font_kinds {
 class SavedFilters;
@@ -36,6 +38,9 @@ class SavedFilters;
 // close it; Ctrl+Shift+F goes back to the main window, leaving it open.
 // Given the user's choice of OpenType features and variable axes, it has a
 // Features section beside the filters that sets them for every specimen.
+// While it is open and the program idle, the first page of families that
+// each choice in sight would show is drawn ahead, so that the click on it
+// finds them drawn.
 class KindFiltersWindow : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +59,11 @@ private:
     // The kind filter the boxes ask for.
     font_kinds::KindFilter chosenKinds() const;
     void Choice_Toggled();
+    // Each choice in sight, as the kind filter that a click on it would
+    // set, those nearest the top first.
+    std::vector<font_kinds::KindFilter> choicesInSight() const;
+    // Has the next of them drawn ahead, one an idle moment.
+    void DrawAhead_Timer();
     void ScriptSearch_Change();
     void FeatureSearch_Change();
     void SavedSets_Activated(int index);
@@ -103,4 +113,7 @@ private:
         QSpinBox *value;
     };
     std::map<std::string, AxisControl> AxisControls;
+    QTimer *DrawAhead = nullptr;
+    std::vector<font_kinds::KindFilter> m_ahead;
+    size_t m_aheadNext = 0;
 };

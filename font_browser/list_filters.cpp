@@ -295,11 +295,54 @@ const FamilyKinds *ListFilters::kindsOf(const QString &family) const
 
 bool ListFilters::passesKinds(const QString &family) const
 {
-    if (!Kinds.narrows())
+    return passesKinds(Kinds, family);
+}
+
+bool ListFilters::passesKinds(const KindFilter &asked, const QString &family) const
+{
+    if (!asked.narrows())
         return true;
     // A family not measured (installed since) is not known to be any kind.
     const FamilyKinds *kinds = kindsOf(family);
-    return kinds && Kinds.passes(*kinds);
+    return kinds && asked.passes(*kinds);
+}
+
+QStringList ListFilters::firstShownWith(const KindFilter &kinds, int count) const
+{
+    const KindFilter asked = inOrder(kinds);
+    const QStringList fonts = allFonts();
+    QList<int> base = BaseFonts;
+    if (!ListFiltered) {
+        base.resize(fonts.size());
+        std::iota(base.begin(), base.end(), 0);
+    }
+    // As setFontListRows places them.
+    const int top = ListFiltered ? ShownFonts.value(FontList->TopIndex(), 0) : FontList->TopIndex();
+    const auto from = std::lower_bound(base.cbegin(), base.cend(), top);
+    QStringList first;
+    for (auto row = from; row != base.cend() && first.size() < count; ++row) {
+        if (passesKinds(asked, fonts.at(*row)))
+            first << fonts.at(*row);
+    }
+    // Near its end, the list scrolls no further than its last page.
+    for (auto row = from; row != base.cbegin() && first.size() < count;) {
+        --row;
+        if (passesKinds(asked, fonts.at(*row)))
+            first.prepend(fonts.at(*row));
+    }
+    return first;
+}
+
+void ListFilters::setDrawingAhead(std::function<int()> pageSize, DrawAhead drawAhead)
+{
+    m_pageSize = std::move(pageSize);
+    m_drawAhead = std::move(drawAhead);
+}
+
+void ListFilters::drawAhead(const KindFilter &kinds, bool newRound)
+{
+    if (m_drawAhead && m_pageSize)
+        m_drawAhead(firstShownWith(kinds, m_pageSize()), newRound);
 }
 
 ListFilters::KindCounts ListFilters::kindCounts() const

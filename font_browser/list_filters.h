@@ -109,6 +109,20 @@ public:
     // The filters that are on, in words, for the window's title.
     QStringList filterNames() const;
 
+    // The first `count` families that the list would show with this kind
+    // filter in place of the one on, as the change to it places them: from
+    // its first visible family, or the next one kept, on.
+    QStringList firstShownWith(const font_kinds::KindFilter &kinds, int count) const;
+    // What draws specimens ahead (the window): how many a page of the list
+    // shows, and the drawing of the first specimens of a layout that may
+    // come, those of the families given, as a new round or not.
+    using DrawAhead = std::function<void(const QStringList &families, bool newRound)>;
+    void setDrawingAhead(std::function<int()> pageSize, DrawAhead drawAhead);
+    // Has the specimens of the first page that this kind filter would show
+    // drawn ahead, so that choosing it finds them drawn: for a choice the
+    // Font Kinds panel offers.
+    void drawAhead(const font_kinds::KindFilter &kinds, bool newRound);
+
     // "Typorium — 212 of 2,410 fonts: Serif, Monospace", or the name alone
     // with no filter named.
     static QString titleOf(const QString &program, int shown, int total, const QStringList &filters);
@@ -135,12 +149,15 @@ private:
     // The family's kinds, asked once; null where not measured.
     const font_kinds::FamilyKinds *kindsOf(const QString &family) const;
     bool passesKinds(const QString &family) const;
+    bool passesKinds(const font_kinds::KindFilter &kinds, const QString &family) const;
 
     toolkit::ListBox *FontList;
     const StarredFonts *Stars;
     Showing m_showing;
     KindsOf m_kindsOf;
     mutable QHash<QString, std::optional<font_kinds::FamilyKinds>> m_kinds;
+    std::function<int()> m_pageSize;
+    DrawAhead m_drawAhead;
 
     // The context-menu items, checked while the list holds only the fonts
     // that can show the sample text, or only the starred fonts.

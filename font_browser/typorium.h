@@ -130,6 +130,11 @@ private:
     // Has the specimens `first` to `first + count - 1` drawn ahead, as the
     // layout is about to show them (arrange_specimens.cpp).
     void prepareSpecimens(int first, int count);
+    // Has the specimens of these families drawn ahead in idle time, as the
+    // first of a layout that may come would show them; and how many specimens
+    // such a layout draws first (arrange_specimens.cpp).
+    void prepareSpecimensAhead(const QStringList &families, bool newRound);
+    int specimensOnPage() const;
     // The list row whose font specimen `index` shows.
     toolkit::Int16 specimenRow(int index) const { return toolkit::wrap16(FontList->TopIndex() + index); }
 

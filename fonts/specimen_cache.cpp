@@ -5,6 +5,7 @@
 #include "fonts/worker_threads.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace fonts {
 
@@ -52,17 +53,62 @@ SpecimenCache::SpecimenCache(WorkerThreads &workers, Measure measure)
 
 void SpecimenCache::measure(const SpecimenLook &look)
 {
-    if (m_entries.contains(look))
+    if (const auto found = m_entries.find(look); found != m_entries.end()) {
+        hurry(*found);
         return;
+    }
+    startMeasuring(look, false);
+}
+
+void SpecimenCache::measureAhead(const QList<SpecimenLook> &looks, bool newRound, int most)
+{
+    if (newRound) {
+        // What no layout has wanted goes, done or not, so that no more than
+        // a round's looks are ever held ahead. One that a layout wanted is
+        // kept as any other, and so is one under way, as one of its own.
+        for (const SpecimenLook &look : std::as_const(m_ahead)) {
+            const auto entry = m_entries.find(look);
+            if (entry == m_entries.end() || !entry->hurry)
+                continue;
+            if (!entry->taken->exchange(true)) {
+                m_lru.erase(entry->where);
+                m_entries.erase(entry);
+            } else if (ready(entry->measurement)) {
+                forget(entry);
+            }
+        }
+        m_ahead.clear();
+    }
+    for (const SpecimenLook &look : looks) {
+        if (m_ahead.size() >= most)
+            break;
+        if (m_entries.contains(look))
+            continue;
+        startMeasuring(look, true);
+        m_ahead.append(look);
+    }
+}
+
+SpecimensHeld SpecimenCache::held() const
+{
+    SpecimensHeld held{static_cast<int>(m_entries.size()), m_bytes, 0};
+    for (const Entry &entry : m_entries)
+        held.measuring += !ready(entry.measurement);
+    return held;
+}
+
+void SpecimenCache::startMeasuring(const SpecimenLook &look, bool ahead)
+{
     forgetBeyond(MostKeptBytes, MostKeptSpecimens - 1);
     // The worker chooses the face in the index as it stands now.
     const std::shared_ptr<const FaceIndex> faces = faceIndex();
     auto measurement = std::make_shared<std::promise<Measurement>>();
     auto unwanted = std::make_shared<std::atomic<bool>>(false);
+    auto taken = std::make_shared<std::atomic<bool>>(false);
     const int worker = static_cast<int>(qHash(look.family) % m_workers.count());
-    m_lru.push_front(look);
-    m_entries.insert(look, Entry{measurement->get_future().share(), {}, m_lru.begin(), worker, unwanted});
-    m_workers.post(worker, [faces, look, measurement, unwanted, measure = m_measure, bytes = &m_bytes] {
+    std::function<void()> job = [faces, look, measurement, unwanted, taken, measure = m_measure, bytes = &m_bytes] {
+        if (taken->exchange(true))
+            return;
         try {
             Measurement done;
             done.measured = measure(*faces, look);
@@ -81,7 +127,23 @@ void SpecimenCache::measure(const SpecimenLook &look)
         } catch (...) {
             failedToMeasure(*measurement, look, "unknown failure");
         }
-    });
+    };
+    m_lru.push_front(look);
+    m_entries.insert(
+        look,
+        Entry{measurement->get_future().share(), {}, m_lru.begin(), worker, unwanted, taken, ahead ? job : nullptr});
+    if (ahead)
+        m_workers.postIdle(worker, std::move(job));
+    else
+        m_workers.post(worker, std::move(job));
+}
+
+// A look measured ahead that a layout wants now: its measuring posted again
+// before any work waiting, run by whichever of the two comes first.
+void SpecimenCache::hurry(Entry &entry)
+{
+    if (entry.hurry)
+        m_workers.post(entry.worker, std::exchange(entry.hurry, nullptr));
 }
 
 QSize SpecimenCache::extent(const SpecimenLook &look)
@@ -192,6 +254,8 @@ QHash<SpecimenLook, SpecimenCache::Entry>::iterator SpecimenCache::entryOf(const
     if (found == m_entries.end()) {
         measure(look);
         found = m_entries.find(look);
+    } else {
+        hurry(*found);
     }
     m_lru.splice(m_lru.begin(), m_lru, found->where);
     return found;

@@ -3,6 +3,7 @@
 #include "fonts/specimen_renderer.h"
 
 #include <QHash>
+#include <QList>
 
 #include <atomic>
 #include <functional>
@@ -20,10 +21,12 @@ namespace fonts {
 
 class WorkerThreads;
 
-// How many drawn specimens are kept, and the bytes of their pictures.
+// How many drawn specimens are kept, and the bytes of their pictures; of
+// the specimens, how many are still to be measured.
 struct SpecimensHeld {
     int specimens = 0;
     qint64 bytes = 0;
+    int measuring = 0;
 };
 
 // The measuring a cache is usually built with: the look's face chosen in
@@ -48,8 +51,15 @@ public:
     SpecimenCache(const SpecimenCache &) = delete;
     SpecimenCache &operator=(const SpecimenCache &) = delete;
 
-    // Starts measuring the look unless it is kept or under way.
+    // Starts measuring the look unless it is kept or under way; one
+    // waiting to be measured ahead is measured before any other work.
     void measure(const SpecimenLook &look);
+    // Has the looks measured, and drawn as `measure` has them, once the
+    // workers have nothing else to do: for a layout that may come, so that
+    // it finds them done. At most `most` looks not kept are taken a round;
+    // a new round first lets go of the looks of the one before that no
+    // layout has wanted since, as no longer wanted.
+    void measureAhead(const QList<SpecimenLook> &looks, bool newRound, int most);
     // A new layout: the pictures asked for ahead by the ones before it,
     // and not drawn yet, are not drawn unless asked for again.
     void newLayout() { ++m_layout; }
@@ -65,7 +75,7 @@ public:
     // are kept, with at most `bytes` of pictures. One under way stays.
     void forgetBeyond(qint64 bytes, int count);
 
-    SpecimensHeld held() const { return {static_cast<int>(m_entries.size()), m_bytes}; }
+    SpecimensHeld held() const;
 
 private:
     using Measured = std::shared_ptr<const MeasuredSpecimen>;
@@ -84,8 +94,17 @@ private:
         int worker = 0;
         // Set once it is let go of.
         std::shared_ptr<std::atomic<bool>> unwanted;
+        // Set by whoever runs its measuring first, which is then not run
+        // again, nor by a round ahead that lets it go.
+        std::shared_ptr<std::atomic<bool>> taken;
+        // For a look measured ahead: its measuring, to be posted again
+        // before the idle work once a layout wants it.
+        std::function<void()> hurry;
     };
 
+    // Starts measuring the look, which is not kept, ahead or at once.
+    void startMeasuring(const SpecimenLook &look, bool ahead);
+    void hurry(Entry &entry);
     static void failedToMeasure(std::promise<Measurement> &measurement, const SpecimenLook &look, const char *why);
     static void takeDrawnAtOnce(Entry &entry);
     void askForPicture(Entry &entry, bool now);
@@ -104,6 +123,8 @@ private:
     // The most recently found first.
     std::list<SpecimenLook> m_lru;
     QHash<SpecimenLook, Entry> m_entries;
+    // The looks of this round ahead, in the order they were taken.
+    QList<SpecimenLook> m_ahead;
 };
 
 } // namespace fonts

@@ -21,6 +21,12 @@ namespace {
 // The heap each worker reserves when it starts, bytes.
 constexpr size_t ReservedHeap = 16 * 1024 * 1024;
 
+// The looks not kept that a round ahead takes at most: some pages of new
+// families at 1920 x 1080, where a page shows some 70 and a class ticked
+// brings some 30 never drawn, and more at the design size. Each is a face
+// opened and a picture kept, as scrolling to it would.
+constexpr int MostAhead = 128;
+
 // Freed heap kept for reuse until the window rests, bytes.
 constexpr int HeapKeptUntilRest = 64 * 1024 * 1024;
 
@@ -110,6 +116,11 @@ void drawSpecimens(const QList<SpecimenLook> &looks, bool newLayout)
         specimens().cache().newLayout();
     for (const SpecimenLook &look : looks)
         specimens().cache().measure(look);
+}
+
+void drawSpecimensAhead(const QList<SpecimenLook> &looks, bool newRound)
+{
+    specimens().cache().measureAhead(looks, newRound, MostAhead);
 }
 
 QSize specimenExtent(const SpecimenLook &look)

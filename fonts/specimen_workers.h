@@ -32,6 +32,14 @@ namespace fonts {
 // layouts before, if not drawn yet, are drawn only when asked for again.
 void drawSpecimens(const QList<SpecimenLook> &looks, bool newLayout = false);
 
+// Has the looks measured and drawn as drawSpecimens does, once the workers
+// have nothing else to do: the first specimens of a layout that a choice
+// about to be made would bring, so that it finds them done. A layout that
+// wants one not yet started has it done before its other work. Bounded by
+// the specimens kept, and to a few pages of new looks a round; a new round
+// lets go of the looks of the round before that no layout has wanted.
+void drawSpecimensAhead(const QList<SpecimenLook> &looks, bool newRound);
+
 // The look's extent, waiting only until it is measured; its picture is
 // drawn meanwhile.
 QSize specimenExtent(const SpecimenLook &look);

@@ -1,5 +1,7 @@
 #include "fonts/worker_threads.h"
 
+#include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -9,6 +11,9 @@ namespace fonts {
 
 class WorkerThreads::Thread {
 public:
+    // The queues, each run only while those before it are empty.
+    enum Queue { First, Later, Idle, Queues };
+
     Thread(Job atStart, Job atEnd)
         : m_thread([this, atStart = std::move(atStart), atEnd = std::move(atEnd)] { run(atStart, atEnd); })
     {
@@ -20,13 +25,13 @@ public:
         join();
     }
 
-    void post(Job job, bool later)
+    void post(Job job, Queue queue)
     {
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             if (m_stopping)
                 return;
-            (later ? m_later : m_first).push_back(std::move(job));
+            m_queues[queue].push_back(std::move(job));
         }
         m_wake.notify_one();
     }
@@ -35,12 +40,11 @@ public:
     // hold (a promise, say) is let go of now, not once the thread ends.
     void askToStop()
     {
-        std::deque<Job> first, later;
+        std::array<std::deque<Job>, Queues> jobs;
         {
             const std::lock_guard<std::mutex> lock(m_mutex);
             m_stopping = true;
-            first.swap(m_first);
-            later.swap(m_later);
+            jobs.swap(m_queues);
         }
         m_wake.notify_one();
     }
@@ -59,10 +63,14 @@ private:
             Job job;
             {
                 std::unique_lock<std::mutex> lock(m_mutex);
-                m_wake.wait(lock, [this] { return m_stopping || !m_first.empty() || !m_later.empty(); });
+                const auto waiting = [this] {
+                    return std::find_if(m_queues.begin(), m_queues.end(),
+                                        [](const std::deque<Job> &jobs) { return !jobs.empty(); });
+                };
+                m_wake.wait(lock, [&] { return m_stopping || waiting() != m_queues.end(); });
                 if (m_stopping)
                     break;
-                std::deque<Job> &jobs = m_first.empty() ? m_later : m_first;
+                std::deque<Job> &jobs = *waiting();
                 job = std::move(jobs.front());
                 jobs.pop_front();
             }
@@ -73,8 +81,7 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    std::deque<Job> m_first;
-    std::deque<Job> m_later;
+    std::array<std::deque<Job>, Queues> m_queues;
     bool m_stopping = false;
     std::thread m_thread;
 };
@@ -92,12 +99,17 @@ WorkerThreads::~WorkerThreads()
 
 void WorkerThreads::post(int worker, Job job)
 {
-    m_threads.at(worker)->post(std::move(job), false);
+    m_threads.at(worker)->post(std::move(job), Thread::First);
 }
 
 void WorkerThreads::postLater(int worker, Job job)
 {
-    m_threads.at(worker)->post(std::move(job), true);
+    m_threads.at(worker)->post(std::move(job), Thread::Later);
+}
+
+void WorkerThreads::postIdle(int worker, Job job)
+{
+    m_threads.at(worker)->post(std::move(job), Thread::Idle);
 }
 
 void WorkerThreads::stop()

@@ -32,6 +32,9 @@ public:
     void post(int worker, Job job);
     // A job for thread `worker` to run once no job posted first waits.
     void postLater(int worker, Job job);
+    // A job for thread `worker` to run once neither waits: work that only
+    // may be wanted, which nothing asked for is kept waiting by.
+    void postIdle(int worker, Job job);
 
     // Drops every job not started, on every thread, and waits for the jobs
     // under way and each thread's end. Jobs posted after are dropped too.

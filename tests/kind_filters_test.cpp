@@ -8,6 +8,7 @@
 #include "font_kinds/kind_corrections.h"
 #include "font_kinds/kinds_cache.h"
 #include "font_kinds/kinds_index.h"
+#include "fonts/specimen_workers.h"
 #include "stars/starred_fonts.h"
 
 #include <gtest/gtest.h>
@@ -691,6 +692,49 @@ TEST_F(KindFilters, TheSelectedFontStaysWhereItPassesAndTheLayoutRulesHold)
         EXPECT_EQ(specimenRuleBreaks(window.form()), QStringList()) << c.what;
         click(c.choice);
         EXPECT_EQ(specimenRuleBreaks(window.form()), QStringList()) << c.what << ", cleared";
+    }
+}
+
+// While the panel is open, the first page of families that each choice in
+// it would show is drawn in idle time, the user pointing at the choice:
+// the click finds every specimen it shows drawn, families never shown
+// before among them, and has none of its own to measure. So does the
+// next, from the list that the first one narrowed.
+TEST_F(KindFilters, TheFamiliesAChoiceWouldShowAreDrawnAheadOfItsClick)
+{
+    // Two specimens a page, in a sample text that nothing drew before, over
+    // a list long enough that the families a choice brings are further down
+    // than any layout draws ahead of itself.
+    window.resizeClient(569, 80);
+    window.fillListTo(60);
+    window.sampleBox().setFocus();
+    window.sampleBox().selectAll();
+    QTest::keyClicks(&window.sampleBox(), QStringLiteral("Drawn ahead"));
+    ASSERT_EQ(window.form().labelsInUse(), 2);
+    const auto shown = [&] {
+        QStringList families;
+        for (int i = 0; i < window.form().labelsInUse(); ++i)
+            families << window.specimen(i)->FontName();
+        return families;
+    };
+    ASSERT_EQ(line(shown()), line({"DejaVu Sans", "DejaVu Sans"}));
+    openPanel();
+    const struct {
+        const char *choice;
+        QStringList shows;
+    } clicks[] = {
+        {"ClassSerif", {"DejaVu Serif", "Liberation Serif"}},
+        // Back to every family, from the first one shown.
+        {"ClassSerif", {"DejaVu Serif", "Latin Only Sans"}},
+    };
+    for (const auto &c : clicks) {
+        QTest::qWait(50);
+        QTRY_COMPARE(fonts::specimensHeld().measuring, 0);
+        const int held = fonts::specimensHeld().specimens;
+        click(c.choice);
+        EXPECT_EQ(line(shown()), line(c.shows)) << c.choice;
+        EXPECT_EQ(fonts::specimensHeld().specimens, held) << "the click had specimens of its own to measure";
+        EXPECT_EQ(specimenRuleBreaks(window.form()), QStringList()) << c.choice;
     }
 }
 

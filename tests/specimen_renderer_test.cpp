@@ -27,7 +27,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -483,6 +485,62 @@ TEST(SpecimenCache, ALookThatFailsToMeasureShowsNothingAndIsLetGo)
     EXPECT_FALSE(cache->find(failed)->picture.isNull());
     cache->forgetBeyond(0, 0);
     EXPECT_EQ(cache->held().specimens, 0);
+}
+
+// Looks measured ahead, for a layout that may come, wait until the worker
+// has nothing else to do: a layout that wants one has it measured before
+// the work waiting, and the rest wait behind that work. A round takes at
+// most as many looks not kept as it is given leave to, and a new one lets
+// go of those of the round before that no layout wanted, done or not.
+TEST(SpecimenCache, LooksMeasuredAheadWaitForIdleTimeUnlessALayoutWantsThem)
+{
+    QtLabel qt;
+    std::mutex mutex;
+    QStringList order;
+    const auto record = [&](const QString &what) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        order << what;
+    };
+    const auto measure = [&](const fonts::FaceIndex &faces, const fonts::SpecimenLook &look) {
+        record(look.text);
+        return fonts::measureInFaces(faces, look);
+    };
+    const auto look = [&](const char *text) {
+        return qt.look(QStringLiteral("DejaVu Sans"), 24, QLatin1String(text), 0);
+    };
+    std::unique_ptr<fonts::SpecimenCache> cache;
+    // One worker, so that the order is the queues'; kept busy meanwhile.
+    fonts::WorkerThreads workers(
+        1, [] {}, [] { fonts::closeFacesBeyond(0); });
+    cache = std::make_unique<fonts::SpecimenCache>(workers, measure);
+    std::promise<void> gate;
+    workers.post(0, [opened = gate.get_future().share()] { opened.wait(); });
+
+    cache->measureAhead({look("a"), look("b"), look("c")}, true, 2);
+    EXPECT_EQ(cache->held().specimens, 2) << "a round took more looks than it was given leave to";
+    EXPECT_EQ(cache->held().measuring, 2);
+    // A layout wants b; a picture is asked for meanwhile.
+    cache->measure(look("b"));
+    workers.postLater(0, [&] { record(QStringLiteral("picture")); });
+    // The next round: a, not started, is let go of; b, hurried, is kept.
+    cache->measureAhead({look("d"), look("b")}, true, 2);
+    EXPECT_EQ(cache->held().specimens, 2);
+    std::promise<void> idle;
+    workers.postIdle(0, [&idle] { idle.set_value(); });
+    gate.set_value();
+    idle.get_future().wait();
+    EXPECT_EQ(order, (QStringList{"b", "picture", "d"}));
+    EXPECT_EQ(cache->held().measuring, 0);
+    // The round after that: d, done but wanted by no layout, goes too; b,
+    // wanted, stays, and is not measured again.
+    cache->measureAhead({}, true, 2);
+    EXPECT_EQ(cache->held().specimens, 1);
+    EXPECT_FALSE(cache->extent(look("b")).isEmpty());
+    EXPECT_EQ(cache->held().specimens, 1);
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(order.size(), 3) << "a look measured ahead was measured again";
+    }
 }
 
 // A font file cut short while a worker has its face open, as copying a new

@@ -47,6 +47,7 @@ TEST(WorkerThreads, EndingDropsEveryJobNotStartedOnEveryThread)
         for (int i = 0; i < Queued; ++i) {
             threads->post(worker, [&late, key] { ++late; });
             threads->postLater(worker, [&late, key] { ++late; });
+            threads->postIdle(worker, [&late, key] { ++late; });
         }
     }
     key.reset();
@@ -64,9 +65,10 @@ TEST(WorkerThreads, EndingDropsEveryJobNotStartedOnEveryThread)
     EXPECT_EQ(late, 0);
 }
 
-// Every job posted first runs before any posted later, whatever the order
-// they were posted in, each queue in its own order.
-TEST(WorkerThreads, JobsPostedFirstRunBeforeThosePostedLater)
+// Every job posted first runs before any posted later, and those before
+// any posted for idle time, whatever the order they were posted in, each
+// queue in its own order.
+TEST(WorkerThreads, JobsPostedFirstRunBeforeThosePostedLaterAndThoseBeforeIdleOnes)
 {
     fonts::WorkerThreads threads(
         1, [] {}, [] {});
@@ -81,13 +83,15 @@ TEST(WorkerThreads, JobsPostedFirstRunBeforeThosePostedLater)
         };
     };
     threads.post(0, [opened] { opened.wait(); });
+    threads.postIdle(0, record(5));
     threads.postLater(0, record(3));
     threads.post(0, record(1));
+    threads.postIdle(0, record(6));
     threads.postLater(0, record(4));
     threads.post(0, record(2));
     std::promise<void> done;
-    threads.postLater(0, [&done] { done.set_value(); });
+    threads.postIdle(0, [&done] { done.set_value(); });
     gate.set_value();
     done.get_future().wait();
-    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
