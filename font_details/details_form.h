@@ -17,8 +17,8 @@ class StylePanel;
 class Waterfall;
 
 // A family's faces and facts, in a window of its own beside the main one:
-// every face that fontconfig lists for the family, each with the sample
-// text set in it, its style, weight, width and slant, format and file (and
+// every face that fontconfig lists for the family, each by its own name
+// with the sample text drawn from its own file, its style, weight, width and slant, format and file (and
 // a button that opens its folder), what its name table says and how many
 // characters it has; and the languages that the family covers. Every value
 // can be selected and copied with the mouse or, reached with Tab, the
@@ -57,8 +57,9 @@ private:
     void addFaces(int count);
     // Face(index)'s box, with its controls made and connected.
     void addFace(int index);
+    // Draws the face's sample from the face's own file.
     void setSampleOf(int index);
-    void showHowDrawn(int index);
+    void CopySample_Triggered();
     void OpenFolder_Click(int index);
     // Says in a warning over the window why the folder was not opened, and
     // refuses the click with the failure.
@@ -87,11 +88,9 @@ private:
     FactLabel *Kind = nullptr;
     // The column of the family's facts and the faces' boxes.
     QVBoxLayout *FaceBoxes = nullptr;
-    // One for each face, null for a face that cannot be opened.
-    QList<FactLabel *> Samples;
-    // Under each sample: what Qt draws the sample from, when that is not
-    // the face itself.
-    QList<FactLabel *> DrawnFrom;
+    // One for each face, null for a face that cannot be opened: the
+    // sample as the specimen renderer draws it from the face's own file.
+    QList<QLabel *> Samples;
 
     QString m_family;
     font_details::FamilyFacts m_facts;
