@@ -151,6 +151,17 @@ struct ShownFace {
         const auto measured = fonts::measureSpecimen(fonts::listedFaceOf(listed), look);
         return measured ? fonts::drawSpecimen(*measured).convertToFormat(picture().format()) : QImage();
     }
+    // Whether the sample shows a picture, and that one.
+    ::testing::AssertionResult isDrawnFrom(const QString &family, double points, int index = 0,
+                                           bool variable = false) const
+    {
+        if (picture().isNull())
+            return ::testing::AssertionFailure() << "no picture";
+        if (picture() != drawnFrom(family, points, index, variable))
+            return ::testing::AssertionFailure() << "not the renderer's of " << text("File").toStdString() << '#'
+                                                 << index << (variable ? " variable" : "");
+        return ::testing::AssertionSuccess();
+    }
 };
 
 QList<ShownFace> shownFaces(const DetailsForm &details)
@@ -309,7 +320,7 @@ TEST_F(DetailsWindow, BothMenusAndCtrlIOpenItAndEscapeAndCtrlWCloseIt)
     ASSERT_TRUE(everyFaceIn(*details));
     for (const ShownFace &face : shownFaces(*details)) {
         EXPECT_EQ(face.sampleText(), Sample);
-        EXPECT_EQ(face.picture(), face.drawnFrom(QStringLiteral("Details Sans"), 30));
+        EXPECT_TRUE(face.isDrawnFrom(QStringLiteral("Details Sans"), 30));
     }
 
     // The main window takes input meanwhile.
@@ -332,7 +343,7 @@ TEST_F(DetailsWindow, BothMenusAndCtrlIOpenItAndEscapeAndCtrlWCloseIt)
     EXPECT_EQ(fromListKey(QStringLiteral("Details Sans")), details);
     EXPECT_EQ(openDetailsWindows(), 2);
     const ShownFace resized = shownFaces(*details).first();
-    EXPECT_EQ(resized.picture(), resized.drawnFrom(QStringLiteral("Details Sans"), 31));
+    EXPECT_TRUE(resized.isDrawnFrom(QStringLiteral("Details Sans"), 31));
     EXPECT_NE(resized.picture(), resized.drawnFrom(QStringLiteral("Details Sans"), 30));
 
     QPointer<DetailsForm> first = details;
@@ -401,7 +412,7 @@ TEST_F(DetailsWindow, EveryFaceAsFontconfigListsItWithWhatFontToolsReadsInIt)
             ASSERT_NE(face.sample(), nullptr);
             EXPECT_EQ(face.sampleText(), Sample);
             EXPECT_FALSE(face.picture().isNull());
-            EXPECT_EQ(face.picture(), face.drawnFrom(family, 30));
+            EXPECT_TRUE(face.isDrawnFrom(family, 30));
         }
         EXPECT_EQ(shownFiles.size(), listed.size()) << "each face once";
         details->close();
@@ -445,7 +456,7 @@ TEST_F(DetailsWindow, FacesInOrderWithTheirWeightWidthSlantAndFoundry)
     }
     // The face from the other foundry is drawn from its own file, though a
     // family name alone would have Qt look in the first foundry's faces.
-    EXPECT_EQ(faces.at(3).picture(), faces.at(3).drawnFrom(QStringLiteral("Details Sans"), 30));
+    EXPECT_TRUE(faces.at(3).isDrawnFrom(QStringLiteral("Details Sans"), 30));
 
     DetailsForm *light = fromListKey(QStringLiteral("Details Sans Light"));
     ASSERT_NE(light, nullptr);
@@ -524,7 +535,7 @@ TEST_F(DetailsWindow, DamagedFacesAreListedWithFreeTypesReason)
     EXPECT_EQ(regular.value("OpenFailure"), nullptr);
     EXPECT_EQ(regular.text("Version"), QStringLiteral("Version 0.1"));
     ASSERT_NE(regular.sample(), nullptr);
-    EXPECT_EQ(regular.picture(), regular.drawnFrom(QStringLiteral("Broken Sans"), 30));
+    EXPECT_TRUE(regular.isDrawnFrom(QStringLiteral("Broken Sans"), 30));
     const struct {
         const char *style;
         const char *reason;
@@ -605,7 +616,7 @@ TEST_F(DetailsWindow, AFaceCutShortWhileItsWindowIsOpenIsListedWithTheReasonOnce
     EXPECT_EQ(bold.value("OpenFailure"), nullptr);
     EXPECT_EQ(bold.text("Version"), QStringLiteral("Version 0.1"));
     ASSERT_NE(bold.sample(), nullptr);
-    EXPECT_EQ(bold.picture(), bold.drawnFrom(QStringLiteral("Broken Sans"), 30));
+    EXPECT_TRUE(bold.isDrawnFrom(QStringLiteral("Broken Sans"), 30));
     for (const int font : fonts)
         QFontDatabase::removeApplicationFont(font);
 }
@@ -631,7 +642,7 @@ TEST_F(DetailsWindow, AType1FaceGivesTheVersionAndNoticeOfItsFontDictionary)
         EXPECT_EQ(face.text(missing), Dash) << missing;
     ASSERT_NE(face.sample(), nullptr);
     EXPECT_FALSE(face.picture().isNull());
-    EXPECT_EQ(face.picture(), face.drawnFrom(QStringLiteral("Type One Sans"), 30));
+    EXPECT_TRUE(face.isDrawnFrom(QStringLiteral("Type One Sans"), 30));
     QFontDatabase::removeApplicationFont(font);
 }
 
@@ -1154,7 +1165,7 @@ TEST_F(DetailsWindow, EveryInstanceOfAVariableFontIsDrawnFromItselfUnderItsOwnNa
         ASSERT_NE(face.sample(), nullptr);
         const QImage picture = face.picture();
         ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture, face.drawnFrom(family, 30, instance.index, instance.variable));
+        EXPECT_TRUE(face.isDrawnFrom(family, 30, instance.index, instance.variable));
         pictures[QLatin1String(instance.heading)] = picture;
     }
     for (const auto &[one, other] : {std::pair{"Regular", "Italic"},
@@ -1220,7 +1231,7 @@ TEST_F(DetailsWindow, AFaceQtCannotTakeByItsNameIsDrawnFromItsOwnFile)
     ASSERT_NE(face.sample(), nullptr);
     const QImage picture = face.picture();
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture, face.drawnFrom(family, 30));
+    EXPECT_TRUE(face.isDrawnFrom(family, 30));
 
     // Unlike the face Qt takes for the name (there is no family
     // "Bracket"), which has Cyrillic.
