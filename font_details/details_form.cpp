@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
@@ -258,13 +259,15 @@ void DetailsForm::addFace(int index)
         // The picture's text, for the keyboard and the context menu: a
         // picture cannot be selected as the text it shows.
         sample->setFocusPolicy(Qt::StrongFocus);
-        sample->setContextMenuPolicy(Qt::ActionsContextMenu);
+        sample->setContextMenuPolicy(Qt::CustomContextMenu);
         auto *copy = new QAction(tr("&Copy Sample"), sample);
         copy->setObjectName(QStringLiteral("CopySample"));
         copy->setShortcuts(QKeySequence::Copy);
         copy->setShortcutContext(Qt::WidgetShortcut);
         sample->addAction(copy);
         toolkit::on(copy, &QAction::triggered, this, "CopySample.Triggered", &DetailsForm::CopySample_Triggered);
+        toolkit::on(sample, &QWidget::customContextMenuRequested, this, "Sample.ContextMenu",
+                    [this, sample](QPoint at) { Sample_ContextMenu(sample, at); });
         column->addWidget(sample);
     }
     Samples.append(sample);
@@ -481,6 +484,15 @@ void DetailsForm::setSampleOf(int index)
     sample->setPixmap(QPixmap::fromImage(font_details::samplePicture(face.drawn, look)));
     // A picture has no text of its own to name it.
     sample->setAccessibleName(m_sample);
+}
+
+void DetailsForm::Sample_ContextMenu(QLabel *sample, QPoint at)
+{
+    // Shown without a loop of its own, as the main window's menus are.
+    auto *menu = new QMenu(sample);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(sample->actions());
+    menu->popup(sample->mapToGlobal(at));
 }
 
 void DetailsForm::CopySample_Triggered()

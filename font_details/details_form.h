@@ -4,6 +4,7 @@
 #include "toolkit/form.h"
 
 #include <QList>
+#include <QPoint>
 
 class CharacterGrid;
 class FactLabel;
@@ -59,6 +60,7 @@ private:
     void addFace(int index);
     // Draws the face's sample from the face's own file.
     void setSampleOf(int index);
+    void Sample_ContextMenu(QLabel *sample, QPoint at);
     void CopySample_Triggered();
     void OpenFolder_Click(int index);
     // Says in a warning over the window why the folder was not opened, and

@@ -740,6 +740,21 @@ TEST_F(DetailsWindow, ValuesCanBeSelectedAndCopiedWithTheKeyboardAndTheMouse)
     EXPECT_EQ(designer->selectedText(), designer->text());
     pressKey(*designer, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Zo\u00eb Bront\u00eb-\u0141ukasiewicz"));
+
+    // The sample, a picture, copies its text with the keyboard and from its
+    // context menu.
+    QLabel *sample = face.sample();
+    sample->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), sample);
+    QGuiApplication::clipboard()->clear();
+    pressKey(*sample, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Sample);
+    QGuiApplication::clipboard()->clear();
+    QMenu *menu = rightClick(*sample);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menuItems(*menu).contains(QStringLiteral("&Copy Sample\tCtrl+C")));
+    pressKey(*menu, Qt::Key_C);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Sample);
 }
 
 // Every control has a name for a screen reader, and a value's caption is
