@@ -354,6 +354,13 @@ void DetailsForm::setSample(const QString &sample, double points)
         WaterfallLines->setSample(m_sample);
 }
 
+void DetailsForm::Form_PaletteChange()
+{
+    // Qt gives the window its new palette before its children theirs.
+    QTimer::singleShot(
+        0, this, [this] { toolkit::deliver("DetailsForm.PaletteChanged", [&] { setSample(m_sample, m_points); }); });
+}
+
 void DetailsForm::Views_CurrentChanged(int index)
 {
     const auto fill = [&](QWidget *page) {

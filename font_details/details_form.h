@@ -53,6 +53,11 @@ signals:
     // "Show Similar Fonts" was clicked.
     void SimilarAsked();
 
+protected:
+    // The samples and the waterfall are pictures in the scheme's colours:
+    // drawn again in the new ones.
+    void Form_PaletteChange() override;
+
 private:
     // Adds the boxes of the next faces, and the rest in a later turn.
     void addFaces(int count);

@@ -323,6 +323,17 @@ TEST_F(DetailsWindow, BothMenusAndCtrlIOpenItAndEscapeAndCtrlWCloseIt)
         EXPECT_TRUE(face.isDrawnFrom(QStringLiteral("Details Sans"), 30));
     }
 
+    // A new scheme: the samples drawn again in its colours.
+    QPalette scheme = details->palette();
+    scheme.setColor(QPalette::WindowText, Qt::darkBlue);
+    scheme.setColor(QPalette::Window, Qt::yellow);
+    details->setPalette(scheme);
+    QApplication::processEvents();
+    for (const ShownFace &face : shownFaces(*details)) {
+        ASSERT_EQ(face.sample()->palette().color(QPalette::Window), QColor(Qt::yellow));
+        EXPECT_TRUE(face.isDrawnFrom(QStringLiteral("Details Sans"), 30));
+    }
+
     // The main window takes input meanwhile.
     QTest::mouseClick(&window.button("FontSizeUp"), Qt::LeftButton);
     EXPECT_EQ(window.form().currentSize(), 31);
