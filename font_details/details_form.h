@@ -19,11 +19,12 @@ class Waterfall;
 
 // A family's faces and facts, in a window of its own beside the main one:
 // every face that fontconfig lists for the family, each by its own name
-// with the sample text drawn from its own file, its style, weight, width and slant, format and file (and
-// a button that opens its folder), what its name table says and how many
-// characters it has; and the languages that the family covers. Every value
-// can be selected and copied with the mouse or, reached with Tab, the
-// keyboard. Escape and Ctrl+W close it. The first faces are there at
+// with the sample text drawn from its own file, its style, weight, width
+// and slant, format and file (and a button that opens its folder), what
+// its name table says and how many characters it has; and the languages
+// that the family covers. Every value can be selected and copied with the
+// mouse or, reached with Tab, the keyboard (a sample, a picture, copies its
+// text with Ctrl+C or from its context menu). Escape and Ctrl+W close it. The first faces are there at
 // once, the others are added one by one in later turns of the event loop.
 // Beside the faces, in tabs made when first shown: the sample at every size
 // of a waterfall in one face, set with the OpenType features and the axes

@@ -6,7 +6,6 @@
 #include "fonts/font_file.h"
 #include "fonts/fontconfig_objects.h"
 #include "fonts/renderer/holders.h"
-#include "fonts/specimen_font.h"
 
 #include <QCoreApplication>
 #include <QFile>
