@@ -4,6 +4,7 @@
 #include "font_details/characters_page.h"
 #include "font_details/fact_label.h"
 #include "font_details/fact_words.h"
+#include "font_details/sample_picture.h"
 #include "font_details/style_panel.h"
 #include "font_details/waterfall.h"
 #include "toolkit/events.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -19,9 +21,12 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -253,28 +258,34 @@ void DetailsForm::ShowSimilar_Click()
 void DetailsForm::addFace(int index)
 {
     const FaceFacts &face = m_facts.faces.at(index);
-    const QString style = shown(face.styleName);
+    const QString style = shown(font_details::faceName(face));
     // An ampersand in a style name is no mnemonic.
     auto *box = new QGroupBox(QString(style).replace(u'&', QLatin1String("&&")));
     box->setObjectName(QStringLiteral("Face(%1)").arg(index));
     auto *column = new QVBoxLayout(box);
 
-    FactLabel *sample = nullptr;
-    FactLabel *drawnFrom = nullptr;
+    QLabel *sample = nullptr;
     if (face.openFailure.isEmpty()) {
-        sample = new FactLabel;
+        sample = new QLabel;
         sample->setObjectName(QStringLiteral("Sample"));
-        sample->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        sample->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         //: The family's name, then the face's style name.
         sample->setAccessibleDescription(tr("The sample text in %1 %2").arg(m_family, style));
+        // The picture's text, for the keyboard and the context menu: a
+        // picture cannot be selected as the text it shows.
+        sample->setFocusPolicy(Qt::StrongFocus);
+        sample->setContextMenuPolicy(Qt::CustomContextMenu);
+        auto *copy = new QAction(tr("&Copy Sample"), sample);
+        copy->setObjectName(QStringLiteral("CopySample"));
+        copy->setShortcuts(QKeySequence::Copy);
+        copy->setShortcutContext(Qt::WidgetShortcut);
+        sample->addAction(copy);
+        toolkit::on(copy, &QAction::triggered, this, "CopySample.Triggered", &DetailsForm::CopySample_Triggered);
+        toolkit::on(sample, &QWidget::customContextMenuRequested, this, "Sample.ContextMenu",
+                    [this, sample](QPoint at) { Sample_ContextMenu(sample, at); });
         column->addWidget(sample);
-        drawnFrom = new FactLabel;
-        drawnFrom->setObjectName(QStringLiteral("DrawnFrom"));
-        drawnFrom->setVisible(false);
-        column->addWidget(drawnFrom);
     }
     Samples.append(sample);
-    DrawnFrom.append(drawnFrom);
     if (sample)
         setSampleOf(index);
 
@@ -293,7 +304,9 @@ void DetailsForm::addFace(int index)
     };
     if (!face.openFailure.isEmpty())
         fact("OpenFailure", tr("Cannot be opened"), face.openFailure, Wraps);
-    fact("Style", tr("Style"), face.styleName, OneLine);
+    // Qt's style name for the face, or where Qt has none (a variable
+    // pattern's) the face's own.
+    fact("Style", tr("Style"), face.styleName.isEmpty() ? font_details::faceName(face) : face.styleName, OneLine);
     fact("Weight", tr("Weight"), face.weight, OneLine);
     fact("Width", tr("Width"), face.width, OneLine);
     fact("Slant", tr("Slant"), face.slant, OneLine);
@@ -354,6 +367,13 @@ void DetailsForm::setSample(const QString &sample, double points)
         WaterfallLines->setSample(m_sample);
 }
 
+void DetailsForm::Form_PaletteChange()
+{
+    // Qt gives the window its new palette before its children theirs.
+    QTimer::singleShot(
+        0, this, [this] { toolkit::deliver("DetailsForm.PaletteChanged", [&] { setSample(m_sample, m_points); }); });
+}
+
 void DetailsForm::Views_CurrentChanged(int index)
 {
     const auto fill = [&](QWidget *page) {
@@ -372,12 +392,24 @@ QComboBox *DetailsForm::faceChooser(const QString &name)
     auto *chooser = new QComboBox;
     chooser->setObjectName(name);
     for (const FaceFacts &face : m_facts.faces) {
-        // Faces that share a style name are told apart by their files.
-        const bool shared = std::count_if(m_facts.faces.begin(), m_facts.faces.end(), [&](const FaceFacts &other) {
-                                return other.styleName == face.styleName;
-                            }) > 1;
-        const QString style = shown(face.styleName);
-        chooser->addItem(shared ? QStringLiteral("%1 (%2)").arg(style, QFileInfo(face.file).fileName()) : style);
+        // Faces that share a name are told apart by their files, and in one
+        // file by the number of the named instance (FreeType adds one at a
+        // variable font's defaults where the font names none there).
+        const QString style = shown(font_details::faceName(face));
+        const auto sharing = [&](bool sameFile) {
+            return std::count_if(m_facts.faces.begin(), m_facts.faces.end(), [&](const FaceFacts &other) {
+                       return font_details::faceName(other) == font_details::faceName(face) &&
+                              (!sameFile || other.file == face.file);
+                   }) > 1;
+        };
+        const QString file = QFileInfo(face.file).fileName();
+        const int instance = face.drawn.index >> 16;
+        if (sharing(true) && instance > 0)
+            chooser->addItem(tr("%1 (%2, instance %3)").arg(style, file).arg(instance));
+        else if (sharing(false))
+            chooser->addItem(QStringLiteral("%1 (%2)").arg(style, file));
+        else
+            chooser->addItem(style);
     }
     chooser->setEnabled(!m_facts.faces.isEmpty());
     return chooser;
@@ -446,7 +478,7 @@ void DetailsForm::WaterfallFace_Activated(int index)
     const FaceFacts &face = m_facts.faces.at(index);
     WaterfallStyle->setFace(face.drawn);
     WaterfallLines->setStyle(WaterfallStyle->style());
-    WaterfallLines->setFace(face.drawn, m_family, shown(face.styleName));
+    WaterfallLines->setFace(face.drawn, m_family, shown(font_details::faceName(face)));
 }
 
 void DetailsForm::WaterfallStyle_Changed()
@@ -458,7 +490,7 @@ QWidget *DetailsForm::makeCharactersPage()
 {
     QStringList styles;
     for (const FaceFacts &face : m_facts.faces)
-        styles << shown(face.styleName);
+        styles << shown(font_details::faceName(face));
     auto *page = new CharactersPage(m_family, m_facts.faces, styles, faceChooser(QStringLiteral("CharactersFace")));
     Characters = page->grid();
     return page;
@@ -466,30 +498,26 @@ QWidget *DetailsForm::makeCharactersPage()
 
 void DetailsForm::setSampleOf(int index)
 {
-    FactLabel *sample = Samples.at(index);
+    QLabel *sample = Samples.at(index);
     const FaceFacts &face = m_facts.faces.at(index);
-    sample->setFont(font_details::faceFont(font(), face, m_points));
-    sample->setText(m_sample);
-    showHowDrawn(index);
+    const fonts::SpecimenLook look = font_details::sampleLook(*sample, m_family, m_points, m_sample);
+    sample->setPixmap(QPixmap::fromImage(font_details::samplePicture(face.drawn, look)));
+    // A picture has no text of its own to name it.
+    sample->setAccessibleName(m_sample);
 }
 
-void DetailsForm::showHowDrawn(int index)
+void DetailsForm::Sample_ContextMenu(QLabel *sample, QPoint at)
 {
-    FactLabel *note = DrawnFrom.at(index);
-    const FaceFacts &face = m_facts.faces.at(index);
-    switch (font_details::howDrawn(Samples.at(index)->font(), face)) {
-    case font_details::Drawn::FromThisFace:
-        note->setVisible(false);
-        return;
-    case font_details::Drawn::FromAnotherFace:
-        note->setText(tr("The sample is not drawn from this face but from another that Qt picks for "
-                         "its family and style name."));
-        break;
-    case font_details::Drawn::NotAtAll:
-        note->setText(tr("Qt cannot draw this face."));
-        break;
-    }
-    note->setVisible(true);
+    // Shown without a loop of its own, as the main window's menus are.
+    auto *menu = new QMenu(sample);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(sample->actions());
+    menu->popup(sample->mapToGlobal(at));
+}
+
+void DetailsForm::CopySample_Triggered()
+{
+    QGuiApplication::clipboard()->setText(m_sample);
 }
 
 void DetailsForm::OpenFolder_Click(int index)

@@ -4,6 +4,7 @@
 #include "toolkit/form.h"
 
 #include <QList>
+#include <QPoint>
 
 class CharacterGrid;
 class FactLabel;
@@ -17,12 +18,13 @@ class StylePanel;
 class Waterfall;
 
 // A family's faces and facts, in a window of its own beside the main one:
-// every face that fontconfig lists for the family, each with the sample
-// text set in it, its style, weight, width and slant, format and file (and
-// a button that opens its folder), what its name table says and how many
-// characters it has; and the languages that the family covers. Every value
-// can be selected and copied with the mouse or, reached with Tab, the
-// keyboard. Escape and Ctrl+W close it. The first faces are there at
+// every face that fontconfig lists for the family, each by its own name
+// with the sample text drawn from its own file, its style, weight, width
+// and slant, format and file (and a button that opens its folder), what
+// its name table says and how many characters it has; and the languages
+// that the family covers. Every value can be selected and copied with the
+// mouse or, reached with Tab, the keyboard (a sample, a picture, copies its
+// text with Ctrl+C or from its context menu). Escape and Ctrl+W close it. The first faces are there at
 // once, the others are added one by one in later turns of the event loop.
 // Beside the faces, in tabs made when first shown: the sample at every size
 // of a waterfall in one face, set with the OpenType features and the axes
@@ -52,13 +54,20 @@ signals:
     // "Show Similar Fonts" was clicked.
     void SimilarAsked();
 
+protected:
+    // The samples and the waterfall are pictures in the scheme's colours:
+    // drawn again in the new ones.
+    void Form_PaletteChange() override;
+
 private:
     // Adds the boxes of the next faces, and the rest in a later turn.
     void addFaces(int count);
     // Face(index)'s box, with its controls made and connected.
     void addFace(int index);
+    // Draws the face's sample from the face's own file.
     void setSampleOf(int index);
-    void showHowDrawn(int index);
+    void Sample_ContextMenu(QLabel *sample, QPoint at);
+    void CopySample_Triggered();
     void OpenFolder_Click(int index);
     // Says in a warning over the window why the folder was not opened, and
     // refuses the click with the failure.
@@ -87,11 +96,9 @@ private:
     FactLabel *Kind = nullptr;
     // The column of the family's facts and the faces' boxes.
     QVBoxLayout *FaceBoxes = nullptr;
-    // One for each face, null for a face that cannot be opened.
-    QList<FactLabel *> Samples;
-    // Under each sample: what Qt draws the sample from, when that is not
-    // the face itself.
-    QList<FactLabel *> DrawnFrom;
+    // One for each face, null for a face that cannot be opened: the
+    // sample as the specimen renderer draws it from the face's own file.
+    QList<QLabel *> Samples;
 
     QString m_family;
     font_details::FamilyFacts m_facts;

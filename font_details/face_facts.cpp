@@ -6,11 +6,9 @@
 #include "fonts/font_file.h"
 #include "fonts/fontconfig_objects.h"
 #include "fonts/renderer/holders.h"
-#include "fonts/specimen_font.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QRawFont>
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
@@ -95,16 +93,12 @@ std::optional<Span> spanOf(FcPattern *pattern, const char *object)
     }
 }
 
-// The family and style under which Qt's font database keeps the face for
-// this name (fonts::qtNameOf), with its foundry as Qt names it.
+// The style under which Qt's font database keeps the face for this name
+// (fonts::qtNameOf), with its foundry as Qt names it.
 void nameAsQtDoes(FcPattern *pattern, const QString &family, FaceFacts &face)
 {
-    const fonts::QtName qt = fonts::qtNameOf(pattern, family);
-    face.styleName = qt.style;
-    // Spaces and all, and "Family [Foundry]" as that foundry's.
-    const QString foundry = fonts::qtFoundryOf(pattern);
-    face.qtFamily = foundry.isEmpty() ? qt.family : QStringLiteral("%1 [%2]").arg(qt.family, foundry);
-    face.foundry = foundry.trimmed();
+    face.styleName = fonts::qtNameOf(pattern, family).style;
+    face.foundry = fonts::qtFoundryOf(pattern).trimmed();
 }
 
 // Part of the face's file (`tag` 0) or of one of its tables, at most
@@ -179,6 +173,7 @@ void readFile(FT_Library library, const char *file, int index, FaceFacts &face)
         return;
     }
     const Face held(opened);
+    face.ownStyle = utf8(opened->style_name).trimmed();
     if (!FT_IS_SFNT(opened)) {
         // A Type 1 face's font dictionary, or a bare CFF's top one.
         PS_FontInfoRec info;
@@ -218,7 +213,8 @@ FaceFacts faceOf(FT_Library library, FcPattern *pattern, const QString &family)
     if (const auto slant = spanOf(pattern, FC_SLANT))
         face.slant = slantInWords(*slant);
     face.format = utf8(patternString(pattern, FC_FONTFORMAT, 0));
-    if (patternBool(pattern, FC_VARIABLE, false) && !face.format.isEmpty())
+    face.variable = patternBool(pattern, FC_VARIABLE, false);
+    if (face.variable && !face.format.isEmpty())
         //: fontconfig's name of the file's format ("TrueType"), then that the face is variable.
         face.format = QCoreApplication::translate("FaceFacts", "%1, variable").arg(face.format);
     if (const FcCharSet *characters = patternCharSet(pattern))
@@ -260,30 +256,6 @@ QStringList languageTags(const FcFontSet &fonts)
     return tags;
 }
 
-// Qt registers the faces in the order of fonts::facesInQtsOrder, a later face
-// of a style (its style name, weight, width and slant) replacing an
-// earlier one; a style name then stands for the first style registered
-// under it. Of the faces sharing a Qt family and style name, Qt keeps the
-// last listed of those in the first one's style.
-template <class Listed>
-void markKeptByQt(Listed &faces)
-{
-    const auto sameName = [](const FaceFacts &a, const FaceFacts &b) {
-        return a.styleName == b.styleName && a.qtFamily.compare(b.qtFamily, Qt::CaseInsensitive) == 0;
-    };
-    const auto sameStyle = [](const FaceFacts &a, const FaceFacts &b) {
-        return a.weight == b.weight && a.width == b.width && a.slant == b.slant;
-    };
-    for (auto face = faces.begin(); face != faces.end(); ++face) {
-        const auto first = std::find_if(faces.begin(), faces.end(),
-                                        [&](const auto &other) { return sameName(other.second, face->second); });
-        const auto later = std::find_if(std::next(face), faces.end(), [&](const auto &other) {
-            return sameName(other.second, face->second) && sameStyle(other.second, first->second);
-        });
-        face->second.keptByQt = sameStyle(face->second, first->second) && later == faces.end();
-    }
-}
-
 } // namespace
 
 FamilyFacts readFamily(const QString &family)
@@ -298,33 +270,14 @@ FamilyFacts readFamily(const QString &family)
         return facts;
     const Library library(opened);
 
-    // Which face Qt keeps of those that share a name depends on the order
-    // in which it registers them, which is not the order of this list.
-    const std::vector<std::pair<std::string, int>> inQtsOrder = fonts::facesInQtsOrder(family);
-    const auto rankInQtsOrder = [&](FcPattern *pattern) {
-        const char *file = patternString(pattern, FC_FILE);
-        if (!file)
-            return inQtsOrder.size();
-        const auto found = std::find(inQtsOrder.begin(), inQtsOrder.end(),
-                                     std::pair<std::string, int>(file, patternInteger(pattern, FC_INDEX, 0)));
-        return size_t(found - inQtsOrder.begin());
-    };
-
     using Order = decltype(orderOf(nullptr, FaceFacts()));
-    std::vector<std::tuple<size_t, Order, FaceFacts>> listed;
-    listed.reserve(size_t(fonts->nfont));
+    std::vector<std::pair<Order, FaceFacts>> faces;
+    faces.reserve(size_t(fonts->nfont));
     for (int i = 0; i < fonts->nfont; ++i) {
         FaceFacts face = faceOf(library.get(), fonts->fonts[i], family);
         Order order = orderOf(fonts->fonts[i], face);
-        listed.emplace_back(rankInQtsOrder(fonts->fonts[i]), std::move(order), std::move(face));
-    }
-    std::stable_sort(listed.begin(), listed.end(),
-                     [](const auto &a, const auto &b) { return std::get<0>(a) < std::get<0>(b); });
-    std::vector<std::pair<Order, FaceFacts>> faces;
-    faces.reserve(listed.size());
-    for (auto &[rank, order, face] : listed)
         faces.emplace_back(std::move(order), std::move(face));
-    markKeptByQt(faces);
+    }
     std::stable_sort(faces.begin(), faces.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (auto &[order, face] : faces)
         facts.faces.append(std::move(face));
@@ -332,29 +285,13 @@ FamilyFacts readFamily(const QString &family)
     return facts;
 }
 
-QFont faceFont(const QFont &base, const FaceFacts &face, double points)
+QString faceName(const FaceFacts &face)
 {
-    QFont font = fonts::inFamilyOnly(base, face.qtFamily);
-    font.setStyleName(face.styleName);
-    font.setPointSizeF(points);
-    return font;
-}
-
-Drawn howDrawn(const QFont &font, const FaceFacts &face)
-{
-    const QRawFont drawn = QRawFont::fromFont(font);
-    if (!drawn.isValid())
-        return Drawn::NotAtAll;
-    // The family of the face that Qt took, which Qt names with its foundry
-    // or without it (as the engine was first made for a font that named
-    // one or none). Its style name is the face's own, which need not be the
-    // one Qt's font database keeps it under (a sub-family's), so it tells
-    // nothing.
-    const QString family =
-        face.foundry.isEmpty() ? face.qtFamily : face.qtFamily.left(face.qtFamily.lastIndexOf(QLatin1String(" [")));
-    const bool sameFamily = drawn.familyName().compare(family, Qt::CaseInsensitive) == 0 ||
-                            drawn.familyName().compare(face.qtFamily, Qt::CaseInsensitive) == 0;
-    return sameFamily && face.keptByQt ? Drawn::FromThisFace : Drawn::FromAnotherFace;
+    const QString own = face.ownStyle.isEmpty() ? face.styleName : face.ownStyle;
+    if (!face.variable)
+        return own;
+    return own.isEmpty() ? QCoreApplication::translate("FaceFacts", "Variable")
+                         : QCoreApplication::translate("FaceFacts", "%1 (variable)").arg(own);
 }
 
 } // namespace font_details

@@ -3,7 +3,6 @@
 #include "fonts/face_index.h"
 
 #include <QByteArray>
-#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,11 +14,16 @@
 namespace font_details {
 
 struct FaceFacts {
-    // The family and style name under which Qt's font database keeps the
-    // face: the family with " [Foundry]" when fontconfig names a foundry,
-    // since a family that several foundries make is one name in the list.
-    QString qtFamily;
+    // The style name under which Qt's font database keeps the face in the
+    // family (a sub-family's own for a sub-family's name).
     QString styleName;
+    // The face's own name of its style, as FreeType reads it: the name
+    // table's typographic subfamily (or its subfamily), a named instance's
+    // subfamily name from its fvar table, a Type 1 face's style.
+    QString ownStyle;
+    // The variable pattern of a variable font: its default instance, with
+    // the font's axes to vary.
+    bool variable = false;
     // fontconfig's, without the spaces that pad a vendor ID.
     QString foundry;
     // fontconfig's weight, width and slant, in words (fact_words.h).
@@ -48,9 +52,6 @@ struct FaceFacts {
     // before that of its tables (cut short, or being written); empty when
     // it can be read.
     QString openFailure;
-    // Qt's font database keeps this face under its family and style name;
-    // otherwise another face that shares them (Qt keeps only one).
-    bool keptByQt = true;
 };
 
 struct FamilyFacts {
@@ -65,25 +66,8 @@ struct FamilyFacts {
 // loads no font engine.
 FamilyFacts readFamily(const QString &family);
 
-// `base` set in the face, as Qt's font database has it: in its Qt family
-// alone, by its style name, at a size in points.
-QFont faceFont(const QFont &base, const FaceFacts &face, double points);
-
-// Which face Qt draws a font in.
-enum class Drawn {
-    FromThisFace,
-    // Qt keeps another face under this face's family and style name, or
-    // takes a face of another family or style.
-    FromAnotherFace,
-    NotAtAll,
-};
-
-// Whether Qt draws `font` (the face's faceFont) from this very face: the
-// face Qt takes for it is of the face's family, and Qt keeps this face
-// under its family and style name. Reads nothing of the font's file, which
-// Qt maps: the family is the name of Qt's engine for the font, and which of
-// the faces sharing a style name Qt keeps is told by the order in which Qt
-// registers them (keptByQt).
-Drawn howDrawn(const QFont &font, const FaceFacts &face);
+// The face by its own name: its style as the face names it, the variable
+// pattern said to be so; Qt's style name where the face names none.
+QString faceName(const FaceFacts &face);
 
 } // namespace font_details

@@ -1,11 +1,10 @@
 #include "font_details/waterfall.h"
 
-#include "fonts/specimen_renderer.h"
+#include "font_details/sample_picture.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 
 Waterfall::Waterfall(QWidget *parent)
     : QWidget(parent)
@@ -59,20 +58,9 @@ void Waterfall::setStyle(const fonts::SpecimenStyle &style)
 
 QImage Waterfall::line(double points) const
 {
-    fonts::SpecimenLook look;
-    look.family = m_family;
-    look.points = points;
-    look.text = m_sample;
+    fonts::SpecimenLook look = font_details::sampleLook(*this, m_family, points, m_sample);
     look.style = m_shaping;
-    look.dpi = logicalDpiY();
-    look.pixelRatio = devicePixelRatioF();
-    look.foreground = palette().color(QPalette::WindowText).rgba();
-    look.background = palette().color(QPalette::Window).rgba();
-    // No more than a screenful of a line ever shows.
-    if (const QScreen *where = screen())
-        look.clip = where->virtualSize();
-    const auto measured = m_face.file.empty() ? nullptr : fonts::measureSpecimen(m_face, look);
-    return measured ? fonts::drawSpecimen(*measured) : QImage();
+    return font_details::samplePicture(m_face, look);
 }
 
 void Waterfall::drawLines()

@@ -1,5 +1,7 @@
 #include "fonts/face_index.h"
 
+#include <QFontDatabase>
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -57,6 +59,17 @@ bool hasStyle(const FaceIndex::Family &family, const QString &foundryName, const
                std::any_of(foundry.styles.begin(), foundry.styles.end(),
                            [&](const FaceIndex::Style &style) { return style.key == key; });
     });
+}
+
+// Whether the face is a variable font's variable pattern. Qt's list does
+// not ask for FC_VARIABLE; fontconfig names every face's style but that
+// pattern's.
+bool isVariablePattern(const FcPattern *face)
+{
+    FcBool variable = FcFalse;
+    if (FcPatternGetBool(face, FC_VARIABLE, 0, &variable) == FcResultMatch)
+        return variable;
+    return !patternString(face, FC_STYLE, 0, nullptr);
 }
 
 // fontconfig's faces of a family, in the order and with the properties in
@@ -233,10 +246,11 @@ FaceIndex::FaceIndex(const fc::FontSets &sets)
         for (int i = 0; set && i < set->nfont; ++i) {
             FcPattern *face = set->fonts[i];
             const char *file = patternString(face, FC_FILE, 0, nullptr);
-            if (!file || m_faces.contains(FaceKey{file, patternInteger(face, FC_INDEX, 0)}))
+            const FaceKey key{file ? file : "", patternInteger(face, FC_INDEX, 0), isVariablePattern(face)};
+            if (!file || m_faces.contains(key))
                 continue;
             FcPatternReference(face);
-            m_faces.emplace(FaceKey{file, patternInteger(face, FC_INDEX, 0)}, fc::Pattern(face));
+            m_faces.emplace(key, fc::Pattern(face));
             registerFace(m_families, &m_aliases, face, face);
         }
     }
@@ -260,9 +274,11 @@ bool FaceIndex::goesBy(const QString &name) const
     return m_families.byFolded.contains(folded) || m_aliases.contains(folded);
 }
 
-FcPattern *FaceIndex::listed(const std::string &file, int index) const
+FcPattern *FaceIndex::listed(const std::string &file, int index, bool variable) const
 {
-    const auto found = m_faces.find(FaceKey{file, index});
+    auto found = m_faces.find(FaceKey{file, index, variable});
+    if (found == m_faces.end())
+        found = m_faces.find(FaceKey{file, index, !variable});
     return found == m_faces.end() ? nullptr : found->second.get();
 }
 
@@ -340,24 +356,27 @@ const FaceIndex::Family &FaceIndex::registeredInQtsOrder(const Family &family, F
     for (int i = 0; listed && i < listed->nfont; ++i) {
         FcPattern *pattern = listed->fonts[i];
         const char *file = patternString(pattern, FC_FILE, 0, nullptr);
-        if (FcPattern *face = file ? this->listed(file, patternInteger(pattern, FC_INDEX, 0)) : nullptr)
+        if (FcPattern *face =
+                file ? this->listed(file, patternInteger(pattern, FC_INDEX, 0), isVariablePattern(pattern)) : nullptr)
             registerFace(registered, nullptr, pattern, face);
     }
     const Family *found = registered.find(family.folded);
     return found ? *found : family;
 }
 
-std::vector<ListedFace> FaceIndex::facesOf(const QString &name) const
+std::pair<const FaceIndex::Family *, QString> FaceIndex::listedFamily(const QString &name) const
 {
     // The program lists a family that several foundries make once, by its
     // name alone; Qt lists it once a foundry, as "Family [Foundry]".
-    const Family *family = this->family(name);
-    QString foundryName;
-    if (!family) {
-        const auto [familyName, foundry] = familyAndFoundry(name);
-        family = foundry.isEmpty() ? nullptr : this->family(familyName);
-        foundryName = foundry;
-    }
+    if (const Family *family = this->family(name))
+        return {family, QString()};
+    const auto [familyName, foundry] = familyAndFoundry(name);
+    return {foundry.isEmpty() ? nullptr : this->family(familyName), foundry};
+}
+
+std::vector<ListedFace> FaceIndex::facesOf(const QString &name) const
+{
+    const auto [family, foundryName] = listedFamily(name);
     std::vector<ListedFace> faces;
     if (!family)
         return faces;
@@ -375,6 +394,40 @@ std::vector<ListedFace> FaceIndex::facesOf(const QString &name) const
         }
     }
     return faces;
+}
+
+QStringList FaceIndex::styleNames(const QString &name) const
+{
+    const auto [listed, foundryName] = listedFamily(name);
+    if (!listed)
+        return {};
+    Families inQtsOrder;
+    const Family &family = listed->orderMatters ? registeredInQtsOrder(*listed, inQtsOrder) : *listed;
+    // Qt gathers the foundries' styles as it registers a face's: one found
+    // by its name when both have one, else by its key, the width aside.
+    std::vector<Style> gathered;
+    for (const Foundry &foundry : family.foundries) {
+        if (!foundryName.isEmpty() && !sameFoundry(foundry.name, foundryName))
+            continue;
+        for (const Style &style : foundry.styles) {
+            StyleKey key = style.key;
+            key.stretch = 0;
+            const bool named = !style.name.empty();
+            const bool had = std::any_of(gathered.begin(), gathered.end(), [&](const Style &other) {
+                return named && !other.name.empty() ? other.name == style.name : other.key == key;
+            });
+            if (!had)
+                gathered.push_back(Style{key, style.name, style.face});
+        }
+    }
+    QStringList names;
+    for (const Style &style : gathered) {
+        QFont font;
+        font.setWeight(QFont::Weight(style.key.weight));
+        font.setStyle(QFont::Style(style.key.style));
+        names << (style.name.empty() ? QFontDatabase::styleString(font) : QString::fromStdString(style.name));
+    }
+    return names;
 }
 
 namespace {
@@ -396,17 +449,6 @@ std::shared_ptr<const FaceIndex> faceIndex()
 std::vector<ListedFace> facesOf(const QString &name)
 {
     return faceIndex()->facesOf(name);
-}
-
-std::vector<std::pair<std::string, int>> facesInQtsOrder(const QString &family)
-{
-    std::vector<std::pair<std::string, int>> faces;
-    const fc::FontSet listed = listedAsQtLists(nullptr, family);
-    for (int i = 0; listed && i < listed->nfont; ++i) {
-        if (const char *file = patternString(listed->fonts[i], FC_FILE, 0, nullptr))
-            faces.emplace_back(file, patternInteger(listed->fonts[i], FC_INDEX, 0));
-    }
-    return faces;
 }
 
 } // namespace fonts

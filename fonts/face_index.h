@@ -140,8 +140,11 @@ public:
     const Family *family(const QString &name) const;
     // Whether some face goes by the name, as a family or an alias.
     bool goesBy(const QString &name) const;
-    // The face of that file and index, as listed.
-    FcPattern *listed(const std::string &file, int index) const;
+    // The face of that file and index, as listed: its variable pattern or
+    // the instance that shares its file and index (fontconfig lists both
+    // for a variable font's default instance), the other where it has no
+    // such face.
+    FcPattern *listed(const std::string &file, int index, bool variable = false) const;
 
     // The face Qt's font database takes for the name in the style
     // (QFontDatabase's match, bestFoundry and bestStyle), reading
@@ -155,6 +158,11 @@ public:
     // or of one as "Family [Foundry]"), each once, in the order registered;
     // none for a name that no face's family goes by.
     std::vector<ListedFace> facesOf(const QString &name) const;
+    // The style names that Qt's font database lists for the family name
+    // (QFontDatabase::styles): a style's own name, or for a style that has
+    // none (a variable font's variable pattern) Qt's words for its weight
+    // and slant, which another style may have as its name.
+    QStringList styleNames(const QString &name) const;
 
 private:
     struct Families {
@@ -165,17 +173,23 @@ private:
         QHash<QString, int> bySpelling;
         const Family *find(const QString &folded) const;
     };
+    // A variable font's variable pattern has the file and index of its
+    // default instance; Qt registers both.
     struct FaceKey {
         std::string_view file;
         int index = 0;
+        bool variable = false;
         bool operator==(const FaceKey &) const = default;
     };
     struct FaceKeyHash {
         size_t operator()(const FaceKey &key) const
         {
-            return std::hash<std::string_view>()(key.file) ^ size_t(key.index);
+            return std::hash<std::string_view>()(key.file) ^ size_t(key.index) ^ size_t(key.variable);
         }
     };
+    // The family of the name as facesOf reads it, and the foundry it
+    // names; null where no family goes by it.
+    std::pair<const Family *, QString> listedFamily(const QString &name) const;
 
     static void registerFace(Families &families, QHash<QString, QStringList> *aliases, FcPattern *pattern,
                              FcPattern *face);
@@ -200,10 +214,5 @@ std::shared_ptr<const FaceIndex> faceIndex();
 
 // The faces of the family in the index as it stands (FaceIndex::facesOf).
 std::vector<ListedFace> facesOf(const QString &name);
-
-// The file and index of each face of the family, in the order in which
-// Qt's font database registers them (a later face of a style replacing an
-// earlier one).
-std::vector<std::pair<std::string, int>> facesInQtsOrder(const QString &family);
 
 } // namespace fonts

@@ -59,7 +59,9 @@ FcPattern *fallbackFace(const FaceIndex &index, const QString &family, bool bold
     if (!match)
         return nullptr;
     const char *file = patternString(match.get(), FC_FILE, 0, nullptr);
-    return file ? index.listed(file, patternInteger(match.get(), FC_INDEX, 0)) : nullptr;
+    return file ? index.listed(file, patternInteger(match.get(), FC_INDEX, 0),
+                               fc::patternBool(match.get(), FC_VARIABLE, false))
+                : nullptr;
 }
 
 } // namespace

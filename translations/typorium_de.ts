@@ -515,14 +515,6 @@ unbekanntes Wort).</translation>
         <translation>Funktionen und Achsen des Wasserfalls</translation>
     </message>
     <message>
-        <source>The sample is not drawn from this face but from another that Qt picks for its family and style name.</source>
-        <translation>Das Muster wird nicht mit diesem Schnitt dargestellt, sondern mit einem anderen, den Qt anhand von Familie und Stilname auswählt.</translation>
-    </message>
-    <message>
-        <source>Qt cannot draw this face.</source>
-        <translation>Qt kann diesen Schnitt nicht darstellen.</translation>
-    </message>
-    <message>
         <source>the folder %1 is not there</source>
         <translation>der Ordner %1 ist nicht vorhanden</translation>
     </message>
@@ -541,6 +533,14 @@ unbekanntes Wort).</translation>
     <message>
         <source>The folder %1 could not be opened.</source>
         <translation>Der Ordner %1 konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Sample</source>
+        <translation>Muster &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>%1 (%2, instance %3)</source>
+        <translation>%1 (%2, Instanz %3)</translation>
     </message>
 </context>
 <context>
@@ -573,6 +573,14 @@ unbekanntes Wort).</translation>
     <message>
         <source>fontconfig names no file</source>
         <translation>fontconfig nennt keine Datei</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variabel</translation>
+    </message>
+    <message>
+        <source>%1 (variable)</source>
+        <translation>%1 (variabel)</translation>
     </message>
 </context>
 <context>

@@ -514,14 +514,6 @@ de l’UTF-8, une classe, une graisse, une chasse ou une écriture inconnue, une
         <translation>Fonctionnalités et axes de la cascade</translation>
     </message>
     <message>
-        <source>The sample is not drawn from this face but from another that Qt picks for its family and style name.</source>
-        <translation>L’exemple n’est pas rendu avec ce style, mais avec un autre que Qt choisit d’après ses noms de famille et de style.</translation>
-    </message>
-    <message>
-        <source>Qt cannot draw this face.</source>
-        <translation>Qt ne peut pas afficher ce style.</translation>
-    </message>
-    <message>
         <source>the folder %1 is not there</source>
         <translation>le dossier %1 n’existe pas</translation>
     </message>
@@ -540,6 +532,14 @@ de l’UTF-8, une classe, une graisse, une chasse ou une écriture inconnue, une
     <message>
         <source>The folder %1 could not be opened.</source>
         <translation>Le dossier %1 n’a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Sample</source>
+        <translation>&amp;Copier l’exemple</translation>
+    </message>
+    <message>
+        <source>%1 (%2, instance %3)</source>
+        <translation>%1 (%2, instance %3)</translation>
     </message>
 </context>
 <context>
@@ -572,6 +572,14 @@ de l’UTF-8, une classe, une graisse, une chasse ou une écriture inconnue, une
     <message>
         <source>fontconfig names no file</source>
         <translation>fontconfig n’indique aucun fichier</translation>
+    </message>
+    <message>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>%1 (variable)</source>
+        <translation>%1 (variable)</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "font_details/character_grid.h"
 #include "font_details/details_form.h"
 #include "font_details/name_records.h"
+#include "fonts/face_index.h"
 #include "fonts/specimen_renderer.h"
 #include "languages/translations.h"
 
@@ -17,7 +18,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -34,6 +34,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -130,11 +131,41 @@ struct ShownFace {
         return shown ? shownText(shown) : QStringLiteral("(none)");
     }
     QLabel *sample() const { return box->findChild<QLabel *>(QStringLiteral("Sample")); }
-    // The note under the sample, when it shows one.
-    QString drawnFrom() const
+    // The sample's text, as a screen reader has it, and its picture.
+    QString sampleText() const { return sample()->accessibleName(); }
+    QImage picture() const { return sample()->pixmap().toImage(); }
+    // What the renderer draws of the sample, in the family's name, from
+    // the face of this box's file at that index (its variable pattern or
+    // not), on the sample's screen in its colours.
+    QImage drawnFrom(const QString &family, double points, int index = 0, bool variable = false) const
     {
-        const auto *note = box->findChild<QLabel *>(QStringLiteral("DrawnFrom"));
-        return note && !note->isHidden() ? note->text() : QString();
+        const std::shared_ptr<const fonts::FaceIndex> faces = fonts::faceIndex();
+        FcPattern *listed = faces->listed(QFile::encodeName(text("File")).toStdString(), index, variable);
+        if (!listed || fonts::fc::patternBool(listed, FC_VARIABLE, false) != variable)
+            return QImage();
+        const QLabel *shownOn = sample();
+        fonts::SpecimenLook look;
+        look.family = family;
+        look.points = points;
+        look.text = sampleText();
+        look.dpi = shownOn->logicalDpiY();
+        look.pixelRatio = shownOn->devicePixelRatioF();
+        look.foreground = shownOn->palette().color(QPalette::WindowText).rgba();
+        look.background = shownOn->palette().color(QPalette::Window).rgba();
+        look.clip = shownOn->screen()->virtualSize();
+        const auto measured = fonts::measureSpecimen(fonts::listedFaceOf(listed), look);
+        return measured ? fonts::drawSpecimen(*measured).convertToFormat(picture().format()) : QImage();
+    }
+    // Whether the sample shows a picture, and that one.
+    ::testing::AssertionResult isDrawnFrom(const QString &family, double points, int index = 0,
+                                           bool variable = false) const
+    {
+        if (picture().isNull())
+            return ::testing::AssertionFailure() << "no picture";
+        if (picture() != drawnFrom(family, points, index, variable))
+            return ::testing::AssertionFailure() << "not the renderer's of " << text("File").toStdString() << '#'
+                                                 << index << (variable ? " variable" : "");
+        return ::testing::AssertionSuccess();
     }
 };
 
@@ -179,11 +210,6 @@ bool everyFaceIn(DetailsForm &details)
         QApplication::processEvents();
     QApplication::processEvents();
     return details.isComplete();
-}
-
-QByteArray md5(const QByteArray &bytes)
-{
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
 }
 
 // Stands in for the desktop's file manager: records what it is asked to open.
@@ -298,8 +324,19 @@ TEST_F(DetailsWindow, BothMenusAndCtrlIOpenItAndEscapeAndCtrlWCloseIt)
     EXPECT_EQ(details->windowTitle(), QStringLiteral("Details Sans \u2014 Typorium"));
     ASSERT_TRUE(everyFaceIn(*details));
     for (const ShownFace &face : shownFaces(*details)) {
-        EXPECT_EQ(face.sample()->text(), Sample);
-        EXPECT_EQ(face.sample()->font().pointSizeF(), 30);
+        EXPECT_EQ(face.sampleText(), Sample);
+        EXPECT_TRUE(face.isDrawnFrom(QStringLiteral("Details Sans"), 30));
+    }
+
+    // A new scheme: the samples drawn again in its colours.
+    QPalette scheme = details->palette();
+    scheme.setColor(QPalette::WindowText, Qt::darkBlue);
+    scheme.setColor(QPalette::Window, Qt::yellow);
+    details->setPalette(scheme);
+    QApplication::processEvents();
+    for (const ShownFace &face : shownFaces(*details)) {
+        ASSERT_EQ(face.sample()->palette().color(QPalette::Window), QColor(Qt::yellow));
+        EXPECT_TRUE(face.isDrawnFrom(QStringLiteral("Details Sans"), 30));
     }
 
     // The main window takes input meanwhile.
@@ -321,7 +358,9 @@ TEST_F(DetailsWindow, BothMenusAndCtrlIOpenItAndEscapeAndCtrlWCloseIt)
     // Asking again for an open family brings its window up, in the size of now.
     EXPECT_EQ(fromListKey(QStringLiteral("Details Sans")), details);
     EXPECT_EQ(openDetailsWindows(), 2);
-    EXPECT_EQ(shownFaces(*details).first().sample()->font().pointSizeF(), 31);
+    const ShownFace resized = shownFaces(*details).first();
+    EXPECT_TRUE(resized.isDrawnFrom(QStringLiteral("Details Sans"), 31));
+    EXPECT_NE(resized.picture(), resized.drawnFrom(QStringLiteral("Details Sans"), 30));
 
     QPointer<DetailsForm> first = details;
     pressKey(*details, Qt::Key_Escape);
@@ -361,16 +400,16 @@ TEST_F(DetailsWindow, EveryFaceAsFontconfigListsItWithWhatFontToolsReadsInIt)
         EXPECT_EQ(details->findChild<QLabel *>(QStringLiteral("FaceCount"))->text(),
                   listed.size() == 1 ? QStringLiteral("1 face") : QStringLiteral("%1 faces").arg(listed.size()));
         std::map<QString, int> shownFiles;
-        int drawnFromAnother = 0;
         for (const ShownFace &face : faces) {
             const QString file = face.text("File");
             SCOPED_TRACE(file.toStdString());
             ++shownFiles[file];
             ASSERT_TRUE(listed.count(file));
             EXPECT_TRUE(listed.at(file).contains(face.text("Style")));
-            EXPECT_EQ(face.box->title(), face.text("Style"));
             const QJsonObject read = fontToolsFacts(file);
             ASSERT_FALSE(read.isEmpty());
+            // Headed by its own name for its style.
+            EXPECT_EQ(face.box->title(), read.value(QLatin1String("subfamily")).toString());
             const auto asRead = [&](const char *field) {
                 const QString value = read.value(QLatin1String(field)).toString();
                 return value.isEmpty() ? Dash : value;
@@ -384,19 +423,14 @@ TEST_F(DetailsWindow, EveryFaceAsFontconfigListsItWithWhatFontToolsReadsInIt)
             EXPECT_EQ(face.text("Characters"), QLocale().toString(read.value(QLatin1String("characters")).toInt()));
             EXPECT_EQ(face.text("Format"), QStringLiteral("TrueType"));
             EXPECT_EQ(face.value("OpenFailure"), nullptr);
-            // Drawn from this very file, unless the window says otherwise.
+            // Drawn from this very file, the Regular that Qt does not keep
+            // of the two versions installed too.
             ASSERT_NE(face.sample(), nullptr);
-            EXPECT_EQ(face.sample()->text(), Sample);
-            const QByteArray drawnNames = md5(QRawFont::fromFont(face.sample()->font()).fontTable("name"));
-            if (face.drawnFrom().isEmpty())
-                EXPECT_EQ(drawnNames, read.value(QLatin1String("nameTable")).toString().toLatin1());
-            else
-                ++drawnFromAnother;
+            EXPECT_EQ(face.sampleText(), Sample);
+            EXPECT_FALSE(face.picture().isNull());
+            EXPECT_TRUE(face.isDrawnFrom(family, 30));
         }
         EXPECT_EQ(shownFiles.size(), listed.size()) << "each face once";
-        // Two versions of the Regular are installed: Qt keeps one of them,
-        // and the other's box says so.
-        EXPECT_EQ(drawnFromAnother, family == QLatin1String("Details Sans") ? 1 : 0);
         details->close();
     }
 }
@@ -438,12 +472,7 @@ TEST_F(DetailsWindow, FacesInOrderWithTheirWeightWidthSlantAndFoundry)
     }
     // The face from the other foundry is drawn from its own file, though a
     // family name alone would have Qt look in the first foundry's faces.
-    EXPECT_EQ(faces.at(3).drawnFrom(), QString());
-    EXPECT_EQ(md5(QRawFont::fromFont(faces.at(3).sample()->font()).fontTable("name")),
-              fontToolsFacts(QStringLiteral("DetailsSans-Medium.ttf"))
-                  .value(QLatin1String("nameTable"))
-                  .toString()
-                  .toLatin1());
+    EXPECT_TRUE(faces.at(3).isDrawnFrom(QStringLiteral("Details Sans"), 30));
 
     DetailsForm *light = fromListKey(QStringLiteral("Details Sans Light"));
     ASSERT_NE(light, nullptr);
@@ -522,7 +551,7 @@ TEST_F(DetailsWindow, DamagedFacesAreListedWithFreeTypesReason)
     EXPECT_EQ(regular.value("OpenFailure"), nullptr);
     EXPECT_EQ(regular.text("Version"), QStringLiteral("Version 0.1"));
     ASSERT_NE(regular.sample(), nullptr);
-    EXPECT_EQ(regular.drawnFrom(), QString());
+    EXPECT_TRUE(regular.isDrawnFrom(QStringLiteral("Broken Sans"), 30));
     const struct {
         const char *style;
         const char *reason;
@@ -603,7 +632,7 @@ TEST_F(DetailsWindow, AFaceCutShortWhileItsWindowIsOpenIsListedWithTheReasonOnce
     EXPECT_EQ(bold.value("OpenFailure"), nullptr);
     EXPECT_EQ(bold.text("Version"), QStringLiteral("Version 0.1"));
     ASSERT_NE(bold.sample(), nullptr);
-    EXPECT_EQ(bold.drawnFrom(), QString());
+    EXPECT_TRUE(bold.isDrawnFrom(QStringLiteral("Broken Sans"), 30));
     for (const int font : fonts)
         QFontDatabase::removeApplicationFont(font);
 }
@@ -628,7 +657,8 @@ TEST_F(DetailsWindow, AType1FaceGivesTheVersionAndNoticeOfItsFontDictionary)
     for (const char *missing : {"Designer", "Manufacturer", "Licence", "LicenceUrl"})
         EXPECT_EQ(face.text(missing), Dash) << missing;
     ASSERT_NE(face.sample(), nullptr);
-    EXPECT_EQ(face.drawnFrom(), QString());
+    EXPECT_FALSE(face.picture().isNull());
+    EXPECT_TRUE(face.isDrawnFrom(QStringLiteral("Type One Sans"), 30));
     QFontDatabase::removeApplicationFont(font);
 }
 
@@ -726,6 +756,21 @@ TEST_F(DetailsWindow, ValuesCanBeSelectedAndCopiedWithTheKeyboardAndTheMouse)
     EXPECT_EQ(designer->selectedText(), designer->text());
     pressKey(*designer, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Zo\u00eb Bront\u00eb-\u0141ukasiewicz"));
+
+    // The sample, a picture, copies its text with the keyboard and from its
+    // context menu.
+    QLabel *sample = face.sample();
+    sample->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), sample);
+    QGuiApplication::clipboard()->clear();
+    pressKey(*sample, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Sample);
+    QGuiApplication::clipboard()->clear();
+    QMenu *menu = rightClick(*sample);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menuItems(*menu).contains(QStringLiteral("&Copy Sample\tCtrl+C")));
+    pressKey(*menu, Qt::Key_C);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), Sample);
 }
 
 // Every control has a name for a screen reader, and a value's caption is
@@ -794,7 +839,7 @@ TEST_F(DetailsWindow, AVeryLongSampleIsCutBetweenGraphemes)
     ASSERT_NE(details, nullptr);
     ASSERT_TRUE(everyFaceIn(*details));
     for (const ShownFace &face : shownFaces(*details))
-        EXPECT_EQ(face.sample()->text(), longSample.left(999) + QStringLiteral("\u2026"));
+        EXPECT_EQ(face.sampleText(), longSample.left(999) + QStringLiteral("\u2026"));
 }
 
 // A name that Qt would read as markup of its own shows as written in the
@@ -971,24 +1016,13 @@ QList<QCheckBox *> featureChecks(QWidget &page)
     return features ? features->findChildren<QCheckBox *>(Qt::FindDirectChildrenOnly) : QList<QCheckBox *>();
 }
 
-// In a font set of its own (details_features_and_axes in CMakeLists.txt):
-// a variable font's faces are more than the other cases' set keeps to.
-class DetailsFeaturesAndAxes : public DetailsWindow {
-protected:
-    void SetUp() override
-    {
-        if (!QFontDatabase::families().contains(QStringLiteral("Weight Axis Sans")))
-            GTEST_SKIP() << "The fonts of features and axes are in the details_features_and_axes tests' set";
-    }
-};
-
 } // namespace
 
 // Beside the waterfall, the family's own features, each by the name its
 // face or the registry gives it, checked where shaping applies it unless
 // told not to; a click sets every line with it or without it, and Copy as
 // CSS gives the settings.
-TEST_F(DetailsFeaturesAndAxes, TheFamilysFeaturesByNameSetTheWaterfallAndCopyAsCss)
+TEST_F(DetailsWindow, TheFamilysFeaturesByNameSetTheWaterfallAndCopyAsCss)
 {
     window.sampleBox().setFocus();
     window.sampleBox().selectAll();
@@ -1060,7 +1094,7 @@ TEST_F(DetailsFeaturesAndAxes, TheFamilysFeaturesByNameSetTheWaterfallAndCopyAsC
 // the named instances as presets; the waterfall follows the slider, a
 // preset draws as the instance's own face does, and Copy as CSS gives the
 // axes' settings.
-TEST_F(DetailsFeaturesAndAxes, AVariableFacesAxesAsSlidersWithPresetsSetTheWaterfall)
+TEST_F(DetailsWindow, AVariableFacesAxesAsSlidersWithPresetsSetTheWaterfall)
 {
     window.sampleBox().setFocus();
     window.sampleBox().selectAll();
@@ -1181,6 +1215,148 @@ QString tipAt(QWidget &widget, QPoint point)
 }
 
 } // namespace
+
+// A family's upright and italic variable fonts, every named instance and
+// each font's variable pattern headed by the face's own name, and drawn by
+// the renderer from its own file at its own coordinates: the italic unlike
+// the upright, the Black unlike the Light. The waterfall and the characters
+// name them alike and draw the instance chosen.
+TEST_F(DetailsWindow, EveryInstanceOfAVariableFontIsDrawnFromItselfUnderItsOwnName)
+{
+    window.sampleBox().setFocus();
+    window.sampleBox().selectAll();
+    typeText(window.sampleBox(), QStringLiteral("ll"));
+    QApplication::processEvents();
+    const QString family = QStringLiteral("Weight Axis Sans");
+    DetailsForm *details = fromListKey(family);
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    std::map<QString, ShownFace> byHeading;
+    for (const ShownFace &face : shownFaces(*details)) {
+        EXPECT_NE(face.box->title(), Dash);
+        EXPECT_NE(face.text("Style"), Dash) << face.box->title().toStdString();
+        byHeading[face.box->title()] = face;
+    }
+    // fontconfig's index of a named instance is its number in the font's
+    // fvar table, from 1, above the face's own 16 bits.
+    constexpr int Instance = 1 << 16;
+    const struct {
+        const char *heading;
+        const char *file;
+        int index;
+        bool variable;
+    } instances[] = {
+        {"Regular", "WeightAxisSans.ttf", 0, false},
+        {"Light", "WeightAxisSans.ttf", 1 * Instance, false},
+        {"Black", "WeightAxisSans.ttf", 2 * Instance, false},
+        {"Regular (variable)", "WeightAxisSans.ttf", 0, true},
+        {"Italic", "WeightAxisSans-Italic.ttf", 0, false},
+        {"Light Italic", "WeightAxisSans-Italic.ttf", 1 * Instance, false},
+        {"Black Italic", "WeightAxisSans-Italic.ttf", 2 * Instance, false},
+        {"Italic (variable)", "WeightAxisSans-Italic.ttf", 0, true},
+    };
+    std::map<QString, QImage> pictures;
+    for (const auto &instance : instances) {
+        SCOPED_TRACE(instance.heading);
+        const auto shown = byHeading.find(QLatin1String(instance.heading));
+        ASSERT_NE(shown, byHeading.end());
+        const ShownFace &face = shown->second;
+        EXPECT_EQ(QFileInfo(face.text("File")).fileName(), QLatin1String(instance.file));
+        ASSERT_NE(face.sample(), nullptr);
+        const QImage picture = face.picture();
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_TRUE(face.isDrawnFrom(family, 30, instance.index, instance.variable));
+        pictures[QLatin1String(instance.heading)] = picture;
+    }
+    for (const auto &[one, other] : {std::pair{"Regular", "Italic"},
+                                     {"Light", "Black"},
+                                     {"Light", "Light Italic"},
+                                     {"Black", "Black Italic"},
+                                     {"Italic", "Black Italic"}})
+        EXPECT_NE(pictures.at(QLatin1String(one)), pictures.at(QLatin1String(other))) << one << " and " << other;
+    // A variable pattern is drawn at its font's defaults, as the default
+    // instance is.
+    EXPECT_EQ(pictures.at(QStringLiteral("Italic (variable)")), pictures.at(QStringLiteral("Italic")));
+
+    QWidget *page = openView(*details, QStringLiteral("Waterfall"));
+    ASSERT_NE(page, nullptr);
+    auto *waterfallFaces = page->findChild<QComboBox *>(QStringLiteral("WaterfallFace"));
+    ASSERT_NE(waterfallFaces, nullptr);
+    QStringList named;
+    for (int i = 0; i < waterfallFaces->count(); ++i)
+        named << waterfallFaces->itemText(i);
+    // The defaults' instance that FreeType adds beside each font's own
+    // pattern at its defaults is told apart by its number, the file being
+    // theirs too.
+    for (const char *shared : {"Regular (WeightAxisSans.ttf)", "Regular (WeightAxisSans.ttf, instance 3)",
+                               "Italic (WeightAxisSans-Italic.ttf)", "Italic (WeightAxisSans-Italic.ttf, instance 3)"})
+        EXPECT_TRUE(named.contains(QLatin1String(shared))) << shared;
+    for (const auto &instance : instances) {
+        const QString heading = QLatin1String(instance.heading);
+        EXPECT_TRUE(named.contains(heading) || named.contains(QStringLiteral("%1 (%2)").arg(heading, instance.file)))
+            << instance.heading;
+    }
+    ASSERT_TRUE(chooseFace(*waterfallFaces, QStringLiteral("Black Italic")));
+    // The line at 30 points, the size of the faces' samples.
+    EXPECT_EQ(lineOf(*page, 9), pictures.at(QStringLiteral("Black Italic")));
+    const CharactersView characters = charactersOf(openView(*details, QStringLiteral("Characters")));
+    ASSERT_NE(characters.chooser, nullptr);
+    QStringList charactersNamed;
+    for (int i = 0; i < characters.chooser->count(); ++i)
+        charactersNamed << characters.chooser->itemText(i);
+    EXPECT_EQ(charactersNamed, named);
+}
+
+// A family whose own name Qt reads as "Family [Foundry]", for which Qt
+// takes another family's face (as it takes one for "[F500]"): its face is drawn from its own file all the
+// same, with the face's own name, the characters it lacks as its missing
+// glyph rather than in the face Qt would take.
+TEST_F(DetailsWindow, AFaceQtCannotTakeByItsNameIsDrawnFromItsOwnFile)
+{
+    const int font = QFontDatabase::addApplicationFont(QStringLiteral(EXTRA_FONT_DIR "/BracketTest.ttf"));
+    ASSERT_GE(font, 0);
+    window.sampleBox().setFocus();
+    window.sampleBox().selectAll();
+    typeText(window.sampleBox(), QStringLiteral("Quick \u0416\u0443\u043a"));
+    const QString family = QStringLiteral("Bracket [Test]");
+    list.AddItem(family);
+    DetailsForm *details = fromListMenu(family);
+    ASSERT_NE(details, nullptr);
+    ASSERT_TRUE(everyFaceIn(*details));
+    const QList<ShownFace> faces = shownFaces(*details);
+    ASSERT_EQ(faces.size(), 1);
+    const ShownFace &face = faces.first();
+    EXPECT_EQ(face.box->title(), QStringLiteral("Book"));
+    EXPECT_TRUE(face.text("File").endsWith(QLatin1String("/BracketTest.ttf")));
+    ASSERT_NE(face.sample(), nullptr);
+    const QImage picture = face.picture();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_TRUE(face.isDrawnFrom(family, 30));
+
+    // Unlike the face Qt takes for the name (there is no family
+    // "Bracket"), which has Cyrillic.
+    const QString qtsFamily = QRawFont::fromFont(QFont(family)).familyName();
+    ASSERT_NE(qtsFamily, family) << "Qt takes the face after all";
+    const std::optional<fonts::SpecimenFace> qts = fonts::specimenFace(qtsFamily, false);
+    ASSERT_TRUE(qts);
+    fonts::SpecimenLook look;
+    look.family = family;
+    look.points = 30;
+    look.text = face.sampleText();
+    look.dpi = face.sample()->logicalDpiY();
+    look.pixelRatio = face.sample()->devicePixelRatioF();
+    look.foreground = face.sample()->palette().color(QPalette::WindowText).rgba();
+    look.background = face.sample()->palette().color(QPalette::Window).rgba();
+    look.clip = face.sample()->screen()->virtualSize();
+    const auto inQts = fonts::measureSpecimen(*qts, look);
+    ASSERT_TRUE(inQts);
+    EXPECT_NE(picture, fonts::drawSpecimen(*inQts).convertToFormat(picture.format()));
+    // Nothing under the sample says it is drawn from another face.
+    for (const QLabel *label : face.box->findChildren<QLabel *>())
+        EXPECT_FALSE(label->text().contains(QLatin1String("not drawn"))) << label->objectName().toStdString();
+    details->close();
+    QFontDatabase::removeApplicationFont(font);
+}
 
 // Every character of the face chosen by block, each block with its count
 // against the characters Unicode assigns in it; the characters drawn in the

@@ -12,13 +12,18 @@
 
 namespace {
 
-// The faces' file names, in order, each with its index when it is not 0.
+// The faces' file names, in order, each with its index when it is not 0,
+// and a variable pattern said to be so.
 QStringList filesOf(const std::vector<fonts::ListedFace> &faces)
 {
     QStringList files;
     for (const fonts::ListedFace &face : faces) {
-        const QString name = QFileInfo(QString::fromStdString(face.file)).fileName();
-        files << (face.index == 0 ? name : QStringLiteral("%1#%2").arg(name).arg(face.index));
+        QString name = QFileInfo(QString::fromStdString(face.file)).fileName();
+        if (face.index != 0)
+            name += QStringLiteral("#%1").arg(face.index);
+        if (fonts::fc::patternBool(face.pattern.get(), FC_VARIABLE, false))
+            name += QStringLiteral(" variable");
+        files << name;
     }
     return files;
 }
@@ -29,7 +34,8 @@ QStringList filesOf(const std::vector<fonts::ListedFace> &faces)
 // that another of their style name replaces in Qt's database too, a
 // sub-family's under its own name only; one foundry's as Qt lists it,
 // "Family [Foundry]"; none for a name that no family goes by. Each with the
-// pattern of its very file.
+// pattern of its very file; a variable font's variable pattern beside its
+// default instance, of the same file and index, as Qt registers both.
 TEST(FaceIndex, FacesOfAFamilyAsListedAreEveryFaceItsNameGathers)
 {
     const QStringList every = {
@@ -50,6 +56,14 @@ TEST(FaceIndex, FacesOfAFamilyAsListedAreEveryFaceItsNameGathers)
         {"Details Sans [pfed]", pfEd},
         {"Details Sans [No Such Foundry]", {}},
         {"DejaVu Sans", {QStringLiteral("DejaVuSans-Bold.ttf"), QStringLiteral("DejaVuSans.ttf")}},
+        // FreeType adds an instance at the defaults where the font names
+        // none there.
+        {"Weight Axis Sans",
+         {QStringLiteral("WeightAxisSans-Italic.ttf"), QStringLiteral("WeightAxisSans-Italic.ttf variable"),
+          QStringLiteral("WeightAxisSans-Italic.ttf#131072"), QStringLiteral("WeightAxisSans-Italic.ttf#196608"),
+          QStringLiteral("WeightAxisSans-Italic.ttf#65536"), QStringLiteral("WeightAxisSans.ttf"),
+          QStringLiteral("WeightAxisSans.ttf variable"), QStringLiteral("WeightAxisSans.ttf#131072"),
+          QStringLiteral("WeightAxisSans.ttf#196608"), QStringLiteral("WeightAxisSans.ttf#65536")}},
         {"Details", {}},
         {"No Such Family", {}},
         {"", {}},
@@ -70,7 +84,9 @@ TEST(FaceIndex, FacesOfAFamilyAsListedAreEveryFaceItsNameGathers)
 // Qt's own database is the oracle: each family it lists (but its generic
 // aliases of fontconfig's default faces, which the program leaves out too)
 // has its faces in the index, and the style names under which Qt keeps
-// them are those that qtNameOf gives them for that family.
+// them are those that the index registers them under, the name that
+// qtNameOf gives each face for that family, or for a variable pattern, which
+// has no name of its own, Qt's words for its weight and slant.
 TEST(FaceIndex, EveryFamilyQtListsHasItsFacesUnderTheStyleNamesQtKeeps)
 {
     const QStringList families = QFontDatabase::families();
@@ -85,13 +101,16 @@ TEST(FaceIndex, EveryFamilyQtListsHasItsFacesUnderTheStyleNamesQtKeeps)
         const std::vector<fonts::ListedFace> faces = fonts::facesOf(family);
         ASSERT_FALSE(faces.empty()) << family.toStdString();
         const QString name = fonts::familyAndFoundry(family).first;
-        QStringList named;
-        for (const fonts::ListedFace &face : faces)
-            named << fonts::qtNameOf(face.pattern.get(), name).style;
-        named.removeDuplicates();
-        named.sort();
         QStringList qts = QFontDatabase::styles(family);
         qts.sort();
-        EXPECT_EQ(named.join(u'|').toStdString(), qts.join(u'|').toStdString()) << family.toStdString();
+        for (const fonts::ListedFace &face : faces) {
+            const QString style = fonts::qtNameOf(face.pattern.get(), name).style;
+            if (!style.isEmpty()) {
+                EXPECT_TRUE(qts.contains(style)) << family.toStdString() << ": " << style.toStdString();
+            }
+        }
+        QStringList registered = fonts::faceIndex()->styleNames(family);
+        registered.sort();
+        EXPECT_EQ(registered.join(u'|').toStdString(), qts.join(u'|').toStdString()) << family.toStdString();
     }
 }
