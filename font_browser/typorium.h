@@ -127,8 +127,9 @@ private:
     void SimilarFonts_Picked(const QString &family);
 
     void setSizeText(toolkit::Int16 size);
-    // Has the specimens `first` to `first + count - 1` drawn ahead, as the
-    // layout is about to show them (arrange_specimens.cpp).
+    // Has the specimens `first` to `first + count - 1` drawn ahead, in the
+    // chosen style, as the layout is about to show them
+    // (arrange_specimens.cpp).
     void prepareSpecimens(int first, int count);
     // The list row whose font specimen `index` shows.
     toolkit::Int16 specimenRow(int index) const { return toolkit::wrap16(FontList->TopIndex() + index); }
