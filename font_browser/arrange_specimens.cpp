@@ -3,6 +3,8 @@
 
 #include "font_browser/list_filters.h"
 #include "font_browser/specimen_drawing.h"
+#include "font_browser/specimen_label.h"
+#include "font_browser/specimen_style_choice.h"
 #include "fonts/specimen_font.h"
 #include "fonts/specimen_workers.h"
 #include "toolkit/failure.h"
@@ -46,19 +48,22 @@ void Typorium::prepareSpecimens(int first, int count)
     if (!fonts::isDrawableSize(CurrentSize) || !Labels.isLoaded(0))
         return;
     const QString caption = FontText->Text();
+    const fonts::SpecimenStyle style = Style ? Style->style() : fonts::SpecimenStyle{};
     std::optional<QFont> sized;
     QList<fonts::SpecimenLook> looks;
     for (int i = first; i < first + count && specimenRow(i) < FontList->ListCount(); ++i) {
         const QString family = FontList->List(specimenRow(i));
         // A specimen that shows it already keeps what it has.
         if (Labels.isLoaded(i) && Labels(i).FontName() == family && Labels(i).FontSize() == CurrentSize &&
-            Labels(i).Caption() == caption)
+            Labels(i).Caption() == caption && static_cast<const SpecimenLabel &>(Labels(i)).style() == style)
             continue;
         if (!sized) {
             sized = Labels(0).font();
             sized->setPointSizeF(CurrentSize);
         }
-        looks.append(specimen_drawing::lookOf(Labels(0), fonts::inFamilyOnly(*sized, family), caption, 0));
+        fonts::SpecimenLook look = specimen_drawing::lookOf(Labels(0), fonts::inFamilyOnly(*sized, family), caption, 0);
+        look.style = style;
+        looks.append(look);
     }
     fonts::drawSpecimens(looks, first == 0);
 }

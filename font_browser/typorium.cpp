@@ -253,6 +253,11 @@ void Typorium::SpecimenNames_Changed()
 
 void Typorium::SpecimenStyle_Changed()
 {
+    // A shown specimen measures itself in its new style as soon as it
+    // takes it, and waits for it: handed to the workers all at once
+    // first, as a layout hands them, the shown specimens are measured side
+    // by side rather than one after another.
+    prepareSpecimens(0, LabelsInUse);
     for (int i = 0; Labels.isLoaded(i); ++i)
         static_cast<SpecimenLabel &>(Labels(i)).setStyle(Style->style());
     ArrangeSpecimens();

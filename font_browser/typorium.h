@@ -127,8 +127,9 @@ private:
     void SimilarFonts_Picked(const QString &family);
 
     void setSizeText(toolkit::Int16 size);
-    // Has the specimens `first` to `first + count - 1` drawn ahead, as the
-    // layout is about to show them (arrange_specimens.cpp).
+    // Has the specimens `first` to `first + count - 1` drawn ahead, in the
+    // chosen style, as the layout is about to show them
+    // (arrange_specimens.cpp).
     void prepareSpecimens(int first, int count);
     // Has the specimens of these families drawn ahead in idle time, as the
     // first of a layout that may come would show them; and how many specimens

@@ -1012,6 +1012,37 @@ TEST_F(KindFilters, FeaturesChosenInThePanelSetEverySpecimen)
     EXPECT_EQ(tip(), tipBefore);
 }
 
+// A feature turned on sets every shown specimen anew, as a size step
+// does: each specimen's new look is handed to the workers before the first
+// of them waits for its own, so that they are measured side by side rather
+// than one after another. Seen from the specimens' drawers, which the
+// labels keep as they take the style.
+TEST_F(KindFilters, AFeatureHandsEveryShownSpecimenToTheWorkersAtOnce)
+{
+    openPanel();
+    QApplication::processEvents();
+    const int shown = window.visibleSpecimens();
+    ASSERT_GE(shown, 2);
+    // The looks the cache holds when the first specimen asks for its
+    // extent in the new style; -1 until one does.
+    int heldAtFirstAsk = -1;
+    for (int i = 0; i < shown; ++i) {
+        auto *specimen = static_cast<SpecimenLabel *>(window.specimen(i));
+        specimen->setCaptionDrawer(
+            [&heldAtFirstAsk, drawer = specimen->captionDrawer()](const toolkit::Label &label, bool picture) {
+                if (heldAtFirstAsk < 0 && !static_cast<const SpecimenLabel &>(label).style().isPlain())
+                    heldAtFirstAsk = fonts::specimensHeld().specimens;
+                return drawer(label, picture);
+            });
+    }
+    const int heldBefore = fonts::specimensHeld().specimens;
+    click("Feature_smcp");
+    QApplication::processEvents();
+    EXPECT_GE(heldAtFirstAsk - heldBefore, shown) << "of " << shown << " shown";
+    for (int i = 0; i < window.visibleSpecimens(); ++i)
+        EXPECT_EQ(static_cast<SpecimenLabel *>(window.specimen(i))->style().features, std::vector<std::string>{"smcp"});
+}
+
 namespace {
 
 // The features tests' variable fonts beside the pinned set, which has
