@@ -39,11 +39,11 @@ QList<StartupMessage> heldBack;
 void startupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        // The application object being made has no translators yet; given
-        // them, it says the line in the user's language.
-        languages::installTranslations();
-        const QString line = QCoreApplication::translate(
-            "Display", "cannot open a display (is DISPLAY or WAYLAND_DISPLAY set to a running one?)");
+        // The application object is half made: the line is translated by
+        // the translators the command line loaded, without asking it.
+        const QString line = languages::translatedEarly(
+            "Display", QT_TRANSLATE_NOOP(
+                           "Display", "cannot open a display (is DISPLAY or WAYLAND_DISPLAY set to a running one?)"));
         std::fprintf(stderr, "typorium: %s\n", qUtf8Printable(line));
         std::fflush(stderr);
         std::_Exit(1);

@@ -501,10 +501,15 @@ void KindFiltersWindow::refresh()
     ClearAll->setEnabled(Filters->isFiltering());
     refreshSaved();
 
+    drawAheadAnew();
+}
+
+void KindFiltersWindow::drawAheadAnew()
+{
     // The next click's families, whichever choice it is, drawn ahead anew.
     m_ahead.clear();
     m_aheadNext = 0;
-    if (known)
+    if (isVisible() && Filters->hasKinds())
         DrawAhead->start();
 }
 

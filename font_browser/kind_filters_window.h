@@ -62,6 +62,8 @@ private:
     // Each choice in sight, as the kind filter that a click on it would
     // set, those nearest the top first.
     std::vector<font_kinds::KindFilter> choicesInSight() const;
+    // Starts a round of drawing ahead over the choices in sight.
+    void drawAheadAnew();
     // Has the next of them drawn ahead, one an idle moment.
     void DrawAhead_Timer();
     void ScriptSearch_Change();

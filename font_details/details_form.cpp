@@ -407,7 +407,8 @@ QComboBox *DetailsForm::faceChooser(const QString &name)
         if (sharing(true) && instance > 0)
             chooser->addItem(tr("%1 (%2, instance %3)").arg(style, file).arg(instance));
         else if (sharing(false))
-            chooser->addItem(QStringLiteral("%1 (%2)").arg(style, file));
+            //: A face's style, then its file's name.
+            chooser->addItem(tr("%1 (%2)", "a face and its file").arg(style, file));
         else
             chooser->addItem(style);
     }

@@ -1,6 +1,7 @@
 #include "font_details/fact_words.h"
 
 #include "languages/shown_names.h"
+#include "languages/translations.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -211,9 +212,13 @@ QString slantInWords(Span slant)
 
 QString languageName(const QString &tag)
 {
-    // In another language, ICU's name of the language in it.
-    if (const QString shown = languages::languageNameShown(tag); !shown.isEmpty())
-        return shown;
+    // In another language, ICU's name of the language in it, or the tag
+    // where ICU has none: Qt's names are English.
+    if (const QString spoken = languages::programLanguage();
+        !spoken.isEmpty() && !spoken.startsWith(QLatin1String("en"))) {
+        const QString shown = languages::languageNameShown(tag);
+        return shown.isEmpty() ? tag : shown;
+    }
     const QStringList parts = tag.split(u'-');
     const QLocale::Language language = QLocale::codeToLanguage(parts.first());
     if (language == QLocale::AnyLanguage || parts.size() > 2)

@@ -75,6 +75,10 @@ void SpecimenCache::measureAhead(const QList<SpecimenLook> &looks, bool newRound
                 m_entries.erase(entry);
             } else if (ready(entry->measurement)) {
                 forget(entry);
+            } else {
+                // Under way: kept, but no longer a job to post again, which
+                // would hold what the job holds (the index of the faces).
+                entry->hurry = nullptr;
             }
         }
         m_ahead.clear();

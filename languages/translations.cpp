@@ -50,6 +50,13 @@ void installTranslations()
     QCoreApplication::installTranslator(&translators->program);
 }
 
+QString translatedEarly(const char *context, const char *text)
+{
+    const Translators *const translators = loaded.load();
+    const QString found = translators ? translators->program.translate(context, text) : QString();
+    return found.isEmpty() ? QString::fromUtf8(text) : found;
+}
+
 QString programLanguage()
 {
     const Translators *const translators = loaded.load();

@@ -15,6 +15,11 @@ namespace languages {
 // same ones. Does nothing without an application object.
 void installTranslations();
 
+// The program's translation of a text marked with QT_TRANSLATE_NOOP, for
+// where no application object can be asked: while one is being made.
+// The text itself before the translators are loaded or where none has it.
+QString translatedEarly(const char *context, const char *text);
+
 // The language of the program's translation in use, as its file names it
 // ("de_DE", "en_US"); empty before the translators are installed.
 QString programLanguage();

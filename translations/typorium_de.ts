@@ -542,6 +542,12 @@ unbekanntes Wort).</translation>
         <source>%1 (%2, instance %3)</source>
         <translation>%1 (%2, Instanz %3)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a face and its file</comment>
+        <extracomment>A face&apos;s style, then its file&apos;s name.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>

@@ -23,7 +23,7 @@
     <message numerus="yes">
         <source>All %Ln fonts shown.</source>
         <translation>
-            <numerusform>%Ln font shown.</numerusform>
+            <numerusform>All %Ln font shown.</numerusform>
             <numerusform>All %Ln fonts shown.</numerusform>
         </translation>
     </message>

@@ -541,6 +541,12 @@ de l’UTF-8, une classe, une graisse, une chasse ou une écriture inconnue, une
         <source>%1 (%2, instance %3)</source>
         <translation>%1 (%2, instance %3)</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a face and its file</comment>
+        <extracomment>A face&apos;s style, then its file&apos;s name.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>Display</name>
