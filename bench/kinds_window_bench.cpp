@@ -19,6 +19,8 @@
 //       run for a user's pointing at the class before the click (outside
 //       the time): what the program does meanwhile, while the panel is open;
 //       `new_looks` counts the specimens the click itself had to start.
+#include "process_cpu.h"
+
 #include "font_browser/kind_filters_window.h"
 #include "font_browser/list_filters.h"
 #include "font_kinds/face_kinds.h"
@@ -64,17 +66,6 @@ double processCpuSeconds()
 // Longer than the window's rest, after which it gives back what the
 // specimens hold (font_browser/idle_release.cpp), milliseconds.
 constexpr int RestedMs = 1500;
-
-double residentMegabytes()
-{
-    long pages = 0, resident = 0;
-    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return resident * double(::sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
 
 // Rows below this were never shown by anything in this process.
 int firstUnseenRow = 0;

@@ -3,6 +3,8 @@
 // shows families that no earlier run of this process showed, as scrolling
 // to an unseen page does; a "warm" one shows families shown before.
 // bench/run.sh layout runs each benchmark in a process of its own.
+#include "process_cpu.h"
+
 #include "font_browser/kind_filters_window.h"
 #include "font_browser/specimen_style_choice.h"
 #include "fonts/coverage.h"
@@ -36,17 +38,6 @@ constexpr QSize FullHd(1920, 1080);
 // Rows below this were never shown by anything in this process: every
 // window starts at the top of the list, and cold runs move it on.
 int firstUnseenRow = 0;
-
-double residentMegabytes()
-{
-    long pages = 0, resident = 0;
-    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return resident * double(::sysconf(_SC_PAGESIZE)) / (1024 * 1024);
-}
 
 double peakMegabytes()
 {

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 // CPU time that all live threads of a running process have had so far,
 // milliseconds, to the nanosecond (/proc/PID/task/*/schedstat): far less
@@ -27,4 +28,16 @@ inline double threadsCpuMilliseconds(pid_t pid)
         ::closedir(dir);
     }
     return total;
+}
+
+// This process's resident memory now, megabytes (/proc/self/statm).
+inline double residentMegabytes()
+{
+    long pages = 0, resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return resident * double(::sysconf(_SC_PAGESIZE)) / (1024 * 1024);
 }
