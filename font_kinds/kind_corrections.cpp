@@ -1,26 +1,16 @@
 #include "font_kinds/kind_corrections.h"
 
 #include "font_kinds/kind_filter.h"
-#include "kept_files/file_lock.h"
 #include "kept_files/file_watch.h"
 #include "kept_files/kept_text.h"
-#include "kept_files/whole_file.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringTokenizer>
-
-#include <chrono>
 
 namespace font_kinds {
 
 namespace {
-
-// As the stars' writes wait for another program's: a matter of
-// milliseconds, said who holds it after this.
-constexpr std::chrono::milliseconds LockWait(10000);
 
 const QString MonospaceWord = QStringLiteral("monospace");
 const QString ProportionalWord = QStringLiteral("proportional");
@@ -82,8 +72,12 @@ KindCorrections::KindCorrections(const QString &path, QObject *parent)
 
 KindCorrections::Kept KindCorrections::readFile(const QString &path)
 {
+    return keptOf(kept_files::readText(path));
+}
+
+KindCorrections::Kept KindCorrections::keptOf(const kept_files::KeptText &read)
+{
     Kept kept;
-    const kept_files::KeptText read = kept_files::readText(path);
     if (!read.problem.isEmpty()) {
         kept.problem = read.problem;
         return kept;
@@ -131,53 +125,40 @@ bool KindCorrections::change(const Change &change)
     if (change.family.isEmpty() || change.family.contains(u'\n') || change.family.contains(u'\r') ||
         change.family.trimmed() != change.family)
         return refuse(tr("\"%1\" cannot be kept on a line of its own").arg(change.family));
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return refuse(tr("%1 cannot be made", "a folder").arg(folder));
-    kept_files::FileLock lock(m_path);
-    if (const QString why = lock.take(LockWait); !why.isEmpty())
-        return refuse(why);
-
-    // The file as it is on disk now: another program may have changed it.
-    Kept file = readFile(m_path);
-    if (!file.problem.isEmpty()) {
-        show(file);
-        return refuse(file.problem);
-    }
-    // The family's lines of this kind go; every other line stays as it is,
-    // those not understood here among them.
-    QStringList lines;
-    for (const QString &line : std::as_const(file.lines)) {
-        const std::optional<Line> read = parsed(line);
-        const bool replaced =
-            read && read->family == change.family && (change.ofClass ? bool(read->fontClass) : bool(read->monospace));
-        if (!replaced)
-            lines << line;
-    }
-    KindCorrection &correction = file.corrections[change.family];
-    if (change.ofClass) {
-        correction.fontClass = change.fontClass;
-        if (change.fontClass)
-            lines << classWord(*change.fontClass) + u'\t' + change.family;
-    } else {
-        correction.monospace = change.monospace;
-        if (change.monospace)
-            lines << (*change.monospace ? MonospaceWord : ProportionalWord) + u'\t' + change.family;
-    }
-    if (correction.isEmpty())
-        file.corrections.remove(change.family);
-    file.lines = lines;
-
-    QByteArray text;
-    for (const QString &line : std::as_const(lines)) {
-        text += line.toUtf8();
-        text += '\n';
-    }
-    const QString failed = kept_files::writeWhole(
-        m_path, [&](QIODevice &out) { return out.write(text) == text.size() ? QString() : out.errorString(); }, false);
+    Kept file;
+    const QString failed = kept_files::rewriteText(m_path, [&](const kept_files::KeptText &now) {
+        // The file as it is on disk now: another program may have changed
+        // it. The family's lines of this kind go; every other line stays as
+        // it is, those not understood here among them.
+        file = keptOf(now);
+        QStringList lines;
+        for (const QString &line : std::as_const(file.lines)) {
+            const std::optional<Line> read = parsed(line);
+            const bool replaced = read && read->family == change.family &&
+                                  (change.ofClass ? bool(read->fontClass) : bool(read->monospace));
+            if (!replaced)
+                lines << line;
+        }
+        KindCorrection &correction = file.corrections[change.family];
+        if (change.ofClass) {
+            correction.fontClass = change.fontClass;
+            if (change.fontClass)
+                lines << classWord(*change.fontClass) + u'\t' + change.family;
+        } else {
+            correction.monospace = change.monospace;
+            if (change.monospace)
+                lines << (*change.monospace ? MonospaceWord : ProportionalWord) + u'\t' + change.family;
+        }
+        if (correction.isEmpty())
+            file.corrections.remove(change.family);
+        file.lines = lines;
+        QString text;
+        for (const QString &line : std::as_const(lines))
+            text += line + u'\n';
+        return text;
+    });
     if (!failed.isEmpty())
-        //: A file's path, then why it cannot be written.
-        return refuse(tr("%1 cannot be written: %2").arg(m_path, failed));
+        return refuse(failed);
     if (show(std::move(file)))
         emit Changed();
     m_watch.rearm();

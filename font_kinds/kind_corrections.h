@@ -3,6 +3,7 @@
 #include "font_kinds/family_kinds.h"
 
 #include "kept_files/file_watch.h"
+#include "kept_files/kept_text.h"
 
 #include <QHash>
 #include <QObject>
@@ -84,6 +85,7 @@ public:
         QString problem;
     };
     static Kept readFile(const QString &path);
+    static Kept keptOf(const kept_files::KeptText &read);
 
 private:
     struct Change {

@@ -1,23 +1,14 @@
 #include "font_kinds/saved_filters.h"
 
-#include "kept_files/file_lock.h"
 #include "kept_files/file_watch.h"
 #include "kept_files/kept_text.h"
-#include "kept_files/whole_file.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
-
-#include <chrono>
 
 namespace font_kinds {
 
 namespace {
-
-// As the stars wait for another program's write: a matter of milliseconds.
-constexpr std::chrono::milliseconds LockWait(10000);
 
 const QString Showable = QStringLiteral("can-show-text");
 const QString Starred = QStringLiteral("starred");
@@ -179,9 +170,13 @@ QList<SavedFilter> SavedFilters::setsOfBlocks(const QList<Block> &blocks)
 
 SavedFilters::Kept SavedFilters::readFile(const QString &path)
 {
+    return keptOf(kept_files::readText(path));
+}
+
+SavedFilters::Kept SavedFilters::keptOf(const kept_files::KeptText &read)
+{
     Kept kept;
     kept.blocks = {Block{}};
-    const kept_files::KeptText read = kept_files::readText(path);
     if (!read.problem.isEmpty()) {
         Kept wrong;
         wrong.problem = read.problem;
@@ -249,33 +244,21 @@ QString SavedFilters::change(const QString &what, const std::function<void(QList
     };
     if (!m_problem.isEmpty() && reload())
         emit Changed();
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder))
-        return failed(tr("%1 cannot be made", "a folder").arg(folder));
-    kept_files::FileLock lock(m_path);
-    if (const QString why = lock.take(LockWait); !why.isEmpty())
-        return failed(why);
-    // The file as it is on disk now, which another program may have
-    // changed since it was last read here.
-    Kept file = readFile(m_path);
-    if (!file.problem.isEmpty())
-        return failed(file.problem);
-    edit(file.blocks);
-    const kept_files::Target target = kept_files::targetOf(m_path);
-    if (target.kind == kept_files::Target::Kind::Absent && target.path != m_path)
-        QDir().mkpath(QFileInfo(target.path).absolutePath());
-    QByteArray text;
-    for (const Block &block : std::as_const(file.blocks)) {
-        for (const QString &line : block.lines) {
-            text += line.toUtf8();
-            text += '\n';
+    Kept file;
+    const QString notWritten = kept_files::rewriteText(m_path, [&](const kept_files::KeptText &now) {
+        // The file as it is on disk now, which another program may have
+        // changed since it was last read here.
+        file = keptOf(now);
+        edit(file.blocks);
+        QString text;
+        for (const Block &block : std::as_const(file.blocks)) {
+            for (const QString &line : block.lines)
+                text += line + u'\n';
         }
-    }
-    const QString notWritten = kept_files::writeWhole(
-        m_path, [&](QIODevice &out) { return out.write(text) == text.size() ? QString() : out.errorString(); }, false);
+        return text;
+    });
     if (!notWritten.isEmpty())
-        //: A file's path, then why it cannot be written.
-        return failed(tr("%1 cannot be written: %2").arg(m_path, notWritten));
+        return failed(notWritten);
     show(file);
     m_watch.rearm();
     emit Changed();

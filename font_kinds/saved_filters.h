@@ -3,6 +3,7 @@
 #include "font_kinds/kind_filter.h"
 
 #include "kept_files/file_watch.h"
+#include "kept_files/kept_text.h"
 
 #include <QList>
 #include <QObject>
@@ -91,6 +92,7 @@ private:
         QString problem;
     };
     static Kept readFile(const QString &path);
+    static Kept keptOf(const kept_files::KeptText &read);
     static QList<Block> blocksOf(const QString &text);
     static QList<SavedFilter> setsOfBlocks(const QList<Block> &blocks);
     // Under the lock: reads the file, changes its blocks and writes it.

@@ -1,10 +1,15 @@
 #include "kept_files/kept_text.h"
 
+#include "kept_files/file_lock.h"
 #include "kept_files/whole_file.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
+
+#include <chrono>
 
 namespace kept_files {
 
@@ -44,6 +49,32 @@ KeptText readText(const QString &path)
         read.problem = QCoreApplication::translate("KeptFiles", "%1 is not valid UTF-8").arg(path);
     }
     return read;
+}
+
+QString rewriteText(const QString &path, const std::function<QString(const KeptText &now)> &edit)
+{
+    // As the stars wait for another program's write: a matter of
+    // milliseconds, said who holds it after this.
+    constexpr std::chrono::milliseconds LockWait(10000);
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QCoreApplication::translate("KeptFiles", "%1 cannot be made", "a folder").arg(folder);
+    FileLock lock(path);
+    if (const QString why = lock.take(LockWait); !why.isEmpty())
+        return why;
+    const KeptText now = readText(path);
+    if (!now.problem.isEmpty())
+        return now.problem;
+    const QByteArray text = edit(now).toUtf8();
+    const Target target = targetOf(path);
+    if (target.kind == Target::Kind::Absent && target.path != path)
+        QDir().mkpath(QFileInfo(target.path).absolutePath());
+    const QString failed = writeWhole(
+        path, [&](QIODevice &out) { return out.write(text) == text.size() ? QString() : out.errorString(); }, false);
+    if (!failed.isEmpty())
+        //: A file's path, then why it cannot be written.
+        return QCoreApplication::translate("KeptFiles", "%1 cannot be written: %2").arg(path, failed);
+    return {};
 }
 
 } // namespace kept_files

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <optional>
 
 // Reading a file that the user keeps (the stars, the corrections, the saved
@@ -28,5 +29,13 @@ struct KeptText {
 // for more to come would take it for text, and the next write would drop
 // those bytes.
 KeptText readText(const QString &path);
+
+// Changes a kept file as every Typorium does, so that nothing another one
+// wrote meanwhile is lost: its folder (and a link's target's) made, the
+// lock that they all take held, the file read again as it is now, and the
+// text that `edit` makes of that written whole in its place. A file that
+// cannot be read is left as it is. Empty when written; otherwise why not,
+// as a line to show.
+QString rewriteText(const QString &path, const std::function<QString(const KeptText &now)> &edit);
 
 } // namespace kept_files

@@ -807,6 +807,16 @@ unbekanntes Wort).</translation>
         <source>%1 is not valid UTF-8</source>
         <translation>%1 ist kein gültiges UTF-8</translation>
     </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <comment>a folder</comment>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <extracomment>A file&apos;s path, then why it cannot be written.</extracomment>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>KindFiltersWindow</name>
@@ -1836,16 +1846,6 @@ unbekanntes Wort).</translation>
         <translation>„%1“ kann nicht in einer eigenen Zeile abgelegt werden</translation>
     </message>
     <message>
-        <source>%1 cannot be made</source>
-        <comment>a folder</comment>
-        <translation>%1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <extracomment>A file&apos;s path, then why it cannot be written.</extracomment>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>kind corrections are unavailable: %1</source>
         <translation>Korrekturen der Art sind nicht verfügbar: %1</translation>
     </message>
@@ -1872,16 +1872,6 @@ unbekanntes Wort).</translation>
         <source>%1: %2</source>
         <extracomment>What was not done, then why.</extracomment>
         <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>%1 cannot be made</source>
-        <comment>a folder</comment>
-        <translation>%1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <extracomment>A file&apos;s path, then why it cannot be written.</extracomment>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>saved filters are unavailable: %1</source>

@@ -806,6 +806,16 @@ de l’UTF-8, une classe, une graisse, une chasse ou une écriture inconnue, une
         <source>%1 is not valid UTF-8</source>
         <translation>%1 n’est pas de l’UTF-8 valide</translation>
     </message>
+    <message>
+        <source>%1 cannot be made</source>
+        <comment>a folder</comment>
+        <translation>%1 ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <extracomment>A file&apos;s path, then why it cannot be written.</extracomment>
+        <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>KindFiltersWindow</name>
@@ -1835,16 +1845,6 @@ de l’UTF-8, une classe, une graisse, une chasse ou une écriture inconnue, une
         <translation>«&#xa0;%1&#xa0;» ne peut pas être enregistré seul sur une ligne</translation>
     </message>
     <message>
-        <source>%1 cannot be made</source>
-        <comment>a folder</comment>
-        <translation>%1 ne peut pas être créé</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <extracomment>A file&apos;s path, then why it cannot be written.</extracomment>
-        <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>kind corrections are unavailable: %1</source>
         <translation>les corrections de type ne sont pas disponibles&#xa0;: %1</translation>
     </message>
@@ -1871,16 +1871,6 @@ de l’UTF-8, une classe, une graisse, une chasse ou une écriture inconnue, une
         <source>%1: %2</source>
         <extracomment>What was not done, then why.</extracomment>
         <translation>%1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>%1 cannot be made</source>
-        <comment>a folder</comment>
-        <translation>%1 ne peut pas être créé</translation>
-    </message>
-    <message>
-        <source>%1 cannot be written: %2</source>
-        <extracomment>A file&apos;s path, then why it cannot be written.</extracomment>
-        <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>saved filters are unavailable: %1</source>
