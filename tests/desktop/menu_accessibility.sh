@@ -2,7 +2,8 @@
 # What a screen reader hears of the context menus: under openbox on Xvfb,
 # with the accessibility bus on, each menu is opened three times from the
 # keyboard or the mouse and walked through with Down; every item must be
-# heard taking the focus at every opening.
+# heard taking the focus at every opening, in the language LANGUAGE names
+# (English, or German with LANGUAGE=de).
 #   menu_accessibility.sh PROGRAM ATSPI_CLIENT
 set -eu
 . "$(dirname "$0")/session.sh"
@@ -66,14 +67,24 @@ open_and_walk() {
 # focus; the Menu key then opens the menu for that row.
 xdotool mousemove --window "$main" 60 69 click 1
 sleep 0.3
-open_and_walk "xdotool key Menu" 12 "Copy Font Name" "Copy as CSS" "Show Details" "Show Similar Fonts" "Star" \
-    "Font Kind" "Filter by Kind…" "Only Fonts That Can Show This Text" "Only Starred Fonts" "One Row a Family" \
-    "Names on the Wall" \
-    "Save Specimens As…"
-# The first specimen, at the top of the frame right of the list.
-open_and_walk "xdotool mousemove --window $main 215 12 click 3" 9 "Copy Font Name" "Copy as CSS" \
-    "Copy Specimen as Image" "Select in List" "Show Details" "Show Similar Fonts" "Star" "Font Kind" \
-    "Save Specimens As…"
+if [ "${LANGUAGE:-}" = de ]; then
+    open_and_walk "xdotool key Menu" 12 "Schriftnamen kopieren" "Als CSS kopieren" "Details anzeigen" \
+        "Ähnliche Schriften anzeigen" "Mit Stern markieren" "Schriftart" "Nach Art filtern …" \
+        "Nur Schriften, die diesen Text darstellen können" "Nur mit Stern markierte Schriften" \
+        "Eine Zeile pro Familie" "Namen über den Schriftmustern" "Schriftmuster speichern unter …"
+    open_and_walk "xdotool mousemove --window $main 215 12 click 3" 9 "Schriftnamen kopieren" "Als CSS kopieren" \
+        "Schriftmuster als Bild kopieren" "In der Liste auswählen" "Details anzeigen" "Ähnliche Schriften anzeigen" \
+        "Mit Stern markieren" "Schriftart" "Schriftmuster speichern unter …"
+else
+    open_and_walk "xdotool key Menu" 12 "Copy Font Name" "Copy as CSS" "Show Details" "Show Similar Fonts" "Star" \
+        "Font Kind" "Filter by Kind…" "Only Fonts That Can Show This Text" "Only Starred Fonts" "One Row a Family" \
+        "Names on the Wall" \
+        "Save Specimens As…"
+    # The first specimen, at the top of the frame right of the list.
+    open_and_walk "xdotool mousemove --window $main 215 12 click 3" 9 "Copy Font Name" "Copy as CSS" \
+        "Copy Specimen as Image" "Select in List" "Show Details" "Show Similar Fonts" "Star" "Font Kind" \
+        "Save Specimens As…"
+fi
 
 kill -TERM "$program_pid"
 within 10 program_ended || fail "SIGTERM did not end the program"
