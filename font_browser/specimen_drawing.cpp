@@ -2,6 +2,7 @@
 
 #include "font_browser/specimen_label.h"
 #include "fonts/specimen_workers.h"
+#include "sheets/specimen_sheet.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -15,33 +16,28 @@ namespace specimen_drawing {
 
 namespace {
 
-// The name's size, points: small beside any sample, as on the sheets.
-constexpr double NamePoints = 8;
 // Empty space between the name and its sample, pixels.
 constexpr int NameGap = 1;
 constexpr int NameFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
 
-} // namespace
-
-QFont nameFont()
+int bandOf(const QFontMetricsF &metrics)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSizeF(NamePoints);
-    font.setBold(false);
-    return font;
+    return int(std::ceil(metrics.height())) + NameGap;
 }
+
+} // namespace
 
 int nameBandHeight(const QWidget &label)
 {
-    return int(std::ceil(QFontMetricsF(nameFont(), &label).height())) + NameGap;
+    return bandOf(QFontMetricsF(sheets::nameFont(), &label));
 }
 
 toolkit::DrawnCaption withNameAbove(const toolkit::Label &label, const toolkit::DrawnCaption &sample, bool picture)
 {
-    const QFont font = nameFont();
+    const QFont font = sheets::nameFont();
     const QString name = label.FontName();
     const QFontMetricsF metrics(font, &label);
-    const int band = nameBandHeight(label);
+    const int band = bandOf(metrics);
     const int nameWidth = int(std::ceil(metrics.horizontalAdvance(name)));
     toolkit::DrawnCaption named;
     named.extent = QSize(std::max(sample.extent.width(), nameWidth), sample.extent.height() + band);

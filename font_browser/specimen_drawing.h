@@ -19,14 +19,11 @@ fonts::SpecimenLook lookOf(const toolkit::Label &label, const QFont &font, const
 // label's caption drawer: drawn on a worker, waited for if under way.
 toolkit::DrawnCaption drawSpecimen(const toolkit::Label &label, bool picture);
 
-// The font of a specimen's name above its sample: the desktop's own, in
-// small type, whatever the family looks like.
-QFont nameFont();
 // Height of the band that a name takes above the sample, the gap under it
 // included, logical pixels.
 int nameBandHeight(const QWidget &label);
 
-// The drawn caption with the label's family name above it, in nameFont and
+// The drawn caption with the label's family name above it, in sheets::nameFont and
 // in the colours that the caption is drawn in: the extent grown by the
 // name's band (and to the name's width), and the picture, when asked for,
 // with the name drawn over the band.

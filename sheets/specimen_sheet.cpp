@@ -96,16 +96,6 @@ struct Specimen {
     SpecimenBlock block;
 };
 
-QFont nameFont()
-{
-    // The desktop's own face: a name must be legible whatever its family
-    // looks like, and may fall back on other fonts for its characters.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    font.setPointSizeF(NamePoints);
-    font.setBold(false);
-    return font;
-}
-
 // As the main window shows a specimen: bold, in the family alone.
 QFont sampleFace(const QString &family, double points)
 {
@@ -598,6 +588,16 @@ QString writeSheet(const Sheet &sheet, const QString &path, double pixelRatio)
     if (!format)
         return unknownFormatReason();
     return writeSheet(sheet, path, *format, pixelRatio);
+}
+
+QFont nameFont()
+{
+    // The desktop's own face: a name must be legible whatever its family
+    // looks like, and may fall back on other fonts for its characters.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPointSizeF(NamePoints);
+    font.setBold(false);
+    return font;
 }
 
 } // namespace sheets

@@ -2,6 +2,7 @@
 
 #include "fonts/specimen_style.h"
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -58,5 +59,10 @@ std::optional<SheetFormat> namedFormat(const QString &word);
 QString writeSheet(const Sheet &sheet, const QString &path, SheetFormat format, double pixelRatio = 1);
 // As above, in the format that the file's suffix asks for.
 QString writeSheet(const Sheet &sheet, const QString &path, double pixelRatio = 1);
+
+// The font of a family's name above its sample, on a sheet and on the
+// window's wall alike: the desktop's own, in small type, whatever the
+// family looks like.
+QFont nameFont();
 
 } // namespace sheets

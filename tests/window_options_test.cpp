@@ -7,6 +7,7 @@
 #include "font_browser/window_options.h"
 #include "fonts/families.h"
 #include "pdf_tools.h"
+#include "sheets/specimen_sheet.h"
 
 #include <gtest/gtest.h>
 
@@ -380,11 +381,18 @@ TEST_F(WindowOptions, TheNamesAreInTheDesktopsFont)
     ASSERT_NE(serif, nullptr);
     const int band = specimen_drawing::nameBandHeight(*sans);
     // "DejaVu", whatever follows it.
-    const int common = QFontMetrics(specimen_drawing::nameFont(), sans).horizontalAdvance(QStringLiteral("DejaVu"));
+    const int common = QFontMetrics(sheets::nameFont(), sans).horizontalAdvance(QStringLiteral("DejaVu"));
     const QImage sansShown = onScreen(*sans), serifShown = onScreen(*serif);
     const qreal ratio = sansShown.devicePixelRatio();
     const QRect name(0, 0, qRound(common * ratio), qRound(band * ratio));
     EXPECT_EQ(sansShown.copy(name), serifShown.copy(name));
+    // And it holds the name, not the background alone.
+    const QImage band0 = sansShown.copy(name);
+    bool inked = false;
+    for (int y = 0; y < band0.height() && !inked; ++y)
+        for (int x = 0; x < band0.width() && !inked; ++x)
+            inked = band0.pixel(x, y) != band0.pixel(0, 0);
+    EXPECT_TRUE(inked) << "no name drawn above the samples";
     // Their samples differ, each in its own face.
     const QRect sample(0, qRound(band * ratio), sansShown.width(), sansShown.height() - qRound(band * ratio));
     EXPECT_NE(sansShown.copy(sample), serifShown.copy(sample));
