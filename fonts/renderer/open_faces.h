@@ -8,6 +8,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace fonts::renderer {
 
@@ -43,6 +44,9 @@ struct OpenFace {
     // Axes set away from the face's own coordinates by a specimen's
     // style, to be set back for the next specimen without one.
     bool varied = false;
+    // The style's axis settings the face was last set to, so that the
+    // specimens of one style in turn leave it as it is.
+    std::vector<std::string> variations;
 };
 
 // The faces this thread opened, the one used last first.

@@ -86,12 +86,13 @@ void takeLineMeasures(SizedFace &sized)
 void setAxes(OpenFace &open, const std::vector<std::string> &variations)
 {
     FT_Face face = open.face.get();
-    if (!FT_HAS_MULTIPLE_MASTERS(face) || (variations.empty() && !open.varied))
+    if (!FT_HAS_MULTIPLE_MASTERS(face) || variations == open.variations)
         return;
     if (open.varied) {
         FT_Set_Named_Instance(face, static_cast<FT_UInt>(face->face_index >> 16));
         open.varied = false;
     }
+    open.variations = variations;
     open.varied = varyAxes(face, variations);
 }
 
