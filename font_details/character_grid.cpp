@@ -1,5 +1,6 @@
 #include "font_details/character_grid.h"
 
+#include "font_details/sample_picture.h"
 #include "fonts/specimen_renderer.h"
 #include "toolkit/failure.h"
 #include "toolkit/tool_tip.h"
@@ -256,13 +257,9 @@ const QImage *CharacterGrid::glyph(char32_t character)
         return kept;
     QElapsedTimer timer;
     timer.start();
-    fonts::SpecimenLook look;
-    look.family = m_family;
-    look.points = GlyphPoints;
     const char32_t text[] = {character};
-    look.text = QString::fromUcs4(text, 1);
-    look.dpi = logicalDpiY();
-    look.pixelRatio = devicePixelRatioF();
+    fonts::SpecimenLook look = font_details::sampleLook(*this, m_family, GlyphPoints, QString::fromUcs4(text, 1));
+    // In a cell's colours, as a view's items are.
     look.foreground = palette().color(QPalette::Text).rgba();
     // Transparent: the glyph is drawn over the cell's colour, selected or not.
     look.background = 0;
