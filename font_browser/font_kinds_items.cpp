@@ -61,10 +61,15 @@ void Typorium::addKindCorrections()
     on(Corrections, &font_kinds::KindCorrections::NotKept, this, "Corrections.NotKept", &Typorium::Corrections_NotKept);
 }
 
+std::optional<font_kinds::FamilyKinds> Typorium::measuredKinds(const QString &family) const
+{
+    // None until the index is ready, and none without one.
+    return m_kinds ? m_kinds->kindsOf(family) : std::nullopt;
+}
+
 void Typorium::addFontKindMenu(QMenu &menu, const QString &family)
 {
-    const std::optional<font_kinds::FamilyKinds> measured =
-        m_kinds && m_kinds->isReady() ? m_kinds->kindsOf(family) : std::nullopt;
+    const std::optional<font_kinds::FamilyKinds> measured = measuredKinds(family);
     const font_kinds::KindCorrection correction = Corrections->correctionOf(family);
 
     QMenu *kind = menu.addMenu(tr("Font &Kind"));
@@ -119,8 +124,7 @@ void Typorium::correctMonospace(const QString &family, bool monospace)
 {
     // Set back to what the measure says, the correction goes: the measure
     // stands again, as it would for a family never corrected.
-    const std::optional<font_kinds::FamilyKinds> measured =
-        m_kinds && m_kinds->isReady() ? m_kinds->kindsOf(family) : std::nullopt;
+    const std::optional<font_kinds::FamilyKinds> measured = measuredKinds(family);
     if (measured && measured->monospace == monospace)
         Corrections->setMonospace(family, std::nullopt);
     else
@@ -158,8 +162,7 @@ void Typorium::Kinds_Ready()
 
 QString Typorium::kindWords(const QString &family) const
 {
-    const std::optional<font_kinds::FamilyKinds> measured =
-        m_kinds && m_kinds->isReady() ? m_kinds->kindsOf(family) : std::nullopt;
+    const std::optional<font_kinds::FamilyKinds> measured = measuredKinds(family);
     const font_kinds::KindCorrection correction = Corrections->correctionOf(family);
     if (!measured && correction.isEmpty())
         return tr("Not measured yet");

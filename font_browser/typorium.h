@@ -27,6 +27,7 @@ namespace font_kinds {
 class KindCorrections;
 class KindsIndex;
 enum class FontClass;
+struct FamilyKinds;
 } // namespace font_kinds
 
 class FamilyRows;
@@ -121,6 +122,8 @@ private:
     void Kinds_Ready();
     // The family's kind in words, as the details window shows it.
     QString kindWords(const QString &family) const;
+    // What the index measured the family to be, before any correction.
+    std::optional<font_kinds::FamilyKinds> measuredKinds(const QString &family) const;
     void showSimilar(const QString &family);
     // The families most like this one, most alike first.
     QStringList similarTo(const QString &family) const;
