@@ -21,22 +21,24 @@ using font_kinds::KindFilter;
 
 namespace {
 
+template <class Choices>
+void sortOnce(Choices &choices)
+{
+    std::sort(choices.begin(), choices.end());
+    choices.erase(std::unique(choices.begin(), choices.end()), choices.end());
+}
+
 // The same choices in one order, so that a filter set twice, or saved and
 // chosen again, is the same filter.
 KindFilter inOrder(KindFilter filter)
 {
-    std::sort(filter.classes.begin(), filter.classes.end());
-    filter.classes.erase(std::unique(filter.classes.begin(), filter.classes.end()), filter.classes.end());
+    sortOnce(filter.classes);
     filter.classes.erase(std::remove(filter.classes.begin(), filter.classes.end(), FontClass::None),
                          filter.classes.end());
-    std::sort(filter.scripts.begin(), filter.scripts.end());
-    filter.scripts.erase(std::unique(filter.scripts.begin(), filter.scripts.end()), filter.scripts.end());
-    std::sort(filter.features.begin(), filter.features.end());
-    filter.features.erase(std::unique(filter.features.begin(), filter.features.end()), filter.features.end());
-    for (std::vector<int> *values : {&filter.weights, &filter.widths}) {
-        std::sort(values->begin(), values->end());
-        values->erase(std::unique(values->begin(), values->end()), values->end());
-    }
+    sortOnce(filter.scripts);
+    sortOnce(filter.features);
+    sortOnce(filter.weights);
+    sortOnce(filter.widths);
     return filter;
 }
 
